@@ -1,0 +1,19 @@
+// The subcommands of `qorvex`. Each takes the arguments after its name and
+// returns the process exit status: 0 done, 1 the run failed, 2 wrong usage
+// or nothing loaded, 130 cancelled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qorvex::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitCancelled = 130;
+
+int RunInspect(const std::vector<std::string>& args);
+int RunAnalyse(const std::vector<std::string>& args);
+
+}  // namespace qorvex::cli

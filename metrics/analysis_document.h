@@ -1,0 +1,90 @@
+// The analysis state of the tool window's document and the controls that the
+// engine writes to. QorvexDoc (the presentation layer) derives from it; the
+// engine's routines live in the file of their part and work on this state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "metrics/coupling_matrix.h"
+#include "metrics/metric_records.h"
+#include "metrics/name_registry.h"
+#include "metrics/progress_form.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/list_view.h"
+#include "platform/controls/runtime.h"
+#include "platform/controls/simple_controls.h"
+#include "platform/controls/tab_strip.h"
+#include "source/checked_int.h"
+#include "source/object_model.h"
+
+namespace qorvex {
+
+class AnalysisDocument : public Control {
+ public:
+  explicit AnalysisDocument(UiRuntime& runtime) : runtime_(runtime) {}
+  virtual ~AnalysisDocument() = default;
+
+  // Controls (places and captions are set by the presentation layer).
+  CommandButton C_Analyse;
+  Label Label1;
+  ComboBox ComboProjekt;
+  Label Label2;
+  ComboBox ComboModul;
+  TabStrip TabStrip1;
+  // The control array ListViewResult(1..3).
+  ListView& ListViewResult(int64_t index);
+  const ListView& ListViewResult(int64_t index) const;
+
+  // Environment root, set when the document receives it.
+  std::shared_ptr<VBE> VBInst;
+
+  // Empties the three result tables and sets their enabled state.
+  virtual void Init(VbBool b) = 0;
+
+  // Procedure and module analysis.
+  void Analyse_Module(VBComponent& comp, int16_t currentmodule);
+  void Analyse_Proc(VBComponent& comp, int16_t currentmodule, const std::u16string& PName,
+                    int16_t typ, int16_t i);
+  // The analysis run behind the "Analyse" button.
+  void C_Analyse_Click();
+
+  // Registry operations.
+  VbBool isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ);
+  std::shared_ptr<ProcNamesType> FindProcNamesType(int16_t currentmodule,
+                                                   const std::u16string& PName);
+  std::u16string RemoveTypeEtc(std::u16string& p, VbBool& isByVal);
+
+  UiRuntime& Runtime() { return runtime_; }
+  // The progress form of the run in progress, or null between runs.
+  FrmAnalyse* ProgressForm() { return frmAnalyse_.get(); }
+
+  // Analysis state, owned by the document and kept between runs.
+  NameRegistry registry;
+  CouplingMatrix couplingMatrix;
+  ProcMetrics ProcStats;
+  ModuleSummary ModuleStats;
+  ModuleSummary TotalStats;
+  VbBool CancelRequested = kVbFalse;
+
+ protected:
+  // Lets pending events run (DoEvents).
+  void DoEvents() { runtime_.events->DoEvents(); }
+
+ private:
+  void ParseProcedureHeader(std::u16string header);
+  int32_t RegisterModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt);
+  void CountCallReferences(const std::u16string& text, const std::u16string& PName,
+                           int16_t currentmodule, int64_t k);
+  void CountGlobalAccess(const std::u16string& text, int16_t currentmodule, int64_t k,
+                         int16_t kind);
+
+  UiRuntime& runtime_;
+  std::array<ListView, 3> list_views_;
+  std::unique_ptr<FrmAnalyse> frmAnalyse_;
+};
+
+}  // namespace qorvex

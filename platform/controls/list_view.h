@@ -1,0 +1,96 @@
+// List view in report view: column headers, rows with sub-items and a tag,
+// the selected row, and the sort state. Switching the sorted flag on sorts
+// the rows by the sort-key column (also when it was on already); nothing
+// else re-sorts, so rows added later stay where they were added.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/control.h"
+
+namespace qorvex {
+
+class ListView;
+
+struct ColumnHeader {
+  std::u16string Text;
+  int32_t Width = 0;      // twips
+  int16_t Alignment = 0;  // 0 left, 1 right
+  int64_t Index = 0;      // 1-based position
+};
+
+class ListItem {
+ public:
+  const std::u16string& Text() const { return text_; }
+  void SetText(std::u16string text);
+  // Sub-item k (1-based) is the text of column k + 1; never set reads empty.
+  const std::u16string& SubItem(int64_t k) const;
+  void SetSubItem(int64_t k, std::u16string text);
+  int64_t SubItemCount() const { return static_cast<int64_t>(sub_items_.size()); }
+  const std::u16string& Tag() const { return tag_; }
+  void SetTag(std::u16string tag) { tag_ = std::move(tag); }
+  // Column c (1-based): the row text for 1, sub-item c - 1 otherwise.
+  const std::u16string& Cell(int64_t column) const;
+  void SetCell(int64_t column, std::u16string text);
+
+ private:
+  friend class ListView;
+  explicit ListItem(ListView* owner) : owner_(owner) {}
+  ListView* owner_;
+  std::u16string text_;
+  std::vector<std::u16string> sub_items_;
+  std::u16string tag_;
+};
+
+enum : int16_t { kListViewReport = 3 };
+
+class ListView : public Control {
+ public:
+  // Columns.
+  void AddColumn(std::u16string title, int32_t width, int16_t alignment);
+  void ClearColumns();
+  int64_t ColumnCount() const { return static_cast<int64_t>(columns_.size()); }
+  const ColumnHeader& Column(int64_t index) const;  // 1-based
+
+  // Rows.
+  ListItem& AddRow(std::u16string text);
+  void ClearRows();
+  int64_t RowCount() const { return static_cast<int64_t>(rows_.size()); }
+  ListItem& Row(int64_t index);  // 1-based
+  const ListItem& Row(int64_t index) const;
+  ListItem* SelectedItem() const { return selected_; }
+  void SetSelectedItem(ListItem* item);
+
+  // Sort state.
+  int16_t SortKey() const { return sort_key_; }
+  void SetSortKey(int16_t key);
+  int32_t SortOrder() const { return sort_order_; }
+  void SetSortOrder(int32_t order);
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted);
+
+  int16_t View() const { return view_; }
+  void SetView(int16_t view) { view_ = view; }
+  bool FullRowSelect() const { return full_row_select_; }
+  void SetFullRowSelect(bool on) { full_row_select_ = on; }
+  void Refresh() { Notify(ControlChange::kRepaint); }
+
+ private:
+  friend class ListItem;
+  void SortRows();
+  void CellChanged() { Notify(ControlChange::kCells); }
+
+  std::vector<ColumnHeader> columns_;
+  std::vector<std::unique_ptr<ListItem>> rows_;
+  ListItem* selected_ = nullptr;
+  int16_t sort_key_ = 0;
+  int32_t sort_order_ = 0;
+  bool sorted_ = false;
+  int16_t view_ = 0;
+  bool full_row_select_ = false;
+};
+
+}  // namespace qorvex

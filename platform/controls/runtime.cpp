@@ -1,0 +1,15 @@
+// Headless defaults of the runtime services.
+#include "platform/controls/runtime.h"
+
+namespace qorvex {
+
+void ScriptedEventPump::DoEvents() {
+  ++polls_;
+  const auto it = actions_.find(polls_);
+  if (it != actions_.end()) it->second();
+}
+
+UiRuntime::UiRuntime()
+    : events(&default_events_), messages(&default_messages_), repaint(&default_repaint_) {}
+
+}  // namespace qorvex

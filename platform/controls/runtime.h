@@ -1,0 +1,101 @@
+// Services of the user-interface runtime: pending-event processing, message
+// boxes, the screen with its mouse pointer, and suspending a window's
+// repainting. Each is an interface with a headless default; the desktop host
+// and the command line supply their own, tests script them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/controls/control.h"
+
+namespace qorvex {
+
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  // Lets pending user-interface events run (DoEvents).
+  virtual void DoEvents() = 0;
+};
+
+class NullEventPump : public EventPump {
+ public:
+  void DoEvents() override {}
+};
+
+// Runs a scripted user action at the n-th poll (1-based), so a test can press
+// "Abbrechen" at the third poll.
+class ScriptedEventPump : public EventPump {
+ public:
+  void At(int64_t poll, std::function<void()> action) { actions_[poll] = std::move(action); }
+  void DoEvents() override;
+  int64_t Polls() const { return polls_; }
+
+ private:
+  std::map<int64_t, std::function<void()>> actions_;
+  int64_t polls_ = 0;
+};
+
+enum : int32_t { kVbOkOnly = 0, kVbInformation = 64 };
+
+class MessageBoxService {
+ public:
+  virtual ~MessageBoxService() = default;
+  virtual void Show(const std::u16string& text, int32_t style, const std::u16string& title) = 0;
+};
+
+class RecordingMessageBox : public MessageBoxService {
+ public:
+  struct Message {
+    std::u16string text;
+    int32_t style;
+    std::u16string title;
+  };
+  void Show(const std::u16string& text, int32_t style, const std::u16string& title) override {
+    messages.push_back({text, style, title});
+  }
+  std::vector<Message> messages;
+};
+
+class RepaintLock {
+ public:
+  virtual ~RepaintLock() = default;
+  // LockWindowUpdate: suspends repainting of `window`; null resumes it.
+  virtual void LockWindowUpdate(const Control* window) = 0;
+};
+
+class RecordingRepaintLock : public RepaintLock {
+ public:
+  void LockWindowUpdate(const Control* window) override { locked = window; }
+  const Control* locked = nullptr;
+};
+
+enum : int16_t { kMousePointerDefault = 0, kMousePointerHourglass = 11 };
+
+struct Screen {
+  int32_t Width = 15360;  // 1024 x 768 pixels at 15 twips per pixel
+  int32_t Height = 11520;
+  int16_t MousePointer = kMousePointerDefault;
+};
+
+// The services a document uses; every pointer is set (defaults included).
+class UiRuntime {
+ public:
+  UiRuntime();
+  UiRuntime(const UiRuntime&) = delete;
+  UiRuntime& operator=(const UiRuntime&) = delete;
+  Screen screen;
+  EventPump* events;
+  MessageBoxService* messages;
+  RepaintLock* repaint;
+
+ private:
+  NullEventPump default_events_;
+  RecordingMessageBox default_messages_;
+  RecordingRepaintLock default_repaint_;
+};
+
+}  // namespace qorvex

@@ -1,0 +1,35 @@
+// Fills the object model from the files the Visual Basic IDE saves: .vbp
+// projects, .vbg groups and directories holding .vbp files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "source/object_model.h"
+
+namespace qorvex {
+
+struct LoadMessage {
+  enum class Kind { kWarning, kError };
+  Kind kind = Kind::kWarning;
+  std::string file;  // the file the message is about, as the user would name it
+  int64_t line = 0;  // its line, 0 when the message concerns the whole file
+  std::string text;
+};
+
+struct LoadOptions {
+  std::string encoding = "WINDOWS-1252";  // code page of files that are not UTF-8
+};
+
+struct LoadResult {
+  std::vector<std::shared_ptr<VBProject>> projects;  // in collection order
+  std::vector<LoadMessage> messages;                 // in the order they arose
+};
+
+// Loads every input in the order given; an input that fails does not stop
+// the others, and a project file reached twice is loaded once.
+LoadResult LoadInputs(const std::vector<std::string>& inputs, const LoadOptions& options);
+
+}  // namespace qorvex

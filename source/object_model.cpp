@@ -1,0 +1,136 @@
+// The object model's collections and code-module look-ups.
+#include "source/object_model.h"
+
+#include "source/lower_case.h"
+
+namespace qorvex {
+namespace {
+
+std::u16string ProcKey(std::u16string_view name, int16_t kind) {
+  std::u16string key = LowerCase(name);
+  key += u'\0';
+  key += static_cast<char16_t>(u'0' + kind);
+  return key;
+}
+
+}  // namespace
+
+CodeModule::CodeModule(CodeModuleContent content) : content_(std::move(content)) {
+  content_.file_lines.resize(content_.lines.size(), 0);
+  for (size_t i = 0; i < content_.procedures.size(); ++i) {
+    index_.emplace(ProcKey(content_.procedures[i].Name, content_.procedures[i].Kind), i);
+  }
+}
+
+std::u16string CodeModule::Lines(int64_t start, int64_t count) const {
+  std::u16string out;
+  for (int64_t l = start; l < start + count; ++l) {
+    if (l != start) out += u"\r\n";
+    out += Line(l);
+  }
+  return out;
+}
+
+const std::u16string& CodeModule::Line(int64_t line) const {
+  if (line < 1 || line > CountOfLines()) throw ObjectModelError("line number out of range");
+  return content_.lines[static_cast<size_t>(line - 1)];
+}
+
+const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kind) const {
+  const auto it = index_.find(ProcKey(name, kind));
+  return it == index_.end() ? nullptr : &content_.procedures[it->second];
+}
+
+const Procedure& CodeModule::Require(std::u16string_view name, int16_t kind) const {
+  const Procedure* p = FindProcedure(name, kind);
+  if (p == nullptr) throw ObjectModelError("procedure not found");
+  return *p;
+}
+
+int64_t CodeModule::ProcStartLine(std::u16string_view name, int16_t kind) const {
+  return Require(name, kind).StartLine;
+}
+int64_t CodeModule::ProcCountLines(std::u16string_view name, int16_t kind) const {
+  return Require(name, kind).CountLines;
+}
+int64_t CodeModule::ProcBodyLine(std::u16string_view name, int16_t kind) const {
+  return Require(name, kind).BodyLine;
+}
+
+std::shared_ptr<qorvex::CodePane> CodeModule::CodePane() const {
+  if (owner_ == nullptr || owner_->Host() == nullptr) return nullptr;
+  return owner_->Host()->CodePaneFor(*owner_);
+}
+
+int64_t CodeModule::FileLineOf(int64_t line) const {
+  if (line < 1 || line > CountOfLines()) return 0;
+  return content_.file_lines[static_cast<size_t>(line - 1)];
+}
+
+VBComponent::VBComponent(std::u16string name, int16_t type, CodeModuleContent content,
+                         std::string file)
+    : name_(std::move(name)), type_(type), code_module_(std::move(content)), file_(std::move(file)) {
+  code_module_.owner_ = this;
+}
+
+void VBComponents::Add(std::shared_ptr<VBComponent> component) {
+  component->SetHost(host_);
+  items_.push_back(component);
+  events_.RaiseItemAdded(*component);
+}
+
+void VBComponents::Remove(int64_t k) {
+  std::shared_ptr<VBComponent> component = Item(k);
+  events_.RaiseItemRemoved(*component);
+  // A handler may have changed the collection; remove this very object.
+  for (auto it = items_.begin(); it != items_.end(); ++it) {
+    if (*it == component) {
+      items_.erase(it);
+      break;
+    }
+  }
+}
+
+void VBComponents::Rename(int64_t k, std::u16string new_name) {
+  std::shared_ptr<VBComponent> component = Item(k);
+  std::u16string old_name = std::exchange(component->name_, std::move(new_name));
+  events_.RaiseItemRenamed(*component, old_name);
+}
+
+void VBComponents::SetHost(const std::shared_ptr<HostServices>& host) {
+  host_ = host;
+  for (auto& c : items_) c->SetHost(host);
+}
+
+VBProject::VBProject(std::u16string name, std::string file)
+    : name_(std::move(name)), file_(std::move(file)) {}
+
+void VBProjects::Add(std::shared_ptr<VBProject> project) {
+  project->components_.SetHost(host_);
+  items_.push_back(project);
+  events_.RaiseItemAdded(*project);
+}
+
+void VBProjects::Remove(int64_t k) {
+  std::shared_ptr<VBProject> project = Item(k);
+  events_.RaiseItemRemoved(*project);
+  for (auto it = items_.begin(); it != items_.end(); ++it) {
+    if (*it == project) {
+      items_.erase(it);
+      break;
+    }
+  }
+}
+
+void VBProjects::Rename(int64_t k, std::u16string new_name) {
+  std::shared_ptr<VBProject> project = Item(k);
+  std::u16string old_name = std::exchange(project->name_, std::move(new_name));
+  events_.RaiseItemRenamed(*project, old_name);
+}
+
+void VBProjects::SetHost(const std::shared_ptr<HostServices>& host) {
+  host_ = host;
+  for (auto& p : items_) p->components_.SetHost(host);
+}
+
+}  // namespace qorvex

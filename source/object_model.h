@@ -1,0 +1,213 @@
+// The environment's object model as the add-in calls it: VBE, VBProjects,
+// VBProject, VBComponents, VBComponent, CodeModule, Member. Collections are
+// 1-based and give the same order by position and by enumeration; a failing
+// call raises ObjectModelError. Objects are shared, so they stay valid while
+// something holds them, even after their project is removed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "source/collection_events.h"
+#include "source/host_services.h"
+
+namespace qorvex {
+
+class ObjectModelError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Member types and scopes as the IDE reports them.
+enum MemberType : int16_t {
+  kMemberMethod = 1,
+  kMemberProperty = 2,
+  kMemberVariable = 3,
+  kMemberEvent = 4,
+  kMemberConstant = 5,
+};
+enum MemberScope : int16_t { kScopePrivate = 1, kScopePublic = 2, kScopeFriend = 3 };
+
+// Component types.
+enum ComponentType : int16_t {
+  kStdModule = 1,
+  kClassModule = 2,
+  kResFile = 4,
+  kForm = 5,
+  kMDIForm = 6,
+  kPropertyPage = 7,
+  kUserControl = 8,
+  kDocObject = 9,
+  kRelatedDocument = 10,
+  kActiveXDesigner = 11,
+};
+
+// Procedure kinds: 0 Sub or Function, 1 Property Let, 2 Property Set, 3 Property Get.
+enum ProcKind : int16_t { kProcPlain = 0, kProcLet = 1, kProcSet = 2, kProcGet = 3 };
+
+struct Member {
+  std::u16string Name;
+  int16_t Type = 0;
+  int16_t Scope = 0;
+  int64_t CodeLocation = 0;
+};
+
+// One procedure header with its block, in header order.
+struct Procedure {
+  std::u16string Name;
+  int16_t Kind = 0;
+  int64_t StartLine = 0;   // first line of its block
+  int64_t CountLines = 0;  // lines of its block
+  int64_t BodyLine = 0;    // line of its header
+};
+
+// What the loader finds in a file; a CodeModule is built from it.
+struct CodeModuleContent {
+  std::vector<std::u16string> lines;  // code lines, without terminators
+  std::vector<int64_t> file_lines;    // file line of each code line
+  int64_t declaration_lines = 0;
+  std::vector<Member> members;        // in declaration order
+  std::vector<Procedure> procedures;  // in header order
+};
+
+class VBComponent;
+
+class CodeModule {
+ public:
+  CodeModule() = default;
+  explicit CodeModule(CodeModuleContent content);
+
+  // `count` lines from `start`, joined by CR LF as the IDE does.
+  std::u16string Lines(int64_t start, int64_t count) const;
+  // Line L (1-based) without copying it.
+  const std::u16string& Line(int64_t line) const;
+  int64_t CountOfLines() const { return static_cast<int64_t>(content_.lines.size()); }
+  int64_t CountOfDeclarationLines() const { return content_.declaration_lines; }
+  const std::vector<Member>& Members() const { return content_.members; }
+
+  // Looked up without regard to case; raise ObjectModelError when the module
+  // holds no procedure of that name and kind. The first of two equal answers.
+  int64_t ProcStartLine(std::u16string_view name, int16_t kind) const;
+  int64_t ProcCountLines(std::u16string_view name, int16_t kind) const;
+  int64_t ProcBodyLine(std::u16string_view name, int16_t kind) const;
+  // Whether a procedure of that name and kind exists, without raising.
+  const Procedure* FindProcedure(std::u16string_view name, int16_t kind) const;
+
+  // The pane that shows this module in a desktop host; null without one.
+  std::shared_ptr<qorvex::CodePane> CodePane() const;
+
+  const std::vector<Procedure>& Procedures() const { return content_.procedures; }
+  // File line that code line L came from (0 when out of range).
+  int64_t FileLineOf(int64_t line) const;
+
+ private:
+  friend class VBComponent;
+  const Procedure& Require(std::u16string_view name, int16_t kind) const;
+
+  CodeModuleContent content_;
+  std::unordered_map<std::u16string, size_t> index_;  // lower-cased name + kind -> procedure
+  VBComponent* owner_ = nullptr;
+};
+
+// A 1-based collection of shared objects with its events. The host side
+// (loader, desktop host, tests) changes it through Add, Remove and Rename,
+// which raise the events as the IDE does.
+template <class T>
+class ObjectCollection {
+ public:
+  int64_t Count() const { return static_cast<int64_t>(items_.size()); }
+  const std::shared_ptr<T>& Item(int64_t k) const {
+    if (k < 1 || k > Count()) throw ObjectModelError("subscript out of range");
+    return items_[static_cast<size_t>(k - 1)];
+  }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+  CollectionEvents<T>& Events() { return events_; }
+
+ protected:
+  std::vector<std::shared_ptr<T>> items_;
+  CollectionEvents<T> events_;
+};
+
+class VBComponent {
+ public:
+  VBComponent(std::u16string name, int16_t type, CodeModuleContent content, std::string file = {});
+  VBComponent(const VBComponent&) = delete;
+  VBComponent& operator=(const VBComponent&) = delete;
+
+  const std::u16string& Name() const { return name_; }
+  int16_t Type() const { return type_; }
+  qorvex::CodeModule& CodeModule() { return code_module_; }
+  const qorvex::CodeModule& CodeModule() const { return code_module_; }
+  // The component's file relative to its project's folder, '/'-separated.
+  const std::string& File() const { return file_; }
+
+  void SetHost(std::shared_ptr<HostServices> host) { host_ = std::move(host); }
+  const std::shared_ptr<HostServices>& Host() const { return host_; }
+
+ private:
+  friend class VBComponents;
+  std::u16string name_;
+  int16_t type_;
+  qorvex::CodeModule code_module_;
+  std::string file_;
+  std::shared_ptr<HostServices> host_;
+};
+
+class VBComponents : public ObjectCollection<VBComponent> {
+ public:
+  void Add(std::shared_ptr<VBComponent> component);
+  void Remove(int64_t k);
+  void Rename(int64_t k, std::u16string new_name);
+  void SetHost(const std::shared_ptr<HostServices>& host);
+
+ private:
+  std::shared_ptr<HostServices> host_;
+};
+
+class VBProject {
+ public:
+  explicit VBProject(std::u16string name, std::string file = {});
+  VBProject(const VBProject&) = delete;
+  VBProject& operator=(const VBProject&) = delete;
+
+  const std::u16string& Name() const { return name_; }
+  qorvex::VBComponents& VBComponents() { return components_; }
+  // The project file as the user gave it (see the inspect command).
+  const std::string& File() const { return file_; }
+
+ private:
+  friend class VBProjects;
+  std::u16string name_;
+  std::string file_;
+  qorvex::VBComponents components_;
+};
+
+class VBProjects : public ObjectCollection<VBProject> {
+ public:
+  void Add(std::shared_ptr<VBProject> project);
+  void Remove(int64_t k);
+  void Rename(int64_t k, std::u16string new_name);
+  void SetHost(const std::shared_ptr<HostServices>& host);
+
+ private:
+  std::shared_ptr<HostServices> host_;
+};
+
+// The root object.
+class VBE {
+ public:
+  qorvex::VBProjects& VBProjects() { return projects_; }
+  // Attaches a desktop host; code panes exist only with one.
+  void SetHost(std::shared_ptr<HostServices> host) { projects_.SetHost(host); }
+
+ private:
+  qorvex::VBProjects projects_;
+};
+
+}  // namespace qorvex

@@ -1,0 +1,89 @@
+// The text scanning primitives, following the add-in's algorithms step by step.
+#include "source/text_primitives.h"
+
+namespace qorvex {
+
+TextPos InStr(TextPos start, std::u16string_view text, std::u16string_view search) {
+  if (search.empty() || start < 1 || start > static_cast<TextPos>(text.size())) return 0;
+  const size_t found = text.find(search, static_cast<size_t>(start - 1));
+  return found == std::u16string_view::npos ? 0 : static_cast<TextPos>(found) + 1;
+}
+
+std::u16string CutToken(std::u16string& text, std::u16string_view delimiter) {
+  const TextPos p = InStr(1, text, delimiter);
+  if (p == 0) {
+    std::u16string result;
+    result.swap(text);
+    return result;
+  }
+  std::u16string result = text.substr(0, static_cast<size_t>(p - 1));
+  text.erase(0, static_cast<size_t>(p - 1) + delimiter.size());
+  return result;
+}
+
+void ReplaceAll(std::u16string& text, std::u16string_view search, std::u16string_view replacement) {
+  if (search.empty()) return;
+  // Built into a fresh string in one pass: the same result as rebuilding the
+  // text at every occurrence, without the quadratic copying.
+  TextPos p = InStr(1, text, search);
+  if (p == 0) return;
+  std::u16string out;
+  out.reserve(text.size() + replacement.size());
+  size_t copied = 0;
+  while (p != 0) {
+    out.append(text, copied, static_cast<size_t>(p - 1) - copied);
+    out.append(replacement);
+    copied = static_cast<size_t>(p - 1) + search.size();
+    p = InStr(static_cast<TextPos>(copied) + 1, text, search);
+  }
+  out.append(text, copied, std::u16string::npos);
+  text.swap(out);
+}
+
+TextPos FindOutsideQuotes(TextPos start, std::u16string_view text, std::u16string_view search) {
+  if (start < 1) return 0;
+  // The quotes from start to candidate - 1 are counted afresh for every
+  // candidate; counting on from the previous candidate gives the same parity.
+  TextPos candidate = start - 1;
+  TextPos counted_to = start;  // quotes counted at positions start .. counted_to - 1
+  int64_t quotes = 0;
+  for (;;) {
+    candidate = InStr(candidate + 1, text, search);
+    if (candidate == 0) return 0;
+    for (; counted_to < candidate; ++counted_to) {
+      if (text[static_cast<size_t>(counted_to - 1)] == u'"') ++quotes;
+    }
+    if (quotes % 2 == 0) return candidate;
+  }
+}
+
+TextPos FindIdentifier(TextPos start, std::u16string_view text, std::u16string_view name) {
+  const TextPos length = static_cast<TextPos>(text.size());
+  const TextPos name_length = static_cast<TextPos>(name.size());
+  for (;;) {
+    const TextPos candidate = FindOutsideQuotes(start, text, name);
+    if (candidate == 0) return 0;
+    start = candidate + 1;
+    if (candidate != 1 && IsIdentifierChar(text[static_cast<size_t>(candidate - 2)])) continue;
+    if (candidate + name_length <= length &&
+        IsIdentifierChar(text[static_cast<size_t>(candidate + name_length - 1)])) {
+      continue;
+    }
+    return candidate;
+  }
+}
+
+std::u16string_view TrimBlanks(std::u16string_view text) {
+  const size_t first = text.find_first_not_of(u' ');
+  if (first == std::u16string_view::npos) return {};
+  const size_t last = text.find_last_not_of(u' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::u16string_view TrimTrailingBlanks(std::u16string_view text) {
+  const size_t last = text.find_last_not_of(u' ');
+  if (last == std::u16string_view::npos) return {};
+  return text.substr(0, last + 1);
+}
+
+}  // namespace qorvex

@@ -1,0 +1,13 @@
+// Conversion between UTF-16 and UTF-8 at the system's edges (output, command
+// line arguments, tests). Unpaired surrogates and invalid bytes become U+FFFD.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qorvex {
+
+std::string ToUtf8(std::u16string_view text);
+std::u16string FromUtf8(std::string_view text);
+
+}  // namespace qorvex

@@ -1,0 +1,56 @@
+// QorvexDoc, the tool window's document: its controls at their places, the
+// three result tables on the tab strip, the project and module lists that
+// follow the environment, and (through AnalysisDocument) all analysis state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "metrics/analysis_document.h"
+#include "source/collection_events.h"
+#include "source/object_model.h"
+
+namespace qorvex {
+
+class Connect;
+
+class QorvexDoc : public AnalysisDocument {
+ public:
+  // Creates the document's controls and runs UserDocument_Initialize.
+  explicit QorvexDoc(UiRuntime& runtime);
+
+  // Event connections to the environment's projects and to the selected
+  // project's components.
+  CollectionEvents<VBProject>::Connection mVBProjectsEvents;
+  CollectionEvents<VBComponent>::Connection mVBComponentsEvents;
+  Connect* ConnectInst = nullptr;
+
+  // Layout and views.
+  void UserDocument_Initialize();
+  void UserDocument_Resize();  // after the document's Width/Height change
+  void TabStrip1_Click();
+  void ListViewResult_ColumnClick(int64_t index, int64_t column);
+
+  // Project and module selection.
+  void setze_projekte();
+  void Init(VbBool b) override;
+  void InitDoc(std::shared_ptr<VBE> vbinst, Connect* c);
+  void ComboProjekt_Click();
+  void mVBProjectsEvents_ItemAdded(VBProject& project);
+  void mVBProjectsEvents_ItemRemoved(VBProject& project);
+  void mVBProjectsEvents_ItemRenamed(VBProject& project, const std::u16string& OldName);
+  void mVBComponentsEvents_ItemAdded(VBComponent& component);
+  void mVBComponentsEvents_ItemRemoved(VBComponent& component);
+  void mVBComponentsEvents_ItemRenamed(VBComponent& component, const std::u16string& OldName);
+
+  // Sets the window's inner size in twips and runs the layout pass.
+  void Resize(int32_t width, int32_t height);
+};
+
+// Column specs of the three tables.
+extern const char16_t kProcedureColumns[];
+extern const char16_t kAverageColumns[];
+extern const char16_t kModuleColumns[];
+
+}  // namespace qorvex
