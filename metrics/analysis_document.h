@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ class AnalysisDocument : public Control {
                                                    const std::u16string& PName);
   std::u16string RemoveTypeEtc(std::u16string& p, VbBool& isByVal);
 
+  // What ended the last run with a failure, or nothing.
+  struct RunFailure {
+    std::string what;
+    std::u16string module;
+    std::u16string procedure;
+  };
+  const std::optional<RunFailure>& LastFailure() const { return last_failure_; }
+  bool Running() const { return running_; }
+
   UiRuntime& Runtime() { return runtime_; }
   // The progress form of the run in progress, or null between runs.
   FrmAnalyse* ProgressForm() { return frmAnalyse_.get(); }
@@ -73,6 +83,11 @@ class AnalysisDocument : public Control {
  protected:
   // Lets pending events run (DoEvents).
   void DoEvents() { runtime_.events->DoEvents(); }
+  // A change of projects or components while a run lets events run: the
+  // run's results would no longer match, so it stops at its next poll.
+  void NoteEnvironmentChanged();
+  // What the poll points test: "Abbrechen", or such a change.
+  bool StopRequested() const { return CancelRequested != kVbFalse || run_invalidated_; }
 
  private:
   void ParseProcedureHeader(std::u16string header);
@@ -81,10 +96,22 @@ class AnalysisDocument : public Control {
                            int16_t currentmodule, int64_t k);
   void CountGlobalAccess(const std::u16string& text, int16_t currentmodule, int64_t k,
                          int16_t kind);
+  void ScanReferences(const std::u16string& text, const std::u16string& PName,
+                      int16_t currentmodule);
+  bool Run();  // false when cancelled
+  void CompleteRun(VBComponents& components);
+  void EndRun();
+  void FailRun(const std::string& what);
 
   UiRuntime& runtime_;
   std::array<ListView, 3> list_views_;
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
+  bool running_ = false;
+  bool run_invalidated_ = false;
+  std::optional<RunFailure> last_failure_;
+  // Where the run is, for the failure message.
+  std::u16string current_module_;
+  std::u16string current_procedure_;
 };
 
 }  // namespace qorvex

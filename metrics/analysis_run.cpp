@@ -1,1 +1,180 @@
-// Placeholder; being written.
+// The analysis run behind the "Analyse" button: registration of every
+// module's public names, measurement of the chosen modules, fan-in and
+// fan-out, the total rows, and an orderly ending after a cancel or failure.
+#include <algorithm>
+#include <vector>
+
+#include "metrics/analysis_document.h"
+#include "source/utf.h"
+#include "ui/grid_operations.h"
+
+namespace qorvex {
+namespace {
+
+std::u16string Decimal(int64_t v) { return FromUtf8(std::to_string(v)); }
+
+int16_t ModuleIndex(int64_t i) { return CheckedCast<int16_t>(i, "module index"); }
+
+}  // namespace
+
+void AnalysisDocument::C_Analyse_Click() {
+  if (!C_Analyse.Enabled()) return;
+  running_ = true;
+  run_invalidated_ = false;
+  last_failure_.reset();
+  current_module_.clear();
+  current_procedure_.clear();
+  try {
+    if (!Run()) {
+      // Cancelled, or the environment changed under the run.
+      Init(kVbFalse);
+      EndRun();
+      if (run_invalidated_) {
+        runtime_.messages->Show(
+            u"Die Analyse wurde abgebrochen, weil sich die Projekte oder Module geändert haben.",
+            kVbOkOnly, u"pentavio Qorvex");
+      }
+    } else {
+      EndRun();
+    }
+  } catch (const std::exception& error) {
+    FailRun(error.what());
+  }
+  running_ = false;
+}
+
+bool AnalysisDocument::Run() {
+  frmAnalyse_ = std::make_unique<FrmAnalyse>(CancelRequested);
+  frmAnalyse_->Form_Load();
+  FrmAnalyse& form = *frmAnalyse_;
+  form.Move(runtime_.screen.Width / 2 - form.Width() / 2,
+            runtime_.screen.Height / 2 - form.Height() / 2, form.Width(), form.Height());
+  form.ShowModeless(this);
+  CancelRequested = kVbFalse;
+
+  std::shared_ptr<VBProject> project = VBInst->VBProjects().Item(ComboProjekt.ListIndex() + 1);
+  VBComponents& components = project->VBComponents();
+  C_Analyse.SetEnabled(false);
+  runtime_.repaint->LockWindowUpdate(this);
+  Init(kVbTrue);
+  registry.ProcNames.clear();
+  registry.GlobalNames.clear();
+  const int64_t n = components.Count();
+  ModuleIndex(n);
+  couplingMatrix.Recreate(n);
+
+  // Step 1: the public names of every module.
+  form.LabelProgressBar1.SetCaption(u"Schritt 1 von 2");
+  form.ProgressBar1.SetValue(0);
+  form.Refresh();
+  // A bar needs a maximum above its minimum; a project without components
+  // measures nothing and shows an empty bar.
+  form.ProgressBar1.SetMax(static_cast<float>(std::max<int64_t>(n, 1)));
+  int32_t total = 0;
+  for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
+    std::shared_ptr<VBComponent> comp = components.Item(i);
+    const int64_t selected = ComboModul.ListIndex();
+    const VbBool count_it = ToVbBool(selected == 0 || selected == i);
+    current_module_ = comp->Name();
+    total = CheckedAdd<int32_t>(total, RegisterModuleNames(*comp, ModuleIndex(i), count_it),
+                                "procedure total");
+    form.ProgressBar1.SetValue(static_cast<float>(i));
+    if (StopRequested()) return false;
+  }
+  registry.PublicProcCount = static_cast<int64_t>(registry.ProcNames.size());
+  registry.PublicGlobalCount = static_cast<int64_t>(registry.GlobalNames.size());
+
+  // Step 2: measure the chosen modules.
+  form.LabelProgressBar1.SetCaption(u"Schritt 2 von 2");
+  form.ProgressBar1.SetValue(0);
+  form.Refresh();
+  if (total != 0) form.ProgressBar1.SetMax(static_cast<float>(total));
+  ResetSummary(TotalStats);
+  const int64_t selected = ComboModul.ListIndex();
+  if (selected == 0) {
+    for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
+      std::shared_ptr<VBComponent> comp = components.Item(i);
+      Analyse_Module(*comp, ModuleIndex(i));
+      if (StopRequested()) return false;
+    }
+  } else {
+    std::shared_ptr<VBComponent> comp = components.Item(selected);
+    Analyse_Module(*comp, ModuleIndex(selected));
+  }
+  if (StopRequested()) return false;
+
+  CompleteRun(components);
+  return true;
+}
+
+void AnalysisDocument::CompleteRun(VBComponents& components) {
+  current_module_.clear();
+  current_procedure_.clear();
+  const int64_t n = components.Count();
+  if (n > couplingMatrix.Size()) throw std::out_of_range("subscript out of range: CouplingMatrix");
+
+  // Fan-out of module i: modules j it refers to; fan-in: modules referring to it.
+  std::vector<int16_t> fan_in(static_cast<size_t>(n) + 1, 0);
+  std::vector<int16_t> fan_out(static_cast<size_t>(n) + 1, 0);
+  for (int64_t i = 1; i <= n; ++i) {
+    for (const auto& [j, cell] : couplingMatrix.RowCells(i)) {
+      if (j > n || cell <= 0) continue;
+      CheckedIncrement(fan_out[static_cast<size_t>(i)], "module fan-out");
+      CheckedIncrement(fan_in[static_cast<size_t>(j)], "module fan-in");
+    }
+  }
+  ListView& modules = ListViewResult(3);
+  for (int64_t i = 1; i <= n; ++i) {
+    const std::u16string& name = components.Item(i)->Name();
+    const std::u16string in =
+        ComboModul.ListIndex() == 0 ? Decimal(fan_in[static_cast<size_t>(i)]) : u"???";
+    SetCellByHeader(modules, name, u"*", u"FanIn", in);
+    SetCellByHeader(modules, name, u"*", u"FanOut", Decimal(fan_out[static_cast<size_t>(i)]));
+  }
+
+  ListView& procedures = ListViewResult(1);
+  for (const auto& entry : registry.ProcNames) {
+    SetCellByHeader(procedures, components.Item(entry->Module)->Name(), entry->Name, u"FanIn",
+                    Decimal(entry->used));
+  }
+
+  if (TotalStats.ProcCount > 0 && ListViewResult(2).RowCount() > 1) {
+    AddRowFromTabs(ListViewResult(2), u"(gesamt)\t" + FormatAverageRow(TotalStats));
+  }
+  if (TotalStats.ProcCount > 0 && modules.RowCount() > 1) {
+    AddRowFromTabs(modules, u"(gesamt)\t" + FormatModuleRow(TotalStats));
+  }
+}
+
+void AnalysisDocument::EndRun() {
+  runtime_.repaint->LockWindowUpdate(nullptr);
+  if (TabStrip1.SelectedIndex() != 1) TabStrip1.Select(1);
+  // Enabled again only while a project is listed: an environment event
+  // during the run may have removed the last one.
+  C_Analyse.SetEnabled(ComboProjekt.ListCount() > 0);
+  if (frmAnalyse_ != nullptr) frmAnalyse_->Unload();
+  frmAnalyse_.reset();
+}
+
+void AnalysisDocument::FailRun(const std::string& what) {
+  last_failure_ = RunFailure{what, current_module_, current_procedure_};
+  // Each step on its own, so that one failing step cannot leave the window
+  // locked, the button disabled or the form open.
+  try {
+    Init(kVbFalse);
+  } catch (const std::exception&) {
+  }
+  try {
+    EndRun();
+  } catch (const std::exception&) {
+    runtime_.repaint->LockWindowUpdate(nullptr);
+    C_Analyse.SetEnabled(ComboProjekt.ListCount() > 0);
+    frmAnalyse_.reset();
+  }
+  std::u16string message = u"Die Analyse ist fehlgeschlagen: " + FromUtf8(what);
+  if (!current_module_.empty()) message += u"\nModul: " + current_module_;
+  if (!current_procedure_.empty()) message += u"\nProzedur: " + current_procedure_;
+  runtime_.messages->Show(message, kVbOkOnly, u"pentavio Qorvex");
+}
+
+}  // namespace qorvex

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "source/checked_int.h"
+#include "source/object_model.h"
 
 namespace qorvex {
 
@@ -40,5 +41,17 @@ struct NameRegistry {
 
 // Name kinds, indexing DataIn and DataOut.
 enum : int16_t { kNameGlobal = 1, kNameModule = 2, kNameParameter = 3 };
+
+// Member classification: a procedure member is a method or property located
+// behind the declaration section; a data member a variable or constant.
+bool IsRegistryProcedureMember(const Member& m, const CodeModule& code);
+bool IsRegistryDataMember(const Member& m);
+// A new entry: the name lower-cased, the module index, used 0.
+std::shared_ptr<ProcNamesType> NewRegistryEntry(const std::u16string& name, int16_t module);
+
+// Whether the occurrence between the positions `before` and `after` (1-based)
+// is the target of an assignment: apart from blanks and type characters,
+// followed by "=" or the end and preceded by ":" or the start.
+VbBool IsAssignmentTarget(const std::u16string& text, int64_t before, int64_t after);
 
 }  // namespace qorvex

@@ -1,1 +1,74 @@
-// Placeholder; being written.
+// The procedure header: the Function flag, the parameter count and the
+// parameters registered as names of kind 3.
+#include <string_view>
+
+#include "metrics/analysis_document.h"
+#include "source/lower_case.h"
+#include "source/text_primitives.h"
+
+namespace qorvex {
+namespace {
+
+bool BeginsWith(std::u16string_view text, std::u16string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// The parameter list of the header text behind its first "(": each "(" in
+// the list moves the search for the closing ")" behind the ")" that follows
+// it. Without a closing ")" the whole remaining header is the list.
+std::u16string ParameterList(const std::u16string& rest) {
+  if (rest.empty()) return {};
+  TextPos l = 0;
+  TextPos e = 1;
+  for (;;) {
+    l = InStr(l + 1, rest, u"(");
+    if (l == 0) break;
+    e = InStr(l + 1, rest, u")") + 1;
+  }
+  const TextPos close = InStr(e, rest, u")");
+  if (close == 0) return std::u16string(TrimBlanks(rest));
+  return std::u16string(TrimBlanks(std::u16string_view(rest).substr(0, close - 1)));
+}
+
+}  // namespace
+
+std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVal) {
+  std::u16string_view v = TrimBlanks(p);
+  isByVal = kVbFalse;
+  if (BeginsWith(v, u"Optional ")) v = TrimBlanks(v.substr(9));
+  if (BeginsWith(v, u"ByVal ")) {
+    v = TrimBlanks(v.substr(6));
+    isByVal = kVbTrue;
+  }
+  if (BeginsWith(v, u"ByRef ")) v = TrimBlanks(v.substr(6));
+  const size_t as = v.find(u" As ");
+  if (as != std::u16string_view::npos) v = TrimBlanks(v.substr(0, as));
+  std::u16string rest(v);
+  rest = std::u16string(TrimBlanks(CutToken(rest, u"=")));
+  rest = std::u16string(TrimBlanks(CutToken(rest, u"(")));
+  if (!rest.empty() && std::u16string_view(u"%&$@!#").find(rest.back()) != std::u16string_view::npos) {
+    rest.pop_back();
+  }
+  p = rest;
+  return rest;
+}
+
+void AnalysisDocument::ParseProcedureHeader(std::u16string header) {
+  const std::u16string head = CutToken(header, u"(");
+  if (InStr(1, head, u"Function ") > 0) ProcStats.DataOut[kNameParameter] = 1;
+  std::u16string list = ParameterList(header);
+  while (!list.empty()) {
+    CheckedIncrement(ProcStats.Par, "Par");
+    auto entry = std::make_shared<ProcNamesType>();
+    std::u16string declaration = CutToken(list, u",");
+    VbBool by_val = kVbFalse;
+    entry->Name = LowerCase(RemoveTypeEtc(declaration, by_val));
+    list = std::u16string(TrimBlanks(list));
+    entry->isByVal = by_val;
+    entry->used = 0;
+    registry.GlobalNames.push_back(std::move(entry));
+    ++registry.ParamLast;
+  }
+}
+
+}  // namespace qorvex

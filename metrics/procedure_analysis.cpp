@@ -1,1 +1,149 @@
-// Placeholder; being written.
+// Measures one procedure: its physical lines, logical lines, header,
+// statements, references found by the registry scans, and its table row.
+#include <string_view>
+
+#include "metrics/analysis_document.h"
+#include "metrics/statement_classification.h"
+#include "source/lower_case.h"
+#include "source/text_primitives.h"
+#include "source/utf.h"
+#include "ui/grid_operations.h"
+
+namespace qorvex {
+namespace {
+
+std::u16string Decimal(int64_t v) { return FromUtf8(std::to_string(v)); }
+
+const char16_t* KindSuffix(int16_t typ) {
+  switch (typ) {
+    case kProcGet:
+      return u"(Get)";
+    case kProcLet:
+      return u"(Let)";
+    case kProcSet:
+      return u"(Set)";
+    default:
+      return u"";
+  }
+}
+
+}  // namespace
+
+void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
+                                    const std::u16string& PName, int16_t typ, int16_t i) {
+  if (isExisting(comp, PName, typ) == kVbFalse) return;
+  CodeModule& code = comp.CodeModule();
+  current_procedure_ = PName + KindSuffix(typ);
+  const int64_t n = code.ProcCountLines(PName, typ);
+  CheckedIncrement(ScopeCounter(ModuleStats.Procs, i), "procedure count");
+  const int64_t s = code.ProcStartLine(PName, typ);
+
+  std::u16string text;  // ":" and the code of every physical line after the header
+  ProcStats = ProcMetrics{};
+  ProcStats.McCabe = 1;
+  registry.ParamLast = registry.LocalNameLast;
+  std::u16string continuation;
+  bool header_pending = true;
+  int16_t depth = 0;
+
+  const int64_t last = s + n - 1;
+  for (int64_t L = s; L <= last; ++L) {
+    const std::u16string_view line = TrimTrailingBlanks(code.Line(L));
+    if (static_cast<int64_t>(line.size()) > ProcStats.LineLen) {
+      ProcStats.LineLen = CheckedCast<int32_t>(line.size(), "LineLen");
+    }
+    std::u16string current;
+    if (continuation.empty()) {
+      current = std::u16string(TrimBlanks(line));
+    } else {
+      continuation.append(line);
+      current = std::u16string(TrimBlanks(continuation));
+    }
+    CheckedIncrement(ProcStats.Lines, "Lines");
+    if (current.empty()) CheckedIncrement(ProcStats.Empty, "Empty");
+    const TextPos apostrophe = FindOutsideQuotes(1, current, u"'");
+    if (apostrophe != 0) {
+      current = std::u16string(TrimBlanks(std::u16string_view(current).substr(0, apostrophe - 1)));
+      CheckedIncrement(ProcStats.Comment, "Comment");
+    }
+    if (!current.empty()) CheckedIncrement(ProcStats.LOC, "LOC");
+    if (!current.empty() && current.back() == u'_') {
+      current.pop_back();
+      continuation = std::move(current);
+      current.clear();
+    } else {
+      continuation.clear();
+    }
+    if (!current.empty() && header_pending) {
+      header_pending = false;
+      ParseProcedureHeader(current);
+      continue;
+    }
+    text += u':';
+    text += current;
+    ClassifyStatements(std::move(current), depth, ProcStats.Stmts, ProcStats.McCabe,
+                       ProcStats.Indent);
+    if (L % 10 == 0) {
+      DoEvents();
+      if (StopRequested()) break;
+    }
+  }
+
+  const std::u16string lowered = LowerCase(text);
+  ScanReferences(lowered, PName, currentmodule);
+  // The parameters are gone again; ParamLast keeps its value.
+  if (static_cast<int64_t>(registry.GlobalNames.size()) > registry.LocalNameLast) {
+    registry.GlobalNames.resize(static_cast<size_t>(registry.LocalNameLast));
+  }
+
+  int64_t in = 0;
+  int64_t out = 0;
+  for (int k = kNameGlobal; k <= kNameParameter; ++k) {
+    in += ProcStats.DataIn[static_cast<size_t>(k)];
+    out += ProcStats.DataOut[static_cast<size_t>(k)];
+  }
+  const int64_t info_flow = in * out;
+
+  std::u16string row = comp.Name();
+  row += u'\t';
+  row += PName + KindSuffix(typ);
+  for (const int32_t v : {ProcStats.Par, ProcStats.McCabe, ProcStats.Indent, ProcStats.LOC,
+                          ProcStats.Stmts}) {
+    row += u'\t';
+    row += Decimal(v);
+  }
+  row += u'\t' + Decimal(RoundedPercentage(ProcStats.Comment, ProcStats.Lines)) + u'%';
+  row += u'\t' + Decimal(RoundedPercentage(ProcStats.Empty, ProcStats.Lines)) + u'%';
+  row += u'\t' + Decimal(ProcStats.LineLen);
+  row += u"\t\t" + Decimal(ProcStats.Calls);
+  row += u'\t' + Decimal(info_flow);
+  ListItem& item = AddRowFromTabs(ListViewResult(1), std::move(row));
+  item.SetTag(Decimal(code.ProcBodyLine(PName, typ)));
+
+  AddProcToSummary(ModuleStats, ProcStats);
+  if (frmAnalyse_ != nullptr) {
+    ProgressBar& bar = frmAnalyse_->ProgressBar1;
+    if (bar.Max() > bar.Value()) bar.SetValue(bar.Value() + 1);
+  }
+}
+
+void AnalysisDocument::ScanReferences(const std::u16string& text, const std::u16string& PName,
+                                      int16_t currentmodule) {
+  for (int64_t k = registry.PrivateProcFirst; k <= registry.PrivateProcLast; ++k) {
+    CountCallReferences(text, PName, currentmodule, k);
+  }
+  for (int64_t k = 1; k <= registry.PublicProcCount; ++k) {
+    CountCallReferences(text, PName, currentmodule, k);
+  }
+  for (int64_t k = 1; k <= registry.PublicGlobalCount; ++k) {
+    CountGlobalAccess(text, currentmodule, k, kNameGlobal);
+  }
+  for (int64_t k = registry.LocalNameFirst; k <= registry.LocalNameLast; ++k) {
+    CountGlobalAccess(text, currentmodule, k, kNameModule);
+  }
+  for (int64_t k = registry.LocalNameLast + 1; k <= registry.ParamLast; ++k) {
+    CountGlobalAccess(text, currentmodule, k, kNameParameter);
+  }
+}
+
+}  // namespace qorvex

@@ -1,0 +1,14 @@
+// Classifies the statements of one logical line of a procedure body: counts
+// statements, adds decisions to the McCabe complexity and follows the block
+// nesting, by the first word of each statement and exact keyword tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qorvex {
+
+void ClassifyStatements(std::u16string line, int16_t& depth, int32_t& Stmts, int32_t& McCabe,
+                        int32_t& Indent);
+
+}  // namespace qorvex
