@@ -1,1 +1,129 @@
-// Placeholder; being written.
+// The project and module lists: filled when the document receives the
+// environment, rebuilt when the project selection changes, and kept in step
+// with the environment's project and component events. Every such change,
+// except a project rename, empties and disables the result tables.
+#include "ui/qorvex_doc.h"
+
+namespace qorvex {
+
+void QorvexDoc::InitDoc(std::shared_ptr<VBE> vbinst, Connect* c) {
+  VBInst = std::move(vbinst);
+  ConnectInst = c;
+  CollectionEvents<VBProject>::Handlers handlers;
+  handlers.ItemAdded = [this](VBProject& p) { mVBProjectsEvents_ItemAdded(p); };
+  handlers.ItemRemoved = [this](VBProject& p) { mVBProjectsEvents_ItemRemoved(p); };
+  handlers.ItemRenamed = [this](VBProject& p, const std::u16string& old) {
+    mVBProjectsEvents_ItemRenamed(p, old);
+  };
+  mVBProjectsEvents = VBInst->VBProjects().Events().Connect(std::move(handlers));
+  setze_projekte();
+  Init(kVbFalse);
+}
+
+void QorvexDoc::setze_projekte() {
+  ComboProjekt.Clear();
+  ComboModul.Clear();
+  for (const auto& project : VBInst->VBProjects()) ComboProjekt.AddItem(project->Name());
+  SetAnalyseEnabled(ComboProjekt.ListCount() > 0);
+  if (ComboProjekt.ListCount() > 0) ComboProjekt.SetListIndex(0);
+}
+
+void QorvexDoc::ComboProjekt_Click() {
+  if (ComboProjekt.ListIndex() == -1) return;
+  std::shared_ptr<VBProject> project = VBInst->VBProjects().Item(ComboProjekt.ListIndex() + 1);
+  CollectionEvents<VBComponent>::Handlers handlers;
+  handlers.ItemAdded = [this](VBComponent& c) { mVBComponentsEvents_ItemAdded(c); };
+  handlers.ItemRemoved = [this](VBComponent& c) { mVBComponentsEvents_ItemRemoved(c); };
+  handlers.ItemRenamed = [this](VBComponent& c, const std::u16string& old) {
+    mVBComponentsEvents_ItemRenamed(c, old);
+  };
+  mVBComponentsEvents = project->VBComponents().Events().Connect(std::move(handlers));
+  ComboModul.Clear();
+  ComboModul.AddItem(u"(alle Module)");
+  for (const auto& component : project->VBComponents()) ComboModul.AddItem(component->Name());
+  ComboModul.SetListIndex(0);
+}
+
+void QorvexDoc::Init(VbBool b) {
+  const int64_t n = TabStrip1.TabCount();
+  for (int64_t i = 1; i <= n; ++i) {
+    ListViewResult(i).SetEnabled(b != kVbFalse);
+    ListViewResult(i).ClearRows();
+  }
+}
+
+void QorvexDoc::SetAnalyseEnabled(bool enabled) {
+  // During a run the button stays disabled, so that runs never overlap; the
+  // run's ending sets it from the project list.
+  if (!Running()) C_Analyse.SetEnabled(enabled);
+}
+
+void QorvexDoc::EnvironmentChanged() {
+  NoteEnvironmentChanged();
+  Init(kVbFalse);
+}
+
+void QorvexDoc::mVBProjectsEvents_ItemAdded(VBProject& project) {
+  ComboProjekt.AddItem(project.Name());
+  SetAnalyseEnabled(true);
+  if (ComboProjekt.ListIndex() == -1) ComboProjekt.SetListIndex(0);
+  EnvironmentChanged();
+}
+
+void QorvexDoc::mVBProjectsEvents_ItemRemoved(VBProject& project) {
+  const int64_t n = ComboProjekt.ListCount();
+  for (int64_t i = 0; i < n; ++i) {
+    if (ComboProjekt.List(i) == project.Name()) {
+      ComboProjekt.RemoveItem(i);
+      break;
+    }
+  }
+  SetAnalyseEnabled(ComboProjekt.ListCount() > 0);
+  if (ComboProjekt.ListIndex() == -1) {
+    if (ComboProjekt.ListCount() > 0) {
+      ComboProjekt.SetListIndex(0);
+    } else {
+      ComboModul.Clear();
+    }
+  }
+  EnvironmentChanged();
+}
+
+void QorvexDoc::mVBProjectsEvents_ItemRenamed(VBProject& project, const std::u16string& OldName) {
+  for (int64_t i = 0; i < ComboProjekt.ListCount(); ++i) {
+    if (ComboProjekt.List(i) == OldName) {
+      ComboProjekt.SetList(i, project.Name());
+      break;
+    }
+  }
+}
+
+void QorvexDoc::mVBComponentsEvents_ItemAdded(VBComponent& component) {
+  ComboModul.AddItem(component.Name());
+  EnvironmentChanged();
+}
+
+void QorvexDoc::mVBComponentsEvents_ItemRemoved(VBComponent& component) {
+  const int64_t n = ComboModul.ListCount();
+  for (int64_t i = 1; i < n; ++i) {
+    if (ComboModul.List(i) == component.Name()) {
+      ComboModul.RemoveItem(i);
+      break;
+    }
+  }
+  if (ComboModul.ListIndex() == -1) ComboModul.SetListIndex(0);
+  EnvironmentChanged();
+}
+
+void QorvexDoc::mVBComponentsEvents_ItemRenamed(VBComponent& component,
+                                                const std::u16string& OldName) {
+  for (int64_t i = 1; i < ComboModul.ListCount(); ++i) {
+    if (ComboModul.List(i) == OldName) {
+      ComboModul.SetList(i, component.Name());
+      break;
+    }
+  }
+  EnvironmentChanged();
+}
+
+}  // namespace qorvex

@@ -46,6 +46,12 @@ class QorvexDoc : public AnalysisDocument {
 
   // Sets the window's inner size in twips and runs the layout pass.
   void Resize(int32_t width, int32_t height);
+
+ private:
+  void SetAnalyseEnabled(bool enabled);
+  // An environment event that invalidates the results: tables emptied and
+  // disabled, and a run in progress stops at its next poll.
+  void EnvironmentChanged();
 };
 
 // Column specs of the three tables.
