@@ -1,1 +1,210 @@
-// Placeholder; being written.
+// `qorvex analyse`: loads the projects, drives the tool window's document as
+// a user would (project and module picked in the two lists, a click on
+// "Analyse") and prints the three result tables as the run left them.
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/qorvex/cli_common.h"
+#include "apps/qorvex/cli_runtime.h"
+#include "apps/qorvex/commands.h"
+#include "apps/qorvex/table_output.h"
+#include "source/utf.h"
+#include "ui/qorvex_doc.h"
+
+namespace qorvex::cli {
+namespace {
+
+struct AnalyseOptions {
+  std::optional<std::string> project;
+  std::optional<std::string> module;
+  std::string format = "text";
+  std::optional<std::string> table;
+  std::string encoding = "WINDOWS-1252";
+  std::string output;
+  bool quiet = false;
+  std::vector<std::string> paths;
+};
+
+// Parses the options; prints the problem and returns nothing on wrong usage.
+std::optional<AnalyseOptions> ParseOptions(const std::vector<std::string>& args) {
+  AnalyseOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        PrintError(std::string("option ") + name + " needs a value");
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    std::optional<std::string> v;
+    if (a == "--project") {
+      if (!(v = value("--project"))) return std::nullopt;
+      o.project = *v;
+    } else if (a == "--module") {
+      if (!(v = value("--module"))) return std::nullopt;
+      o.module = *v;
+    } else if (a == "--format") {
+      if (!(v = value("--format"))) return std::nullopt;
+      if (*v != "text" && *v != "tsv" && *v != "json") {
+        PrintError("unknown format '" + *v + "' (text, tsv or json)");
+        return std::nullopt;
+      }
+      o.format = *v;
+    } else if (a == "--table") {
+      if (!(v = value("--table"))) return std::nullopt;
+      if (*v != "procedures" && *v != "averages" && *v != "modules") {
+        PrintError("unknown table '" + *v + "' (procedures, averages or modules)");
+        return std::nullopt;
+      }
+      o.table = *v;
+    } else if (a == "--encoding") {
+      if (!(v = value("--encoding"))) return std::nullopt;
+      o.encoding = *v;
+    } else if (a == "-o" || a == "--output") {
+      if (!(v = value("--output"))) return std::nullopt;
+      o.output = *v;
+    } else if (a == "-q" || a == "--quiet") {
+      o.quiet = true;
+    } else if (a.size() > 1 && a[0] == '-') {
+      PrintError("unknown option '" + a + "'");
+      return std::nullopt;
+    } else {
+      o.paths.push_back(a);
+    }
+  }
+  if (o.paths.empty()) {
+    PrintError("analyse needs at least one PATH (a .vbp, a .vbg or a directory)");
+    return std::nullopt;
+  }
+  return o;
+}
+
+// Selects the first entry with exactly this name; false when there is none.
+bool SelectEntry(ComboBox& list, const std::u16string& name) {
+  for (int64_t i = 0; i < list.ListCount(); ++i) {
+    if (list.List(i) == name) {
+      list.SetListIndex(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string ListEntries(const ComboBox& list, int64_t from) {
+  std::string names;
+  for (int64_t i = from; i < list.ListCount(); ++i) {
+    names += (i == from ? "" : ", ") + ("\"" + ToUtf8(list.List(i)) + "\"");
+  }
+  return names.empty() ? "none" : names;
+}
+
+// File and file line of each procedure row's header: the row names its
+// module, its tag holds the header's line in the module.
+std::vector<TableToPrint::Location> ProcedureLocations(QorvexDoc& doc) {
+  std::vector<TableToPrint::Location> locations;
+  const ListView& table = doc.ListViewResult(1);
+  std::shared_ptr<VBProject> project = doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
+  for (int64_t r = 1; r <= table.RowCount(); ++r) {
+    const ListItem& row = table.Row(r);
+    TableToPrint::Location location;
+    for (const auto& component : project->VBComponents()) {
+      if (component->Name() != row.Text()) continue;
+      location.file = component->File();
+      int64_t body_line = 0;
+      for (const char16_t c : row.Tag()) {
+        if (c < u'0' || c > u'9') break;
+        body_line = body_line * 10 + (c - u'0');
+      }
+      location.line = component->CodeModule().FileLineOf(body_line);
+      break;
+    }
+    locations.push_back(location);
+  }
+  return locations;
+}
+
+}  // namespace
+
+int RunAnalyse(const std::vector<std::string>& args) {
+  const std::optional<AnalyseOptions> options = ParseOptions(args);
+  if (!options) return kExitUsage;
+
+  LoadOptions load_options;
+  load_options.encoding = options->encoding;
+  LoadResult loaded = LoadInputs(options->paths, load_options);
+  PrintLoadMessages(loaded.messages);
+  if (loaded.projects.empty()) {
+    PrintError("no project could be loaded");
+    return kExitUsage;
+  }
+  auto vbe = std::make_shared<VBE>();
+  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
+
+  UiRuntime runtime;
+  QorvexDoc doc(runtime);
+  CliEventPump pump(doc, !options->quiet && isatty(STDERR_FILENO) != 0);
+  runtime.events = &pump;
+  RecordingMessageBox messages;
+  runtime.messages = &messages;
+  doc.InitDoc(vbe, nullptr);
+
+  if (options->project && !SelectEntry(doc.ComboProjekt, FromUtf8(*options->project))) {
+    PrintError("no project named \"" + *options->project +
+               "\"; projects: " + ListEntries(doc.ComboProjekt, 0));
+    return kExitUsage;
+  }
+  if (options->module && !SelectEntry(doc.ComboModul, FromUtf8(*options->module))) {
+    PrintError("no module named \"" + *options->module +
+               "\" in project \"" + ToUtf8(doc.ComboProjekt.List(doc.ComboProjekt.ListIndex())) +
+               "\"; modules: " + ListEntries(doc.ComboModul, 1));
+    return kExitUsage;
+  }
+
+  InstallInterruptHandler();
+  doc.C_Analyse.Press();
+  pump.Finish();
+
+  if (doc.LastFailure()) {
+    const auto& failure = *doc.LastFailure();
+    std::string where;
+    if (!failure.module.empty()) where += " in module " + ToUtf8(failure.module);
+    if (!failure.procedure.empty()) where += ", procedure " + ToUtf8(failure.procedure);
+    PrintError("analysis failed" + where + ": " + failure.what);
+    return kExitFailed;
+  }
+  if (doc.CancelRequested != kVbFalse) {
+    PrintError("cancelled");
+    return kExitCancelled;
+  }
+
+  const struct {
+    const char* name;
+    int64_t index;
+  } kTables[] = {{"procedures", 1}, {"averages", 2}, {"modules", 3}};
+  std::vector<TableToPrint> tables;
+  for (const auto& t : kTables) {
+    if (options->table && *options->table != t.name) continue;
+    TableToPrint print{doc.TabStrip1.TabCaption(t.index), &doc.ListViewResult(t.index), {}};
+    if (t.index == 1 && options->format == "json") print.locations = ProcedureLocations(doc);
+    tables.push_back(std::move(print));
+  }
+
+  std::string text;
+  if (options->format == "tsv") {
+    text = FormatTsv(tables, !options->table.has_value());
+  } else if (options->format == "json") {
+    text = FormatJson(doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()),
+                      doc.ComboModul.List(doc.ComboModul.ListIndex()), tables);
+  } else {
+    text = FormatText(tables);
+  }
+  return WriteOutput(options->output, text) ? kExitOk : kExitFailed;
+}
+
+}  // namespace qorvex::cli

@@ -1,0 +1,145 @@
+// The tsv, text and json renderings of the result tables.
+#include "apps/qorvex/table_output.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "source/utf.h"
+
+namespace qorvex::cli {
+namespace {
+
+std::vector<std::u16string> RowCells(const ListView& table, int64_t row) {
+  std::vector<std::u16string> cells;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) cells.push_back(table.Row(row).Cell(c));
+  return cells;
+}
+
+std::vector<std::u16string> Titles(const ListView& table) {
+  std::vector<std::u16string> titles;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
+  return titles;
+}
+
+std::string JoinTabs(const std::vector<std::u16string>& cells) {
+  std::string line;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += '\t';
+    line += ToUtf8(cells[i]);
+  }
+  return line + "\n";
+}
+
+// Width on a terminal: one per code point.
+size_t DisplayWidth(const std::string& utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string JsonString(const std::u16string& text) {
+  std::string out = "\"";
+  for (const char c : ToUtf8(text)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
+      out += buffer;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_captions) {
+  std::string out;
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const ListView& table = *tables[t].table;
+    if (with_captions) {
+      if (t > 0) out += "\n";
+      out += "# " + ToUtf8(tables[t].caption) + "\n";
+    }
+    out += JoinTabs(Titles(table));
+    for (int64_t r = 1; r <= table.RowCount(); ++r) out += JoinTabs(RowCells(table, r));
+  }
+  return out;
+}
+
+std::string FormatText(const std::vector<TableToPrint>& tables) {
+  std::string out;
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const ListView& table = *tables[t].table;
+    if (t > 0) out += "\n";
+    out += ToUtf8(tables[t].caption) + "\n";
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> titles;
+    for (const auto& title : Titles(table)) titles.push_back(ToUtf8(title));
+    lines.push_back(titles);
+    for (int64_t r = 1; r <= table.RowCount(); ++r) {
+      std::vector<std::string> cells;
+      for (const auto& cell : RowCells(table, r)) cells.push_back(ToUtf8(cell));
+      lines.push_back(cells);
+    }
+    std::vector<size_t> widths(static_cast<size_t>(table.ColumnCount()), 0);
+    for (const auto& line : lines) {
+      for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
+    }
+    for (const auto& line : lines) {
+      std::string text;
+      for (size_t c = 0; c < line.size(); ++c) {
+        if (c > 0) text += "  ";
+        const std::string pad(widths[c] - DisplayWidth(line[c]), ' ');
+        const bool right = table.Column(static_cast<int64_t>(c) + 1).Alignment == 1;
+        text += right ? pad + line[c] : line[c] + pad;
+      }
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      out += text + "\n";
+    }
+  }
+  return out;
+}
+
+std::string FormatJson(const std::u16string& project, const std::u16string& module,
+                       const std::vector<TableToPrint>& tables) {
+  std::string out = "{\n  \"project\": " + JsonString(project) + ",\n  \"module\": " +
+                    JsonString(module) + ",\n  \"tables\": [";
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const ListView& table = *tables[t].table;
+    out += t == 0 ? "\n" : ",\n";
+    out += "    {\n      \"caption\": " + JsonString(tables[t].caption) + ",\n      \"columns\": [";
+    for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+      out += c == 1 ? "" : ", ";
+      out += "{\"title\": " + JsonString(table.Column(c).Text) + ", \"alignment\": \"" +
+             (table.Column(c).Alignment == 1 ? "right" : "left") + "\"}";
+    }
+    out += "],\n      \"rows\": [";
+    for (int64_t r = 1; r <= table.RowCount(); ++r) {
+      out += r == 1 ? "\n        [" : ",\n        [";
+      const auto cells = RowCells(table, r);
+      for (size_t c = 0; c < cells.size(); ++c) out += (c == 0 ? "" : ", ") + JsonString(cells[c]);
+      out += "]";
+    }
+    out += table.RowCount() > 0 ? "\n      ]" : "]";
+    if (!tables[t].locations.empty()) {
+      out += ",\n      \"locations\": [";
+      for (size_t r = 0; r < tables[t].locations.size(); ++r) {
+        const auto& location = tables[t].locations[r];
+        out += r == 0 ? "\n        " : ",\n        ";
+        out += "{\"file\": " + JsonString(FromUtf8(location.file)) +
+               ", \"line\": " + std::to_string(location.line) + "}";
+      }
+      out += "\n      ]";
+    }
+    out += "\n    }";
+  }
+  out += tables.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
+
+}  // namespace qorvex::cli
