@@ -27,7 +27,8 @@ void Form::Unload() {
 }
 
 void Form::PressEscape() {
-  if (cancel_button_ != nullptr) cancel_button_->Press();
+  // Only a form on the screen has the focus that the key goes to.
+  if (Shown() && cancel_button_ != nullptr) cancel_button_->Press();
 }
 
 }  // namespace qorvex

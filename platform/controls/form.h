@@ -26,7 +26,7 @@ class Form : public Control {
   bool Unloaded() const { return unloaded_; }
 
   void SetCancelButton(CommandButton* button) { cancel_button_ = button; }
-  // The Esc key: presses the cancel button.
+  // The Esc key while the form is shown: presses the cancel button.
   void PressEscape();
 
  private:

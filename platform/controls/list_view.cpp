@@ -84,16 +84,19 @@ const ListItem& ListView::Row(int64_t index) const {
 }
 
 void ListView::SetSelectedItem(ListItem* item) {
+  if (item != nullptr && item->owner_ != this) throw ControlError("item of another list view");
   selected_ = item;
   Notify(ControlChange::kSelection);
 }
 
 void ListView::SetSortKey(int16_t key) {
+  if (key < 0) throw ControlError("invalid property value: sort key");
   sort_key_ = key;
   Notify(ControlChange::kSort);
 }
 
 void ListView::SetSortOrder(int32_t order) {
+  if (order != 0 && order != 1) throw ControlError("invalid property value: sort order");
   sort_order_ = order;
   Notify(ControlChange::kSort);
 }
@@ -102,6 +105,15 @@ void ListView::SetSorted(bool sorted) {
   sorted_ = sorted;
   if (sorted_) SortRows();
   Notify(ControlChange::kSort);
+}
+
+void ListView::ClickColumn(int64_t column) {
+  Column(column);  // refuses a column that does not exist
+  if (Enabled() && Visible() && OnColumnClick) OnColumnClick(column);
+}
+
+void ListView::DoubleClick() {
+  if (Enabled() && Visible() && OnDblClick) OnDblClick();
 }
 
 void ListView::SortRows() {

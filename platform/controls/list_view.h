@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,11 @@ enum : int16_t { kListViewReport = 3 };
 
 class ListView : public Control {
  public:
+  ListView() = default;
+  // Rows point back at their list view, so a list view stays where it is.
+  ListView(const ListView&) = delete;
+  ListView& operator=(const ListView&) = delete;
+
   // Columns.
   void AddColumn(std::u16string title, int32_t width, int16_t alignment);
   void ClearColumns();
@@ -62,9 +68,11 @@ class ListView : public Control {
   ListItem& Row(int64_t index);  // 1-based
   const ListItem& Row(int64_t index) const;
   ListItem* SelectedItem() const { return selected_; }
+  // Null clears the selection; any other item must be a row of this view.
   void SetSelectedItem(ListItem* item);
 
-  // Sort state.
+  // Sort state. The key is the 0-based column index; the order is 0
+  // (ascending) or 1 (descending), other values are refused.
   int16_t SortKey() const { return sort_key_; }
   void SetSortKey(int16_t key);
   int32_t SortOrder() const { return sort_order_; }
@@ -77,6 +85,13 @@ class ListView : public Control {
   bool FullRowSelect() const { return full_row_select_; }
   void SetFullRowSelect(bool on) { full_row_select_ = on; }
   void Refresh() { Notify(ControlChange::kRepaint); }
+
+  // User actions that a host forwards; neither reaches a disabled or hidden
+  // list view. A header click passes the clicked column's 1-based index.
+  std::function<void(int64_t column)> OnColumnClick;
+  std::function<void()> OnDblClick;
+  void ClickColumn(int64_t column);
+  void DoubleClick();
 
  private:
   friend class ListItem;

@@ -11,7 +11,7 @@ void ProgressBar::SetMax(float max) {
 }
 
 void ProgressBar::SetValue(float value) {
-  if (value < min_ || value > max_) throw ControlError("invalid property value: progress value");
+  if (!(value >= min_ && value <= max_)) throw ControlError("invalid property value: progress value");
   value_ = value;
   Notify(ControlChange::kValue);
 }
