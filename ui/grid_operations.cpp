@@ -1,1 +1,146 @@
-// Placeholder; being written.
+// Module AddIn's table routines: building columns from a column spec, adding
+// tab-separated rows, setting a cell by column title and row key, and the
+// header-click sort, which pads right-aligned columns with leading blanks so
+// that the list view's text sort agrees with numeric order.
+#include "ui/grid_operations.h"
+
+#include <cmath>
+#include <exception>
+#include <string_view>
+
+#include "source/checked_int.h"
+#include "source/lower_case.h"
+#include "source/text_primitives.h"
+
+namespace qorvex {
+namespace {
+
+// The number at the start of a width token: "600R" is 600, "R" or "" is 0.
+int32_t WidthValue(std::u16string_view token) {
+  int64_t value = 0;
+  for (char16_t c : token) {
+    if (c < u'0' || c > u'9') break;
+    value = CheckedAdd<int64_t>(CheckedMul<int64_t>(value, 10, "column width"), c - u'0',
+                                "column width");
+    value = CheckedCast<int32_t>(value, "column width");
+  }
+  return static_cast<int32_t>(value);
+}
+
+bool EndsWithR(std::u16string_view token) {
+  return !token.empty() && (token.back() == u'R' || token.back() == u'r');
+}
+
+// Runs one step of the sort-state reset; a control that refuses it is ignored.
+template <class Step>
+void IgnoringErrors(Step step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+std::u16string DecimalText(int64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+void SetupColumns(ListView& table, std::u16string spec) {
+  if (table.Sorted()) {
+    IgnoringErrors([&] { table.SetSortKey(0); });
+    IgnoringErrors([&] { table.SetSortOrder(0); });
+  }
+  IgnoringErrors([&] { table.SetSorted(false); });
+  IgnoringErrors([&] { table.SetSortOrder(0); });
+
+  table.ClearColumns();
+  int32_t given = 0;  // width given away to the fixed columns so far
+  while (!spec.empty()) {
+    const std::u16string title = CutToken(spec, u",");
+    std::u16string w = CutToken(spec, u",");
+    if (w != u"*") {
+      given = CheckedAdd<int32_t>(CheckedAdd<int32_t>(given, WidthValue(w), "column widths"), 290,
+                                  "column widths");
+    } else {
+      const double rest = static_cast<double>(table.Width()) - 375.0 - static_cast<double>(given);
+      w = rest < 0 ? std::u16string(u"1000") : DecimalText(static_cast<int64_t>(std::llround(rest)));
+    }
+    table.AddColumn(title, WidthValue(w), EndsWithR(w) ? 1 : 0);
+  }
+  table.SetView(kListViewReport);
+  table.ClearRows();
+  table.SetFullRowSelect(true);
+  table.Refresh();
+}
+
+ListItem& AddRowFromTabs(ListView& table, std::u16string row) {
+  ListItem& item = table.AddRow(CutToken(row, u"\t"));
+  int16_t k = 1;
+  while (!row.empty()) {
+    item.SetSubItem(k, CutToken(row, u"\t"));
+    k = CheckedAdd<int16_t>(k, 1, "sub-item index");
+  }
+  return item;
+}
+
+void SetCellByHeader(ListView& table, const std::u16string& key, const std::u16string& key2,
+                     const std::u16string& header, const std::u16string& value) {
+  int64_t column = 0;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+    if (table.Column(c).Text == header) {
+      column = c;
+      break;
+    }
+  }
+  if (column == 0) return;
+  for (int64_t r = 1; r <= table.RowCount(); ++r) {
+    ListItem& item = table.Row(r);
+    if (item.Text() == key && (key2 == u"*" || LowerCase(item.SubItem(1)) == key2)) {
+      // Column 1 has no sub-item: addressing it is refused by the control.
+      item.SetSubItem(column - 1, value);
+      return;
+    }
+  }
+}
+
+void SortByColumn(ListView& table, int64_t header, Screen& screen) {
+  screen.MousePointer = kMousePointerHourglass;
+  const ColumnHeader& clicked = table.Column(header);
+  const int16_t key = CheckedCast<int16_t>(clicked.Index - 1, "sort key");
+  if (table.SortKey() == key && table.Sorted()) {
+    table.SetSortOrder(1 - table.SortOrder());
+  } else {
+    table.SetSortKey(key);
+    table.SetSortOrder(0);
+  }
+
+  const int64_t column = clicked.Index;
+  const bool right = clicked.Alignment == 1;
+  const int32_t rows = CheckedCast<int32_t>(table.RowCount(), "row count");
+  if (right) {
+    int16_t longest = 0;
+    for (int32_t r = 1; r <= rows; ++r) {
+      longest = MaxOf(longest, CheckedCast<int16_t>(table.Row(r).Cell(column).size(), "cell length"));
+    }
+    for (int32_t r = 1; r <= rows; ++r) {
+      ListItem& item = table.Row(r);
+      const std::u16string& text = item.Cell(column);
+      const size_t pad = static_cast<size_t>(longest) - text.size();
+      item.SetCell(column, std::u16string(pad, u' ') + text);
+    }
+  }
+  table.SetSorted(true);
+  if (right) {
+    for (int32_t r = 1; r <= rows; ++r) {
+      ListItem& item = table.Row(r);
+      item.SetCell(column, std::u16string(TrimBlanks(item.Cell(column))));
+    }
+  }
+  screen.MousePointer = kMousePointerDefault;
+}
+
+int16_t MaxOf(int16_t a, int16_t b) { return a > b ? a : b; }
+
+}  // namespace qorvex
