@@ -122,7 +122,8 @@ void SortByColumn(ListView& table, int64_t header, Screen& screen) {
   if (right) {
     int16_t longest = 0;
     for (int32_t r = 1; r <= rows; ++r) {
-      longest = MaxOf(longest, CheckedCast<int16_t>(table.Row(r).Cell(column).size(), "cell length"));
+      const auto length = static_cast<int64_t>(table.Row(r).Cell(column).size());
+      longest = MaxOf(longest, CheckedCast<int16_t>(length, "cell length"));
     }
     for (int32_t r = 1; r <= rows; ++r) {
       ListItem& item = table.Row(r);
