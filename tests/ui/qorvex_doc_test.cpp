@@ -1,0 +1,155 @@
+// Tests of QorvexDoc's layout and views: controls and columns at creation,
+// the layout pass, the tab switch and the header click.
+#include "ui/qorvex_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/grid_operations.h"
+
+namespace qorvex {
+namespace {
+
+struct Place {
+  int32_t left, top, width, height;
+  bool operator==(const Place&) const = default;
+};
+
+Place PlaceOf(const Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+std::vector<bool> VisibleTables(const QorvexDoc& doc) {
+  return {doc.ListViewResult(1).Visible(), doc.ListViewResult(2).Visible(),
+          doc.ListViewResult(3).Visible()};
+}
+
+class QorvexDocTest : public ::testing::Test {
+ protected:
+  UiRuntime runtime;
+  QorvexDoc doc{runtime};
+};
+
+TEST_F(QorvexDocTest, ControlsAtTheirPlacesWithCaptions) {
+  EXPECT_EQ(doc.Width(), 2025);
+  EXPECT_EQ(doc.Height(), 975);
+  EXPECT_EQ(PlaceOf(doc.C_Analyse), (Place{120, 120, 1455, 285}));
+  EXPECT_EQ(doc.C_Analyse.Caption(), u"Analyse");
+  EXPECT_EQ(PlaceOf(doc.Label1), (Place{1680, 180, 615, 255}));
+  EXPECT_EQ(doc.Label1.Caption(), u"Projekt:");
+  EXPECT_EQ(PlaceOf(doc.ComboProjekt), (Place{2280, 120, 2535, 315}));
+  EXPECT_EQ(PlaceOf(doc.Label2), (Place{4920, 180, 615, 255}));
+  EXPECT_EQ(doc.Label2.Caption(), u"Modul:");
+  EXPECT_EQ(PlaceOf(doc.ComboModul), (Place{5520, 120, 2535, 315}));
+  EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 8295, 2775}));
+  ASSERT_EQ(doc.TabStrip1.TabCount(), 3);
+  EXPECT_EQ(doc.TabStrip1.TabCaption(1), u"Prozeduren");
+  EXPECT_EQ(doc.TabStrip1.TabCaption(2), u"Ø Prozeduren");
+  EXPECT_EQ(doc.TabStrip1.TabCaption(3), u"Module");
+  EXPECT_EQ(PlaceOf(doc.ListViewResult(1)), (Place{240, 1080, 1935, 1335}));
+  EXPECT_EQ(PlaceOf(doc.ListViewResult(2)), (Place{240, 1080, 2415, 1575}));
+  EXPECT_EQ(PlaceOf(doc.ListViewResult(3)), (Place{240, 1080, 2895, 1935}));
+  EXPECT_EQ(doc.TabStrip1.SelectedIndex(), 1);
+  EXPECT_EQ(VisibleTables(doc), (std::vector<bool>{true, false, false}));
+}
+
+std::vector<std::u16string> Titles(const ListView& table) {
+  std::vector<std::u16string> titles;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
+  return titles;
+}
+
+TEST_F(QorvexDocTest, TablesGetTheirColumnSets) {
+  EXPECT_EQ(Titles(doc.ListViewResult(1)),
+            (std::vector<std::u16string>{u"Modul", u"Proc", u"Par", u"McCabe", u"Indent", u"LOC",
+                                         u"Stmts", u"Comment", u"Empty", u"LineLen", u"FanIn",
+                                         u"FanOut", u"InfoFlow"}));
+  EXPECT_EQ(Titles(doc.ListViewResult(2)),
+            (std::vector<std::u16string>{u"Modul", u"Par", u"McCabe", u"Indent", u"LOC",
+                                         u"Statements", u"Comment", u"Empty", u"LineLen"}));
+  EXPECT_EQ(Titles(doc.ListViewResult(3)),
+            (std::vector<std::u16string>{u"Modul", u"LOC", u"Stmts", u"Glob.Var", u"Const",
+                                         u"Proc", u"FanIn", u"FanOut"}));
+  // Widths and alignments: first columns left, the numbers right.
+  struct Case {
+    int64_t table, column;
+    int32_t width;
+    int16_t alignment;
+  };
+  for (const Case& c : {Case{1, 1, 1000, 0}, Case{1, 2, 2000, 0}, Case{1, 13, 600, 1},
+                        Case{2, 1, 1000, 0}, Case{2, 9, 1000, 1}, Case{3, 1, 1000, 0},
+                        Case{3, 8, 600, 1}}) {
+    const ColumnHeader& h = doc.ListViewResult(c.table).Column(c.column);
+    EXPECT_EQ(h.Width, c.width) << c.table << "/" << c.column;
+    EXPECT_EQ(h.Alignment, c.alignment) << c.table << "/" << c.column;
+  }
+  for (int64_t i = 1; i <= 3; ++i) {
+    EXPECT_FALSE(doc.ListViewResult(i).Sorted());
+    EXPECT_EQ(doc.ListViewResult(i).View(), kListViewReport);
+  }
+}
+
+TEST_F(QorvexDocTest, LayoutPassKeepsMargins) {
+  doc.Resize(2000, 1500);
+  EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 1760, 780}));
+  for (int64_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), (Place{240, 1080, 1520, 180})) << i;
+  }
+}
+
+TEST_F(QorvexDocTest, LayoutPassRefusesSizesThatAreNotPositive) {
+  doc.Resize(2000, 1500);
+  struct Case {
+    int32_t w, h;
+    Place tab_strip, table;
+  };
+  const std::vector<Case> cases = {
+      // 480 wide, 1320 high: no room for the tables, the tab strip still shrinks.
+      {480, 1320, {120, 600, 240, 600}, {240, 1080, 1520, 180}},
+      // 240 wide, 720 high: nothing changes.
+      {240, 720, {120, 600, 240, 600}, {240, 1080, 1520, 180}},
+      // One twip more than the margins in both directions.
+      {481, 1321, {120, 600, 241, 601}, {240, 1080, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    doc.Resize(c.w, c.h);
+    EXPECT_EQ(PlaceOf(doc.TabStrip1), c.tab_strip) << c.w << "x" << c.h;
+    for (int64_t i = 1; i <= 3; ++i) {
+      EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), c.table) << c.w << "x" << c.h << " table " << i;
+    }
+  }
+}
+
+TEST_F(QorvexDocTest, SelectedTabShowsOnlyItsTable) {
+  doc.TabStrip1.Select(2);
+  EXPECT_EQ(VisibleTables(doc), (std::vector<bool>{false, true, false}));
+  doc.TabStrip1.Select(3);
+  EXPECT_EQ(VisibleTables(doc), (std::vector<bool>{false, false, true}));
+  doc.TabStrip1.Select(1);
+  EXPECT_EQ(VisibleTables(doc), (std::vector<bool>{true, false, false}));
+}
+
+std::vector<std::u16string> Cells(const ListView& table, int64_t column) {
+  std::vector<std::u16string> cells;
+  for (int64_t r = 1; r <= table.RowCount(); ++r) cells.push_back(table.Row(r).Cell(column));
+  return cells;
+}
+
+TEST_F(QorvexDocTest, HeaderClicksSortTheClickedTable) {
+  ListView& modules = doc.ListViewResult(3);
+  doc.TabStrip1.Select(3);
+  AddRowFromTabs(modules, u"A\t40\t1");
+  AddRowFromTabs(modules, u"B\t5\t2");
+  AddRowFromTabs(modules, u"C\t300\t3");
+  modules.ClickColumn(2);  // "LOC"
+  EXPECT_EQ(Cells(modules, 1), (std::vector<std::u16string>{u"B", u"A", u"C"}));
+  modules.ClickColumn(2);
+  EXPECT_EQ(Cells(modules, 1), (std::vector<std::u16string>{u"C", u"A", u"B"}));
+  EXPECT_EQ(Cells(modules, 2), (std::vector<std::u16string>{u"300", u"40", u"5"}));
+  EXPECT_EQ(runtime.screen.MousePointer, kMousePointerDefault);
+  EXPECT_FALSE(doc.ListViewResult(1).Sorted());
+  EXPECT_FALSE(doc.ListViewResult(2).Sorted());
+}
+
+}  // namespace
+}  // namespace qorvex
