@@ -107,7 +107,7 @@ void SetCellByHeader(ListView& table, const std::u16string& key, const std::u16s
 
 void SortByColumn(ListView& table, int64_t header, Screen& screen) {
   screen.MousePointer = kMousePointerHourglass;
-  const ColumnHeader& clicked = table.Column(header);
+  const ColumnHeader clicked = table.Column(header);
   const int16_t key = CheckedCast<int16_t>(clicked.Index - 1, "sort key");
   if (table.SortKey() == key && table.Sorted()) {
     table.SetSortOrder(1 - table.SortOrder());
