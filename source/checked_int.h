@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace qorvex {
 
@@ -30,9 +32,14 @@ inline constexpr VbBool ToVbBool(bool b) { return b ? kVbTrue : kVbFalse; }
 // Converts v to T, raising OverflowError when it does not fit.
 template <class T, class U>
 T CheckedCast(U v, std::string_view what) {
-  if (v < static_cast<U>(std::numeric_limits<T>::min()) ||
-      v > static_cast<U>(std::numeric_limits<T>::max())) {
-    throw OverflowError(what);
+  if constexpr (std::is_integral_v<U>) {
+    if (!std::in_range<T>(v)) throw OverflowError(what);
+  } else {
+    // Floating point: NaN fails both comparisons and is refused too.
+    if (!(v >= static_cast<U>(std::numeric_limits<T>::min()) &&
+          v <= static_cast<U>(std::numeric_limits<T>::max()))) {
+      throw OverflowError(what);
+    }
   }
   return static_cast<T>(v);
 }

@@ -22,6 +22,9 @@ TEST(CheckedIntTest, SixteenAndThirtyTwoBitLimits) {
   EXPECT_THROW(CheckedSub<int16_t>(-32768, 1, "depth"), OverflowError);
   EXPECT_THROW(CheckedCast<int16_t>(int64_t{32768}, "module index"), OverflowError);
   EXPECT_EQ(CheckedCast<int16_t>(int64_t{-32768}, "module index"), -32768);
+  EXPECT_EQ(CheckedCast<int32_t>(size_t{40000}, "length"), 40000);
+  EXPECT_THROW(CheckedCast<int32_t>(size_t{1} << 40, "length"), OverflowError);
+  EXPECT_THROW(CheckedCast<int32_t>(3e9, "percentage"), OverflowError);
 }
 
 TEST(CheckedIntTest, BooleansAreMinusOne) {
