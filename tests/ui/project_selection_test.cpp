@@ -1,0 +1,127 @@
+// The project and module lists following the environment's events, and the
+// result tables emptied whenever the results no longer match.
+#include <gtest/gtest.h>
+
+#include "ui/qorvex_doc.h"
+
+namespace qorvex {
+namespace {
+
+std::shared_ptr<VBProject> Project(const std::u16string& name,
+                                   const std::vector<std::u16string>& components) {
+  auto p = std::make_shared<VBProject>(name);
+  for (const auto& c : components) {
+    p->VBComponents().Add(std::make_shared<VBComponent>(c, kStdModule, CodeModuleContent{}));
+  }
+  return p;
+}
+
+class ProjectSelectionTest : public ::testing::Test {
+ protected:
+  void Connect() { doc.InitDoc(vbe, nullptr); }
+  // Puts a row into every table and enables them, as a run would.
+  void FillTables() {
+    for (int t = 1; t <= 3; ++t) {
+      doc.ListViewResult(t).AddRow(u"row");
+      doc.ListViewResult(t).SetEnabled(true);
+    }
+  }
+  bool TablesCleared() const {
+    for (int t = 1; t <= 3; ++t) {
+      if (doc.ListViewResult(t).RowCount() != 0 || doc.ListViewResult(t).Enabled()) return false;
+    }
+    return true;
+  }
+  std::vector<std::u16string> Modules() const { return doc.ComboModul.Entries(); }
+
+  std::shared_ptr<VBE> vbe = std::make_shared<VBE>();
+  UiRuntime runtime;
+  QorvexDoc doc{runtime};
+};
+
+TEST_F(ProjectSelectionTest, NoProjectThenOneAdded) {
+  Connect();
+  EXPECT_EQ(doc.ComboProjekt.ListCount(), 0);
+  EXPECT_EQ(doc.ComboModul.ListCount(), 0);
+  EXPECT_FALSE(doc.C_Analyse.Enabled());
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
+  EXPECT_EQ(doc.ComboProjekt.Entries(), std::vector<std::u16string>{u"P1"});
+  EXPECT_EQ(doc.ComboProjekt.ListIndex(), 0);
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"B"}));
+  EXPECT_EQ(doc.ComboModul.ListIndex(), 0);
+  EXPECT_TRUE(doc.C_Analyse.Enabled());
+  EXPECT_TRUE(TablesCleared());
+}
+
+TEST_F(ProjectSelectionTest, RemovingProjects) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A"}));
+  vbe->VBProjects().Add(Project(u"P2", {u"B", u"C"}));
+  vbe->VBProjects().Add(Project(u"P3", {u"D"}));
+  Connect();
+  doc.ComboProjekt.SetListIndex(1);
+  FillTables();
+  // Another project removed: the selection follows its entry, the module list stays.
+  vbe->VBProjects().Remove(1);
+  EXPECT_EQ(doc.ComboProjekt.Entries(), (std::vector<std::u16string>{u"P2", u"P3"}));
+  EXPECT_EQ(doc.ComboProjekt.ListIndex(), 0);
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"B", u"C"}));
+  EXPECT_TRUE(TablesCleared());
+  // The selected one removed: entry 0 selected, module list rebuilt.
+  doc.ComboProjekt.SetListIndex(1);
+  doc.ComboModul.SetListIndex(1);
+  vbe->VBProjects().Remove(2);
+  EXPECT_EQ(doc.ComboProjekt.ListIndex(), 0);
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"B", u"C"}));
+  EXPECT_EQ(doc.ComboModul.ListIndex(), 0);
+  // The last one removed: both lists empty, "Analyse" disabled.
+  vbe->VBProjects().Remove(1);
+  EXPECT_EQ(doc.ComboProjekt.ListCount(), 0);
+  EXPECT_EQ(doc.ComboModul.ListCount(), 0);
+  EXPECT_FALSE(doc.C_Analyse.Enabled());
+}
+
+TEST_F(ProjectSelectionTest, RenamesAndSelectionLeaveTheTablesOrEmptyThem) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
+  vbe->VBProjects().Add(Project(u"P2", {u"C"}));
+  Connect();
+  FillTables();
+  vbe->VBProjects().Rename(1, u"First");
+  EXPECT_EQ(doc.ComboProjekt.List(0), u"First");
+  EXPECT_FALSE(TablesCleared());
+  doc.ComboProjekt.SetListIndex(1);  // another project: tables still show the last run
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"C"}));
+  EXPECT_FALSE(TablesCleared());
+  doc.ComboProjekt.SetListIndex(0);
+  doc.ComboModul.SetListIndex(2);
+  vbe->VBProjects().Item(1)->VBComponents().Rename(2, u"B2");
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"B2"}));
+  EXPECT_EQ(doc.ComboModul.ListIndex(), 2);
+  EXPECT_TRUE(TablesCleared());
+  // A rename whose old name is not listed still empties the tables.
+  FillTables();
+  doc.mVBComponentsEvents_ItemRenamed(*vbe->VBProjects().Item(1)->VBComponents().Item(1), u"Nope");
+  EXPECT_TRUE(TablesCleared());
+}
+
+TEST_F(ProjectSelectionTest, ComponentsAddedAndRemoved) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
+  vbe->VBProjects().Add(Project(u"P2", {u"C"}));
+  Connect();
+  doc.ComboModul.SetListIndex(2);
+  FillTables();
+  // Components of a project that is not selected are not followed.
+  vbe->VBProjects().Item(2)->VBComponents().Add(
+      std::make_shared<VBComponent>(u"X", kClassModule, CodeModuleContent{}));
+  EXPECT_FALSE(TablesCleared());
+  auto& components = vbe->VBProjects().Item(1)->VBComponents();
+  components.Add(std::make_shared<VBComponent>(u"N", kClassModule, CodeModuleContent{}));
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"B", u"N"}));
+  EXPECT_EQ(doc.ComboModul.ListIndex(), 2);
+  EXPECT_TRUE(TablesCleared());
+  components.Remove(2);  // the selected module
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"N"}));
+  EXPECT_EQ(doc.ComboModul.ListIndex(), 0);
+}
+
+}  // namespace
+}  // namespace qorvex
