@@ -59,11 +59,14 @@ class Designer {
     EndProperty();
   }
 
-  void Placement(long index, long tab) {
+  // Position properties in the IDE's alphabetical order; `text` is the
+  // Text property of a text box, which sorts between them.
+  void Placement(long index, long tab, std::string_view text) {
     const long top = 120 + (index % 12) * 420;
     Property("Height", 315);
     Property("Left", 120 + (index / 12) * 1800);
     Property("TabIndex", tab);
+    if (!text.empty()) Property("Text", text);
     Property("Top", top);
     Property("Width", 1575);
   }
@@ -149,8 +152,7 @@ void WriteControl(Designer& d, const ModulePlan& module, size_t index, long& tab
       d.Property("Value", "1  'Checked");
     }
     if (type == "VB.ComboBox") d.Property("Style", "2  'Dropdown List");
-    d.Placement(i, tab++);
-    if (type == "VB.TextBox") d.Property("Text", "\"" + control.name + "\"");
+    d.Placement(i, tab++, type == "VB.TextBox" ? "\"" + control.name + "\"" : std::string());
   }
   for (size_t k = index + 1; k < module.controls.size(); ++k) {
     if (module.controls[k].parent == static_cast<int>(index)) WriteControl(d, module, k, tab);
