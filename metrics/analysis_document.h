@@ -14,6 +14,7 @@
 #include "metrics/metric_records.h"
 #include "metrics/name_registry.h"
 #include "metrics/progress_form.h"
+#include "metrics/reference_index.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/runtime.h"
@@ -80,6 +81,11 @@ class AnalysisDocument : public Control {
   ModuleSummary TotalStats;
   VbBool CancelRequested = kVbFalse;
 
+  // Measures with the plain algorithms: every visible name searched in every
+  // procedure, every cell update a search of its table. Slow on big
+  // projects; kept as the reference that the indexed scans must match.
+  void SetLiteralScans(bool literal) { literal_scans_ = literal; }
+
  protected:
   // Lets pending events run (DoEvents).
   void DoEvents() { runtime_.events->DoEvents(); }
@@ -98,6 +104,11 @@ class AnalysisDocument : public Control {
                          int16_t kind);
   void ScanReferences(const std::u16string& text, const std::u16string& PName,
                       int16_t currentmodule);
+  void ScanReferencesIndexed(const std::u16string& text, const std::u16string& PName,
+                             int16_t currentmodule);
+  void AddCalls(ProcNamesType& e, int16_t currentmodule, const std::vector<TextPos>& positions);
+  void AddAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
+                   int16_t kind, const std::vector<TextPos>& positions);
   bool Run();  // false when cancelled
   void CompleteRun(VBComponents& components);
   void EndRun();
@@ -106,6 +117,8 @@ class AnalysisDocument : public Control {
   UiRuntime& runtime_;
   std::array<ListView, 3> list_views_;
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
+  bool literal_scans_ = false;
+  NameTable private_procs_, public_procs_, global_names_, local_names_;
   bool running_ = false;
   bool run_invalidated_ = false;
   std::optional<RunFailure> last_failure_;

@@ -6,6 +6,7 @@
 
 #include "metrics/analysis_document.h"
 #include "source/utf.h"
+#include "ui/cell_writer.h"
 #include "ui/grid_operations.h"
 
 namespace qorvex {
@@ -59,6 +60,7 @@ bool AnalysisDocument::Run() {
   Init(kVbTrue);
   registry.ProcNames.clear();
   registry.GlobalNames.clear();
+  ++registry.generation;
   const int64_t n = components.Count();
   ModuleIndex(n);
   couplingMatrix.Recreate(n);
@@ -123,19 +125,34 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
       CheckedIncrement(fan_in[static_cast<size_t>(j)], "module fan-in");
     }
   }
+  // The cells are found through an index of each table's rows; the literal
+  // mode searches the table for every cell instead.
   ListView& modules = ListViewResult(3);
+  CellWriter module_fan_in(modules, u"FanIn", false);
+  CellWriter module_fan_out(modules, u"FanOut", false);
   for (int64_t i = 1; i <= n; ++i) {
     const std::u16string& name = components.Item(i)->Name();
     const std::u16string in =
         ComboModul.ListIndex() == 0 ? Decimal(fan_in[static_cast<size_t>(i)]) : u"???";
-    SetCellByHeader(modules, name, u"*", u"FanIn", in);
-    SetCellByHeader(modules, name, u"*", u"FanOut", Decimal(fan_out[static_cast<size_t>(i)]));
+    const std::u16string out = Decimal(fan_out[static_cast<size_t>(i)]);
+    if (literal_scans_) {
+      SetCellByHeader(modules, name, u"*", u"FanIn", in);
+      SetCellByHeader(modules, name, u"*", u"FanOut", out);
+    } else {
+      module_fan_in.Set(name, u"*", in);
+      module_fan_out.Set(name, u"*", out);
+    }
   }
 
   ListView& procedures = ListViewResult(1);
+  CellWriter procedure_fan_in(procedures, u"FanIn", true);
   for (const auto& entry : registry.ProcNames) {
-    SetCellByHeader(procedures, components.Item(entry->Module)->Name(), entry->Name, u"FanIn",
-                    Decimal(entry->used));
+    const std::u16string& module = components.Item(entry->Module)->Name();
+    if (literal_scans_) {
+      SetCellByHeader(procedures, module, entry->Name, u"FanIn", Decimal(entry->used));
+    } else {
+      procedure_fan_in.Set(module, entry->Name, Decimal(entry->used));
+    }
   }
 
   if (TotalStats.ProcCount > 0 && ListViewResult(2).RowCount() > 1) {

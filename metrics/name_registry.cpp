@@ -103,10 +103,13 @@ void AnalysisDocument::CountCallReferences(const std::u16string& text, const std
                                            int16_t currentmodule, int64_t k) {
   ProcNamesType& e = NameRegistry::At(registry.ProcNames, k);
   if (e.Name == LowerCase(PName)) return;
-  TextPos pos = 0;
-  for (;;) {
-    pos = FindIdentifier(pos + 1, text, e.Name);
-    if (pos == 0) return;
+  AddCalls(e, currentmodule, LiteralOccurrences(text, e.Name));
+}
+
+void AnalysisDocument::AddCalls(ProcNamesType& e, int16_t currentmodule,
+                                const std::vector<TextPos>& positions) {
+  // Every occurrence counts, not every distinct callee.
+  for (size_t n = 0; n < positions.size(); ++n) {
     CheckedIncrement(e.used, "used (procedure fan-in)");
     CheckedIncrement(ProcStats.Calls, "Calls");
     if (e.Module > 0 && e.Module != currentmodule) couplingMatrix.Increment(currentmodule, e.Module);
@@ -116,12 +119,17 @@ void AnalysisDocument::CountCallReferences(const std::u16string& text, const std
 void AnalysisDocument::CountGlobalAccess(const std::u16string& text, int16_t currentmodule,
                                          int64_t k, int16_t kind) {
   ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
+  AddAccesses(text, e, currentmodule, kind, LiteralOccurrences(text, e.Name));
+}
+
+void AnalysisDocument::AddAccesses(const std::u16string& text, ProcNamesType& e,
+                                   int16_t currentmodule, int16_t kind,
+                                   const std::vector<TextPos>& positions) {
+  // Each name adds at most one read and one write; a ByVal parameter is
+  // never counted as written.
   bool written = kind == kNameParameter && e.isByVal != kVbFalse;
   bool read = false;
-  TextPos pos = 0;
-  for (;;) {
-    pos = FindIdentifier(pos + 1, text, e.Name);
-    if (pos == 0) return;
+  for (const TextPos pos : positions) {
     if (IsAssignmentTarget(text, pos - 1, pos + static_cast<TextPos>(e.Name.size())) != kVbFalse) {
       if (!written) {
         written = true;
@@ -131,6 +139,7 @@ void AnalysisDocument::CountGlobalAccess(const std::u16string& text, int16_t cur
       read = true;
       CheckedIncrement(ProcStats.DataIn[static_cast<size_t>(kind)], "DataIn");
     }
+    // Every use of another module's global couples the two modules.
     if (kind == kNameGlobal && e.Module > 0 && e.Module != currentmodule) {
       couplingMatrix.Increment(currentmodule, e.Module);
     }

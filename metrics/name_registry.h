@@ -34,6 +34,9 @@ struct NameRegistry {
   int64_t LocalNameFirst = 0;
   int64_t LocalNameLast = 0;
   int64_t ParamLast = 0;
+  // Raised whenever the collections are emptied, so that tables built over
+  // their positions know they are stale.
+  uint64_t generation = 0;
 
   // Entry k (1-based); a position outside the collection is an error.
   static ProcNamesType& At(const RegistryList& list, int64_t k);

@@ -129,6 +129,10 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
 
 void AnalysisDocument::ScanReferences(const std::u16string& text, const std::u16string& PName,
                                       int16_t currentmodule) {
+  if (!literal_scans_) {
+    ScanReferencesIndexed(text, PName, currentmodule);
+    return;
+  }
   for (int64_t k = registry.PrivateProcFirst; k <= registry.PrivateProcLast; ++k) {
     CountCallReferences(text, PName, currentmodule, k);
   }
@@ -143,6 +147,53 @@ void AnalysisDocument::ScanReferences(const std::u16string& text, const std::u16
   }
   for (int64_t k = registry.LocalNameLast + 1; k <= registry.ParamLast; ++k) {
     CountGlobalAccess(text, currentmodule, k, kNameParameter);
+  }
+}
+
+}  // namespace qorvex
+
+namespace qorvex {
+
+// The same scans in the same order, with the text read once: each table of
+// visible names yields the entries that occur, in ascending position.
+void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
+                                             const std::u16string& PName,
+                                             int16_t currentmodule) {
+  const IdentifierIndex identifiers = IndexIdentifiers(text);
+  const std::u16string own_name = LowerCase(PName);
+  const uint64_t generation = registry.generation;
+  auto ensure = [&](NameTable& table, const RegistryList& list, int64_t first, int64_t last) {
+    if (!table.BuiltFor(first, last, generation)) table.Build(list, first, last, generation);
+  };
+  ensure(private_procs_, registry.ProcNames, registry.PrivateProcFirst, registry.PrivateProcLast);
+  ensure(public_procs_, registry.ProcNames, 1, registry.PublicProcCount);
+  ensure(global_names_, registry.GlobalNames, 1, registry.PublicGlobalCount);
+  ensure(local_names_, registry.GlobalNames, registry.LocalNameFirst, registry.LocalNameLast);
+
+  std::vector<int64_t> positions;
+  for (NameTable* table : {&private_procs_, &public_procs_}) {
+    positions.clear();
+    table->Collect(identifiers, positions);
+    for (const int64_t k : positions) {
+      ProcNamesType& e = NameRegistry::At(registry.ProcNames, k);
+      if (e.Name == own_name) continue;
+      AddCalls(e, currentmodule, Occurrences(identifiers, text, e.Name));
+    }
+  }
+  const std::pair<NameTable*, int16_t> data_tables[] = {{&global_names_, kNameGlobal},
+                                                        {&local_names_, kNameModule}};
+  for (const auto& [table, kind] : data_tables) {
+    positions.clear();
+    table->Collect(identifiers, positions);
+    for (const int64_t k : positions) {
+      ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
+      AddAccesses(text, e, currentmodule, kind, Occurrences(identifiers, text, e.Name));
+    }
+  }
+  // A procedure has few parameters: each is looked up directly.
+  for (int64_t k = registry.LocalNameLast + 1; k <= registry.ParamLast; ++k) {
+    ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
+    AddAccesses(text, e, currentmodule, kNameParameter, Occurrences(identifiers, text, e.Name));
   }
 }
 
