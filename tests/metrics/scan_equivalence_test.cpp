@@ -1,0 +1,94 @@
+// The indexed reference scans and cell updates against the plain algorithms:
+// on generated projects of several shapes and on the example project, every
+// table cell, every registry count and every coupling cell must agree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "bench/project_generator.h"
+#include "platform/vbfiles/loader.h"
+#include "tests/support/vb_project.h"
+
+namespace qorvex::testing {
+namespace {
+
+std::shared_ptr<VBE> LoadVbp(const std::string& vbp) {
+  LoadResult loaded = LoadInputs({vbp}, LoadOptions{});
+  auto vbe = std::make_shared<VBE>();
+  for (auto& p : loaded.projects) vbe->VBProjects().Add(std::move(p));
+  return vbe;
+}
+
+void ExpectSameResults(const std::shared_ptr<VBE>& vbe, const std::u16string& module,
+                       const std::string& what) {
+  Session literal(vbe);
+  literal.doc->SetLiteralScans(true);
+  literal.Analyse(module);
+  Session indexed(vbe);
+  indexed.Analyse(module);
+
+  ASSERT_FALSE(literal.doc->LastFailure().has_value()) << what;
+  ASSERT_FALSE(indexed.doc->LastFailure().has_value()) << what;
+  ASSERT_GT(literal.Rows(1).size(), 0u) << what;
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(literal.Rows(t), indexed.Rows(t)) << what << ", table " << t;
+
+  const auto& a = literal.doc->registry;
+  const auto& b = indexed.doc->registry;
+  ASSERT_EQ(a.ProcNames.size(), b.ProcNames.size()) << what;
+  for (size_t k = 0; k < a.ProcNames.size(); ++k) {
+    EXPECT_EQ(a.ProcNames[k]->Name, b.ProcNames[k]->Name) << what;
+    EXPECT_EQ(a.ProcNames[k]->used, b.ProcNames[k]->used) << what << ", entry " << k + 1;
+  }
+  ASSERT_EQ(a.GlobalNames.size(), b.GlobalNames.size()) << what;
+  const int64_t n = literal.doc->couplingMatrix.Size();
+  ASSERT_EQ(n, indexed.doc->couplingMatrix.Size());
+  for (int64_t i = 1; i <= n; ++i) {
+    EXPECT_EQ(literal.doc->couplingMatrix.RowCells(i), indexed.doc->couplingMatrix.RowCells(i))
+        << what << ", matrix row " << i;
+  }
+}
+
+TEST(ScanEquivalenceTest, GeneratedProjectsOfSeveralShapes) {
+  struct Shape {
+    int64_t lines;
+    uint64_t seed;
+    int64_t modules;
+  } shapes[] = {{4000, 1, 0}, {6000, 7, 4}, {3000, 42, 30}};
+  for (const Shape& shape : shapes) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("qorvex-equivalence-" + std::to_string(std::random_device{}()));
+    bench::GeneratorOptions options;
+    options.lines = shape.lines;
+    options.seed = shape.seed;
+    options.modules = shape.modules;
+    bench::WriteProject(options, dir.string());
+    const auto vbe = LoadVbp((dir / "Generated.vbp").string());
+    const std::string what = "seed " + std::to_string(shape.seed);
+    ExpectSameResults(vbe, u"(alle Module)", what);
+    // One module selected: the second component's entry.
+    Session probe(vbe);
+    ExpectSameResults(vbe, probe.doc->ComboModul.List(2), what + ", one module");
+    std::filesystem::remove_all(dir);
+  }
+}
+
+TEST(ScanEquivalenceTest, ExampleProject) {
+  ExpectSameResults(LoadVbp(std::string(QORVEX_SOURCE_DIR) + "/examples/Haushaltsbuch/Haushaltsbuch.vbp"),
+                    u"(alle Module)", "example");
+}
+
+TEST(ScanEquivalenceTest, NamesThatAreNotPlainIdentifiers) {
+  // Non-ASCII letters in names, a name inside a longer one, literals with
+  // doubled quotes, and the same name public in two modules.
+  TempProject project({{"Module", "M\xc3\xa4", "Public gr\xc3\xb6\xc3\x9f" "e As Long\n"
+                                              "Public Sub Z\xc3\xa4hle()\n    gr\xc3\xb6\xc3\x9f" "e = 1\nEnd Sub\n"},
+                       {"Module", "N", "Public Sub Shared()\nEnd Sub\n"},
+                       {"Module", "O", "Public Sub Shared()\nEnd Sub\n"
+                                       "Sub Use()\n    x = \"Shared \"\" Shared\" & Shared: Z\xc3\xa4hle\n"
+                                       "    gr\xc3\xb6\xc3\x9f" "e = gr\xc3\xb6\xc3\x9f" "e + 1: xShared\nEnd Sub\n"}});
+  ExpectSameResults(project.Load(), u"(alle Module)", "non-plain names");
+}
+
+}  // namespace
+}  // namespace qorvex::testing
