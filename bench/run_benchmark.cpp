@@ -1,0 +1,102 @@
+// Benchmark of the whole analysis run on generated projects, after loading:
+// the document drives both steps and the completion as a click on "Analyse"
+// does. A pump that notes when the progress caption changes splits the time
+// into step 1, step 2 and the completion. The plain algorithms run on a
+// smaller project for comparison.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "bench/project_generator.h"
+#include "platform/vbfiles/loader.h"
+#include "ui/qorvex_doc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Notes the first poll of step 2 and the last poll of the run.
+class PhaseClock : public qorvex::EventPump {
+ public:
+  explicit PhaseClock(qorvex::QorvexDoc*& doc) : doc_(doc) {}
+  void DoEvents() override {
+    last_poll = Clock::now();
+    const qorvex::FrmAnalyse* form = doc_ ? doc_->ProgressForm() : nullptr;
+    if (!step2_seen && form != nullptr && form->LabelProgressBar1.Caption() == u"Schritt 2 von 2") {
+      step2_seen = true;
+      step2_start = last_poll;
+    }
+  }
+  bool step2_seen = false;
+  Clock::time_point step2_start, last_poll;
+
+ private:
+  qorvex::QorvexDoc*& doc_;
+};
+
+std::shared_ptr<qorvex::VBE> LoadProject(int64_t lines, uint64_t seed, const fs::path& dir) {
+  qorvex::bench::WriteProject({lines, seed, 0}, dir.string());
+  qorvex::LoadResult loaded = qorvex::LoadInputs({(dir / "Generated.vbp").string()}, {});
+  auto vbe = std::make_shared<qorvex::VBE>();
+  for (auto& p : loaded.projects) vbe->VBProjects().Add(std::move(p));
+  fs::remove_all(dir);
+  return vbe;
+}
+
+void Run(benchmark::State& state, const std::shared_ptr<qorvex::VBE>& vbe, bool literal) {
+  double step1 = 0, step2 = 0, completion = 0;
+  int64_t rows = 0;
+  for (auto _ : state) {
+    qorvex::UiRuntime runtime;
+    qorvex::QorvexDoc* doc_pointer = nullptr;
+    PhaseClock clock(doc_pointer);
+    runtime.events = &clock;
+    qorvex::QorvexDoc doc(runtime);
+    doc_pointer = &doc;
+    doc.SetLiteralScans(literal);
+    doc.InitDoc(vbe, nullptr);
+    const auto start = Clock::now();
+    doc.C_Analyse.Press();
+    const auto end = Clock::now();
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    step1 += seconds(clock.step2_start - start);
+    step2 += seconds(clock.last_poll - clock.step2_start);
+    completion += seconds(end - clock.last_poll);
+    rows = doc.ListViewResult(1).RowCount();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["step1_s"] = step1 / n;
+  state.counters["step2_s"] = step2 / n;
+  state.counters["completion_s"] = completion / n;
+  state.counters["procedures"] = static_cast<double>(rows);
+}
+
+const fs::path kRoot = fs::temp_directory_path() / ("qorvex-run-bench-" + std::to_string(getpid()));
+
+void BM_Run1M(benchmark::State& state) {
+  static const auto vbe = LoadProject(1000000, 12, kRoot / "p1m");
+  Run(state, vbe, false);
+}
+
+void BM_Run100k(benchmark::State& state) {
+  static const auto vbe = LoadProject(100000, 11, kRoot / "p100k");
+  Run(state, vbe, false);
+}
+
+void BM_Run100kPlainAlgorithms(benchmark::State& state) {
+  static const auto vbe = LoadProject(100000, 11, kRoot / "p100k");
+  Run(state, vbe, true);
+}
+
+BENCHMARK(BM_Run100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Run100kPlainAlgorithms)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
