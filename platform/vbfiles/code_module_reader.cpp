@@ -1,0 +1,31 @@
+// Chains the readings of one component file.
+#include "platform/vbfiles/code_module_reader.h"
+
+#include "platform/vbfiles/conditional_compilation.h"
+#include "platform/vbfiles/hidden_header.h"
+#include "platform/vbfiles/lines.h"
+#include "platform/vbfiles/members.h"
+#include "platform/vbfiles/procedures.h"
+#include "platform/vbfiles/structure_reader.h"
+
+namespace qorvex::vbfiles {
+
+ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants) {
+  VisibleLines visible = SplitHiddenLines(SplitLines(text));
+  ConditionalCompilation conditional(constants);
+  const StructureReading reading = ReadStructure(visible.lines, conditional);
+  const int64_t count = static_cast<int64_t>(visible.lines.size());
+  ProcedureLayout layout = FindProcedures(reading, count);
+
+  ModuleFile module;
+  module.content.members = FindMembers(reading, layout);
+  module.content.declaration_lines = layout.declaration_lines;
+  module.content.procedures = std::move(layout.procedures);
+  module.content.lines = std::move(visible.lines);
+  module.content.file_lines = std::move(visible.file_lines);
+  module.vb_name = std::move(visible.vb_name);
+  module.mdi_form = visible.mdi_form;
+  return module;
+}
+
+}  // namespace qorvex::vbfiles

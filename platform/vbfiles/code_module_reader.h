@@ -1,0 +1,24 @@
+// From a component file's decoded text to its code module: visible lines,
+// procedures, declaration section and members.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/vbfiles/cc_expression.h"
+#include "source/object_model.h"
+
+namespace qorvex::vbfiles {
+
+struct ModuleFile {
+  CodeModuleContent content;
+  std::optional<std::u16string> vb_name;  // from the hidden header
+  bool mdi_form = false;
+};
+
+// `constants` are the project's (Win16, Win32, CondComp); each module starts
+// again from them.
+ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants);
+
+}  // namespace qorvex::vbfiles

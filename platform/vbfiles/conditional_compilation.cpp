@@ -1,0 +1,121 @@
+// #If / #ElseIf / #Else / #End If chains and #Const definitions.
+#include "platform/vbfiles/conditional_compilation.h"
+
+#include "platform/vbfiles/reading_text.h"
+
+namespace qorvex::vbfiles {
+
+Directive DirectiveOf(std::u16string_view code) {
+  std::u16string_view rest;
+  const std::u16string_view word = FirstWord(code, &rest);
+  if (word == u"#If") return Directive::kIf;
+  if (word == u"#ElseIf") return Directive::kElseIf;
+  if (word == u"#Else") return Directive::kElse;
+  if (word == u"#Const") return Directive::kConst;
+  if (word == u"#End" && FirstWord(rest) == u"If") return Directive::kEndIf;
+  return Directive::kNone;
+}
+
+CcConstants ProjectConstants(std::u16string_view cond_comp) {
+  CcConstants constants;
+  constants.Define(u"Win16", CcValue::Number(0));
+  constants.Define(u"Win32", CcValue::Number(-1));
+  // Pairs are separated by every colon; each may use the pairs before it,
+  // and one that cannot be read is skipped.
+  size_t start = 0;
+  while (start <= cond_comp.size()) {
+    size_t colon = cond_comp.find(u':', start);
+    if (colon == std::u16string_view::npos) colon = cond_comp.size();
+    std::u16string_view name;
+    std::u16string_view expression;
+    if (SplitCcAssignment(cond_comp.substr(start, colon - start), name, expression)) {
+      std::optional<CcValue> value = EvaluateCcExpression(expression, constants);
+      if (value) constants.Define(name, std::move(*value));
+    }
+    start = colon + 1;
+  }
+  return constants;
+}
+
+bool ConditionalCompilation::Condition(std::u16string_view code) const {
+  std::u16string_view rest;
+  FirstWord(TrimBlanksAndTabs(code), &rest);
+  // `Then` must be the last token; without it the condition is 0.
+  constexpr std::u16string_view kThen = u"Then";
+  if (rest.size() < kThen.size() || rest.substr(rest.size() - kThen.size()) != kThen) return false;
+  const std::u16string_view condition = rest.substr(0, rest.size() - kThen.size());
+  if (!condition.empty()) {
+    const char16_t before = condition.back();
+    if (IsIdentifierPart(before) || before == u'&' || before == u'"') return false;
+  }
+  return CcConditionHolds(EvaluateCcExpression(condition, constants_));
+}
+
+void ConditionalCompilation::ApplyDirective(std::u16string_view code) {
+  code = TrimBlanksAndTabs(code);
+  switch (DirectiveOf(code)) {
+    case Directive::kIf: {
+      const bool holds = Condition(code);
+      stack_.push_back(Chain{holds, holds, false});
+      break;
+    }
+    case Directive::kElseIf:
+    case Directive::kElse:
+      // Ends the compiled branch; a stray one without a chain is ignored.
+      if (!stack_.empty()) {
+        stack_.back().active = false;
+        if (DirectiveOf(code) == Directive::kElse) stack_.back().else_seen = true;
+      }
+      break;
+    case Directive::kEndIf:
+      if (!stack_.empty()) stack_.pop_back();
+      break;
+    case Directive::kConst: {
+      std::u16string_view rest;
+      FirstWord(code, &rest);
+      std::u16string_view name;
+      std::u16string_view expression;
+      if (SplitCcAssignment(rest, name, expression)) {
+        std::optional<CcValue> value = EvaluateCcExpression(expression, constants_);
+        constants_.Define(name, value ? std::move(*value) : CcValue::Number(0));
+      }
+      break;
+    }
+    case Directive::kNone:
+      break;
+  }
+}
+
+bool ConditionalCompilation::ReadSkippedLine(std::u16string_view code) {
+  code = TrimBlanksAndTabs(code);
+  const Directive directive = DirectiveOf(code);
+  // Nested blocks inside a skipped branch only keep count.
+  if (directive == Directive::kIf) {
+    ++skipped_depth_;
+    return false;
+  }
+  if (skipped_depth_ > 0) {
+    if (directive == Directive::kEndIf) --skipped_depth_;
+    return false;
+  }
+  Chain& chain = stack_.back();
+  switch (directive) {
+    case Directive::kEndIf:
+      stack_.pop_back();
+      return true;
+    case Directive::kElseIf:
+      if (!chain.any_taken && !chain.else_seen && Condition(code)) {
+        chain.active = chain.any_taken = true;
+      }
+      return true;
+    case Directive::kElse:
+      // A second #Else in a chain is never taken.
+      if (!chain.else_seen && !chain.any_taken) chain.active = chain.any_taken = true;
+      chain.else_seen = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace qorvex::vbfiles

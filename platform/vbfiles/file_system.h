@@ -1,0 +1,27 @@
+// The few POSIX file operations the loader needs, with errors as text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qorvex::vbfiles {
+
+// Reads the whole file; on failure returns false and sets `error`.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+
+bool PathExists(const std::string& path);
+bool IsDirectory(const std::string& path);  // follows symbolic links
+// Names in the directory (without "." and ".."), sorted byte by byte.
+std::vector<std::string> ListDirectory(const std::string& path);
+
+struct DirectoryEntry {
+  std::string name;
+  bool is_directory = false;  // a real directory, not a link to one
+  bool is_file = false;       // a regular file, or a link to one
+};
+std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path);
+
+// The canonical absolute path, or the path itself when it has none.
+std::string CanonicalPath(const std::string& path);
+
+}  // namespace qorvex::vbfiles

@@ -1,0 +1,89 @@
+// Recognition of the hidden header and of attribute lines. Trimming here
+// removes blanks only: the IDE writes these lines itself.
+#include "platform/vbfiles/hidden_header.h"
+
+#include <string_view>
+
+#include "source/text_primitives.h"
+
+namespace qorvex::vbfiles {
+namespace {
+
+bool StartsWith(std::u16string_view s, std::u16string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+std::u16string_view FirstBlankWord(std::u16string_view trimmed) {
+  return trimmed.substr(0, trimmed.find(u' '));
+}
+
+bool IsObjectLine(std::u16string_view trimmed) {
+  if (!StartsWith(trimmed, u"Object")) return false;
+  size_t i = 6;
+  while (i < trimmed.size() && trimmed[i] == u' ') ++i;
+  return i < trimmed.size() && trimmed[i] == u'=';
+}
+
+// The value of `Attribute VB_Name = "..."`, when the line is that.
+std::optional<std::u16string> VbNameOf(std::u16string_view trimmed) {
+  std::u16string_view rest = trimmed.substr(10);  // behind "Attribute "
+  const size_t eq = rest.find(u'=');
+  if (eq == std::u16string_view::npos) return std::nullopt;
+  if (TrimBlanks(rest.substr(0, eq)) != u"VB_Name") return std::nullopt;
+  std::u16string_view value = TrimBlanks(rest.substr(eq + 1));
+  if (!value.empty() && value.front() == u'"') value.remove_prefix(1);
+  if (!value.empty() && value.back() == u'"') value.remove_suffix(1);
+  return std::u16string(value);
+}
+
+}  // namespace
+
+VisibleLines SplitHiddenLines(std::vector<std::u16string> file_lines) {
+  VisibleLines out;
+  size_t i = 0;
+  bool seen_designer = false;
+  // The header: from line 1, up to the first line that is none of its kinds.
+  while (i < file_lines.size()) {
+    const std::u16string_view t = TrimBlanks(file_lines[i]);
+    if (t.empty()) break;
+    if (StartsWith(t, u"VERSION ") || IsObjectLine(t)) {
+      ++i;
+    } else if (StartsWith(t, u"Attribute ")) {
+      if (!out.vb_name) {
+        std::optional<std::u16string> name = VbNameOf(t);
+        if (name && !name->empty()) out.vb_name = std::move(name);
+      }
+      ++i;
+    } else if (const std::u16string_view w = FirstBlankWord(t); w == u"Begin" || w == u"BEGIN") {
+      if (!seen_designer) out.mdi_form = StartsWith(t, u"Begin VB.MDIForm");
+      seen_designer = true;
+      // Nested Begin/BeginProperty open levels, End/EndProperty close them;
+      // a block never closed hides the rest of the file.
+      int64_t depth = 0;
+      for (; i < file_lines.size(); ++i) {
+        const std::u16string_view word = FirstBlankWord(TrimBlanks(file_lines[i]));
+        if (word == u"Begin" || word == u"BEGIN" || word == u"BeginProperty") {
+          ++depth;
+        } else if (word == u"End" || word == u"END" || word == u"EndProperty") {
+          if (--depth == 0) {
+            ++i;
+            break;
+          }
+        }
+      }
+    } else {
+      break;
+    }
+  }
+  // Behind the header, procedure and variable attributes are hidden too.
+  out.lines.reserve(file_lines.size() - i);
+  out.file_lines.reserve(file_lines.size() - i);
+  for (; i < file_lines.size(); ++i) {
+    if (StartsWith(TrimBlanks(file_lines[i]), u"Attribute ")) continue;
+    out.lines.push_back(std::move(file_lines[i]));
+    out.file_lines.push_back(static_cast<int64_t>(i) + 1);
+  }
+  return out;
+}
+
+}  // namespace qorvex::vbfiles

@@ -1,0 +1,23 @@
+// The lines the IDE does not show: the file's hidden header (VERSION,
+// Object=, designer blocks, Attribute lines) and every later Attribute line.
+// What remains are the code module's lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qorvex::vbfiles {
+
+struct VisibleLines {
+  std::vector<std::u16string> lines;   // the code module's lines
+  std::vector<int64_t> file_lines;     // file line (1-based) of each
+  std::optional<std::u16string> vb_name;  // first Attribute VB_Name in the header
+  bool mdi_form = false;  // first designer block begins with "Begin VB.MDIForm"
+};
+
+// Takes the file's physical lines (moved from).
+VisibleLines SplitHiddenLines(std::vector<std::u16string> file_lines);
+
+}  // namespace qorvex::vbfiles

@@ -1,0 +1,154 @@
+// Members found in one pass over the logical lines, skipping procedure
+// bodies and Type/Enum blocks.
+#include "platform/vbfiles/members.h"
+
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/vbfiles/reading_text.h"
+#include "source/lower_case.h"
+
+namespace qorvex::vbfiles {
+namespace {
+
+// Each declarator's leading identifier, without its type character, is a
+// member; declarators are separated by commas outside parentheses and
+// literals (`a(1 To 5, 2), b As String`, `S = "a,b"`).
+void AddDeclarators(std::u16string_view list, int16_t type, int16_t scope, int64_t line,
+                    std::vector<Member>& members) {
+  const auto add = [&](std::u16string_view piece) {
+    const std::u16string_view declarator = TrimBlanksAndTabs(piece);
+    const size_t n = IdentifierLength(declarator);
+    if (n > 0) members.push_back({std::u16string(declarator.substr(0, n)), type, scope, line});
+  };
+  int depth = 0;
+  bool in_string = false;
+  size_t piece = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const char16_t c = list[i];
+    if (in_string) {
+      if (c == u'"') in_string = false;
+    } else if (c == u'"') {
+      in_string = true;
+    } else if (c == u'(') {
+      ++depth;
+    } else if (c == u')') {
+      if (depth > 0) --depth;
+    } else if (c == u',' && depth == 0) {
+      add(list.substr(piece, i - piece));
+      piece = i + 1;
+    }
+  }
+  add(list.substr(piece));
+}
+
+bool IsOneOf(std::u16string_view word, std::initializer_list<std::u16string_view> words) {
+  for (std::u16string_view w : words) {
+    if (word == w) return true;
+  }
+  return false;
+}
+
+class MemberReader {
+ public:
+  explicit MemberReader(std::vector<Member>& members) : members_(members) {}
+
+  // A statement at module level, outside procedure bodies.
+  void Read(std::u16string_view statement, int64_t line) {
+    std::u16string_view rest;
+    const std::u16string_view first = FirstWord(statement, &rest);
+    std::u16string_view after_second;
+    const std::u16string_view second = FirstWord(rest, &after_second);
+
+    if (block_ != Block::kNone) {
+      if (first == u"End" && second == (block_ == Block::kType ? u"Type" : u"Enum")) {
+        block_ = Block::kNone;
+      }
+      return;
+    }
+    const bool scoped = first == u"Public" || first == u"Private";
+    // Type and Enum blocks, and what lies inside, declare nothing.
+    if (first == u"Type" || (scoped && second == u"Type")) {
+      block_ = Block::kType;
+      return;
+    }
+    if (first == u"Enum" || (scoped && second == u"Enum")) {
+      block_ = Block::kEnum;
+      return;
+    }
+    if (first == u"Declare" || (scoped && second == u"Declare")) {
+      std::u16string_view tail = first == u"Declare" ? rest : after_second;
+      const std::u16string_view keyword = FirstWord(tail, &tail);
+      if (keyword != u"Sub" && keyword != u"Function") return;
+      const size_t n = IdentifierLength(tail);
+      if (n == 0) return;
+      Add(tail.substr(0, n), kMemberMethod, first == u"Private" ? kScopePrivate : kScopePublic,
+          line);
+      return;
+    }
+    if (first == u"Event" || ((scoped || first == u"Friend") && second == u"Event")) {
+      const std::u16string_view tail = first == u"Event" ? rest : after_second;
+      const size_t n = IdentifierLength(tail);
+      if (n > 0) Add(tail.substr(0, n), kMemberEvent, kScopePublic, line);
+      return;
+    }
+    const bool global = first == u"Public" || first == u"Global";
+    if (first == u"Const" || ((scoped || first == u"Global") && second == u"Const")) {
+      AddDeclarators(first == u"Const" ? rest : after_second, kMemberConstant,
+                     global ? kScopePublic : kScopePrivate, line, members_);
+      return;
+    }
+    if (first == u"Dim" || scoped || first == u"Global") {
+      if (IsOneOf(second, {u"Sub", u"Function", u"Property", u"Static", u"Declare", u"Const",
+                           u"Type", u"Enum", u"Event"})) {
+        return;
+      }
+      std::u16string_view list = rest;
+      if (second == u"WithEvents") list = after_second;
+      AddDeclarators(list, kMemberVariable, global ? kScopePublic : kScopePrivate, line,
+                     members_);
+    }
+  }
+
+  void Header(const ProcedureHeader& header, int64_t line) {
+    // A property with several procedures is one member.
+    if (header.property && !properties_.insert(LowerCase(header.name)).second) return;
+    Add(header.name, header.property ? kMemberProperty : kMemberMethod, header.scope, line);
+    block_ = Block::kNone;  // a header ends a Type or Enum block never closed
+  }
+
+ private:
+  enum class Block { kNone, kType, kEnum };
+
+  void Add(std::u16string_view name, int16_t type, int16_t scope, int64_t line) {
+    members_.push_back({std::u16string(name), type, scope, line});
+  }
+
+  std::vector<Member>& members_;
+  std::unordered_set<std::u16string> properties_;
+  Block block_ = Block::kNone;
+};
+
+}  // namespace
+
+std::vector<Member> FindMembers(const StructureReading& reading, const ProcedureLayout& layout) {
+  std::vector<Member> members;
+  MemberReader reader(members);
+  size_t next = 0;  // the next procedure whose header is still ahead
+  for (size_t li = 0; li < reading.lines.size(); ++li) {
+    const LogicalLine& line = reading.lines[li];
+    if (next < layout.entries.size() && layout.entries[next].header_index == li) {
+      const ProcedureLayout::Entry& e = layout.entries[next];
+      reader.Header(e.header, e.header_line);
+      li = e.last_index;  // the body holds no members
+      ++next;
+      continue;
+    }
+    for (size_t s = line.first_statement; s < line.first_statement + line.statement_count; ++s) {
+      reader.Read(reading.Statement(s), line.first_line);
+    }
+  }
+  return members;
+}
+
+}  // namespace qorvex::vbfiles

@@ -1,0 +1,121 @@
+// Resolution of written paths, segment by segment when the case differs.
+#include "platform/vbfiles/path_resolution.h"
+
+#include <vector>
+
+#include "platform/vbfiles/file_system.h"
+
+namespace qorvex::vbfiles {
+namespace {
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::vector<std::string> SplitSegments(const std::string& path) {
+  std::vector<std::string> segments;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = path.find('/', start);
+    segments.push_back(path.substr(start, slash == std::string::npos ? std::string::npos
+                                                                       : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return segments;
+}
+
+// The entry of `folder` named `segment`: as written when it exists, else the
+// first entry in byte order that matches without regard to ASCII case.
+std::optional<std::string> FindEntry(const std::string& folder, const std::string& segment) {
+  if (PathExists(JoinPath(folder.empty() ? "." : folder, segment))) return segment;
+  for (const std::string& name : ListDirectory(folder.empty() ? "." : folder)) {
+    if (EqualsIgnoringAsciiCase(name, segment)) return name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string Unquote(std::string text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    return text.substr(1, text.size() - 2);
+  }
+  return text;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+std::optional<ResolvedPath> ResolvePath(const std::string& base, const std::string& written_raw) {
+  std::string written = Unquote(written_raw);
+  for (char& c : written) {
+    if (c == '\\') c = '/';
+  }
+  if (written.empty() || written[0] == '/') return std::nullopt;
+  const bool drive_letter = written.size() >= 2 && written[1] == ':' &&
+                            ((written[0] >= 'A' && written[0] <= 'Z') ||
+                             (written[0] >= 'a' && written[0] <= 'z'));
+  if (drive_letter) return std::nullopt;
+
+  const std::vector<std::string> segments = SplitSegments(written);
+  const bool exists_as_written = PathExists(JoinPath(base.empty() ? "." : base, written));
+
+  ResolvedPath result;
+  std::string folder = base;  // where the next segment is looked up
+  std::vector<std::string> normalised;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const std::string& segment = segments[i];
+    std::string found = segment;
+    if (segment == "." || segment.empty()) {
+      // skipped in the look-up, kept in the written form
+    } else if (segment == "..") {
+      folder = JoinPath(folder, "..");
+      if (!normalised.empty() && normalised.back() != "..") {
+        normalised.pop_back();
+      } else {
+        normalised.push_back("..");
+      }
+    } else {
+      if (!exists_as_written) {
+        const std::optional<std::string> entry = FindEntry(folder, segment);
+        if (!entry) return std::nullopt;
+        found = *entry;
+      }
+      folder = JoinPath(folder, found);
+      normalised.push_back(found);
+    }
+    if (i > 0) result.written += '/';
+    result.written += found;
+  }
+  if (normalised.empty()) return std::nullopt;
+  result.open_path = folder.empty() ? "." : folder;
+  for (size_t i = 0; i < normalised.size(); ++i) {
+    if (i > 0) result.relative += '/';
+    result.relative += normalised[i];
+  }
+  return result;
+}
+
+}  // namespace qorvex::vbfiles
