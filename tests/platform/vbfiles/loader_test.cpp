@@ -1,1 +1,159 @@
-// Placeholder
+// Loading inputs: projects, groups and directories, paths whose case differs
+// from disk, encodings, and inputs that are missing or broken.
+#include "platform/vbfiles/loader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "source/utf.h"
+#include "tests/platform/vbfiles/test_files.h"
+
+namespace qorvex {
+namespace {
+
+using vbfiles::testing::Fixture;
+using vbfiles::testing::ScratchDir;
+
+LoadResult Load(std::vector<std::string> inputs, const std::string& encoding = "WINDOWS-1252") {
+  LoadOptions options;
+  options.encoding = encoding;
+  return LoadInputs(inputs, options);
+}
+
+std::string Names(const VBProject& project) {
+  std::string out;
+  for (const auto& c : const_cast<VBProject&>(project).VBComponents()) out += ToUtf8(c->Name()) + " ";
+  return out;
+}
+
+TEST(LoaderTest, ProjectWithMissingModuleLoadsTheRest) {
+  const std::string vbp = Fixture("basic/Basic.vbp");
+  const LoadResult r = Load({vbp});
+  ASSERT_EQ(r.projects.size(), 1u);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0].kind, LoadMessage::Kind::kWarning);
+  EXPECT_EQ(r.messages[0].file, vbp);
+  EXPECT_EQ(r.messages[0].line, 7);
+  EXPECT_NE(r.messages[0].text.find("missing.bas"), std::string::npos);
+
+  VBProject& p = *r.projects[0];
+  EXPECT_EQ(Names(p), "Helpers cWidget frmMain mdiMain plain App.RES readme.txt ");
+  // Look-ups ignore case; the first of two equal procedures answers.
+  const CodeModule& helpers = p.VBComponents().Item(1)->CodeModule();
+  EXPECT_EQ(helpers.ProcBodyLine(u"TWICE", kProcPlain), 28);
+  EXPECT_THROW(helpers.ProcStartLine(u"Twice", kProcGet), ObjectModelError);
+  EXPECT_EQ(helpers.Lines(29, 2), u"\tDim local1 As Long\r\n\tTwice = n * 2 ' done _");
+  EXPECT_EQ(helpers.FileLineOf(29), 31);
+  const CodeModule& widget = p.VBComponents().Item(2)->CodeModule();
+  EXPECT_EQ(widget.ProcStartLine(u"reset", kProcPlain), 15);
+  EXPECT_EQ(widget.ProcCountLines(u"VALUE", kProcSet), 2);
+}
+
+TEST(LoaderTest, GroupsLoadEachProjectOnceAndReportWhatFails) {
+  const LoadResult r = Load({Fixture("all.vbg"), Fixture("basic/Basic.vbp")});
+  ASSERT_EQ(r.projects.size(), 2u);
+  EXPECT_EQ(r.projects[0]->File(), Fixture("basic/Basic.vbp"));  // case as on disk
+  EXPECT_EQ(ToUtf8(r.projects[1]->Name()), "Empty");             // no Name=: the file name
+  EXPECT_EQ(r.projects[1]->VBComponents().Count(), 0);
+  bool reported = false;
+  for (const LoadMessage& m : r.messages) {
+    if (m.kind == LoadMessage::Kind::kError) {
+      EXPECT_EQ(m.file, Fixture("all.vbg"));
+      EXPECT_EQ(m.line, 5);
+      reported = true;
+    }
+  }
+  EXPECT_TRUE(reported);
+}
+
+TEST(LoaderTest, DirectoriesInByteOrderWithoutFollowingLinks) {
+  ScratchDir dir;
+  for (const char* p : {"b.VBP", "a/z.vbp", "A.vbp", "a/deeper/y.Vbp"}) dir.Write(p, "Type=Exe\r\n");
+  dir.Write("notes.txt", "Type=Exe\r\n");
+  ASSERT_EQ(symlink((dir.path() + "/a").c_str(), (dir.path() + "/link").c_str()), 0);
+
+  const LoadResult r = Load({dir.path() + "/", dir.path() + "/b.VBP"});
+  std::vector<std::string> files;
+  for (const auto& p : r.projects) files.push_back(p->File());
+  EXPECT_EQ(files, (std::vector<std::string>{dir.path() + "/A.vbp", dir.path() + "/a/deeper/y.Vbp",
+                                             dir.path() + "/a/z.vbp", dir.path() + "/b.VBP"}));
+  EXPECT_TRUE(r.messages.empty());
+}
+
+TEST(LoaderTest, PathsMatchSegmentsWithoutRegardToCase) {
+  ScratchDir dir;
+  dir.Write("Mod.bas", "Dim first\r\n");
+  dir.Write("mod.bas", "Dim second\r\n");
+  dir.Write("Lib/Exact.bas", "Dim exact\r\n");
+  dir.Write("Lib/exact.BAS", "Dim other\r\n");
+  const std::string vbp = dir.Write("p/P.vbp",
+                                    "Type=Exe\r\n"
+                                    "Module=A; ..\\MOD.BAS\r\n"         // first entry in byte order
+                                    "Module=B; \"..\\Lib\\Exact.bas\"\r\n"  // exists as written
+                                    "Module=C; C:\\Windows\\x.bas\r\n"  // drive letter: missing
+                                    "Module=D; ..\\nope\\mod.bas\r\n");
+  const LoadResult r = Load({vbp});
+  ASSERT_EQ(r.projects.size(), 1u);
+  VBComponents& c = r.projects[0]->VBComponents();
+  ASSERT_EQ(c.Count(), 2);
+  EXPECT_EQ(c.Item(1)->File(), "../Mod.bas");
+  EXPECT_EQ(ToUtf8(c.Item(1)->CodeModule().Members()[0].Name), "first");
+  EXPECT_EQ(c.Item(2)->File(), "../Lib/Exact.bas");
+  ASSERT_EQ(r.messages.size(), 2u);
+  EXPECT_EQ(r.messages[0].line, 4);
+  EXPECT_EQ(r.messages[1].line, 5);
+}
+
+TEST(LoaderTest, NamesAndCodePages) {
+  ScratchDir dir;
+  // Windows-1251: "Модуль" as VB_Name, a Cyrillic identifier in the code.
+  dir.Write("ru.bas", "Attribute VB_Name = \"\xCC\xEE\xE4\xF3\xEB\xFC\"\r\nDim \xC8\xEC\xFF\r\n");
+  // Shift_JIS: "あ" as a variable.
+  dir.Write("jp.bas", "Dim \x82\xA0\r\n");
+  // UTF-8 without a byte order mark wins over the code page.
+  dir.Write("utf8.bas", "Dim caf\xC3\xA9\r\n");
+  dir.Write("named.cls", "Dim x\r\n");
+  const std::string vbp = dir.Write("P.vbp",
+                                    "Type=Exe\r\nModule=ru.bas\r\nModule=jp.bas\r\n"
+                                    "Module=utf8.bas\r\nClass=FromLine ; named.cls\r\n");
+  const auto first_member = [](const LoadResult& r, int64_t k) {
+    return ToUtf8(r.projects[0]->VBComponents().Item(k)->CodeModule().Members()[0].Name);
+  };
+  const LoadResult cyrillic = Load({vbp}, "WINDOWS-1251");
+  EXPECT_EQ(Names(*cyrillic.projects[0]), "Модуль jp utf8 FromLine ");
+  EXPECT_EQ(first_member(cyrillic, 1), "Имя");
+  EXPECT_EQ(first_member(cyrillic, 3), "café");
+  EXPECT_EQ(first_member(Load({vbp}, "SHIFT_JIS"), 2), "あ");
+  // The default reads the same bytes as Windows-1252.
+  EXPECT_EQ(first_member(Load({vbp}), 1), "Èìÿ");
+}
+
+TEST(LoaderTest, BrokenInputsAreMessagesAndTheRestLoads) {
+  ScratchDir dir;
+  const std::string not_project = dir.Write("NotAProject.vbp", "hello\r\nworld=1\r\n");
+  const std::string group = dir.Write("g.vbg", "VBGROUP 5.0\r\nProject=folder.vbp\r\n");
+  dir.Write("folder.vbp/inner.txt", "x");
+  const std::string junk_bytes("\0\xFF\"\x1A\r\r\n\xC3\x28 Sub \0 End Sub _\n\x80\"", 24);
+  dir.Write("junk.bas", junk_bytes);
+  dir.Write("quotes.bas", "Dim a, \"b, c\r\nSub After(\"x)\r\nEnd Sub\r\n");
+  dir.Write("designer.frm", "VERSION 5.00\r\nBegin VB.Form F\r\n  Begin VB.Label L\r\nEnd\r\nSub Hidden()\r\n");
+  const std::string good = dir.Write("Good.vbp",
+                                     "Type=Exe\r\nModule=junk.bas\r\nModule=quotes.bas\r\n"
+                                     "Form=designer.frm\r\n");
+  const LoadResult r =
+      Load({dir.path() + "/nothing.vbp", not_project, group, dir.path() + "/x.txt", good});
+  int errors = 0;
+  for (const LoadMessage& m : r.messages) errors += m.kind == LoadMessage::Kind::kError;
+  EXPECT_EQ(errors, 4);  // two missing paths, not a project, unreadable group entry
+  ASSERT_EQ(r.projects.size(), 1u);
+  VBComponents& c = r.projects[0]->VBComponents();
+  ASSERT_EQ(c.Count(), 3);
+  // An unbalanced quote runs to the end of its line only.
+  EXPECT_EQ(ToUtf8(c.Item(2)->CodeModule().Members()[0].Name), "a");
+  EXPECT_EQ(c.Item(2)->CodeModule().Procedures().size(), 1u);
+  // A designer block never closed hides the rest of the file.
+  EXPECT_EQ(c.Item(3)->CodeModule().CountOfLines(), 0);
+}
+
+}  // namespace
+}  // namespace qorvex
