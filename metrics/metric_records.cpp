@@ -18,7 +18,10 @@ std::u16string Tenths(int64_t tenths) {
   std::string out = tenths < 0 ? "-" : "";
   const int64_t magnitude = tenths < 0 ? -tenths : tenths;
   out += std::to_string(magnitude / 10);
-  if (magnitude % 10 != 0) out += "." + std::to_string(magnitude % 10);
+  if (magnitude % 10 != 0) {
+    out += '.';
+    out += std::to_string(magnitude % 10);
+  }
   return FromUtf8(out);
 }
 

@@ -107,8 +107,8 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   std::u16string row = comp.Name();
   row += u'\t';
   row += PName + KindSuffix(typ);
-  for (const int32_t v : {ProcStats.Par, ProcStats.McCabe, ProcStats.Indent, ProcStats.LOC,
-                          ProcStats.Stmts}) {
+  for (const int32_t v :
+       {ProcStats.Par, ProcStats.McCabe, ProcStats.Indent, ProcStats.LOC, ProcStats.Stmts}) {
     row += u'\t';
     row += Decimal(v);
   }
@@ -157,8 +157,7 @@ namespace qorvex {
 // The same scans in the same order, with the text read once: each table of
 // visible names yields the entries that occur, in ascending position.
 void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
-                                             const std::u16string& PName,
-                                             int16_t currentmodule) {
+                                             const std::u16string& PName, int16_t currentmodule) {
   const IdentifierIndex identifiers = IndexIdentifiers(text);
   const std::u16string own_name = LowerCase(PName);
   const uint64_t generation = registry.generation;
@@ -170,30 +169,42 @@ void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
   ensure(global_names_, registry.GlobalNames, 1, registry.PublicGlobalCount);
   ensure(local_names_, registry.GlobalNames, registry.LocalNameFirst, registry.LocalNameLast);
 
-  std::vector<int64_t> positions;
+  // Occurrences of a candidate: from the index, or searched for a name that
+  // is not plain.
+  std::vector<TextPos> searched;
+  auto occurrences = [&](const NameCandidate& c,
+                         const ProcNamesType& e) -> const std::vector<TextPos>& {
+    if (c.occurrences != nullptr) return *c.occurrences;
+    searched = LiteralOccurrences(text, e.Name);
+    return searched;
+  };
+  std::vector<NameCandidate> candidates;
   for (NameTable* table : {&private_procs_, &public_procs_}) {
-    positions.clear();
-    table->Collect(identifiers, positions);
-    for (const int64_t k : positions) {
-      ProcNamesType& e = NameRegistry::At(registry.ProcNames, k);
+    table->Collect(identifiers, candidates);
+    for (const NameCandidate& c : candidates) {
+      ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
       if (e.Name == own_name) continue;
-      AddCalls(e, currentmodule, Occurrences(identifiers, text, e.Name));
+      AddCalls(e, currentmodule, occurrences(c, e));
     }
   }
   const std::pair<NameTable*, int16_t> data_tables[] = {{&global_names_, kNameGlobal},
                                                         {&local_names_, kNameModule}};
   for (const auto& [table, kind] : data_tables) {
-    positions.clear();
-    table->Collect(identifiers, positions);
-    for (const int64_t k : positions) {
-      ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
-      AddAccesses(text, e, currentmodule, kind, Occurrences(identifiers, text, e.Name));
+    table->Collect(identifiers, candidates);
+    for (const NameCandidate& c : candidates) {
+      ProcNamesType& e = NameRegistry::At(registry.GlobalNames, c.position);
+      AddAccesses(text, e, currentmodule, kind, occurrences(c, e));
     }
   }
   // A procedure has few parameters: each is looked up directly.
   for (int64_t k = registry.LocalNameLast + 1; k <= registry.ParamLast; ++k) {
     ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
-    AddAccesses(text, e, currentmodule, kNameParameter, Occurrences(identifiers, text, e.Name));
+    if (!IsPlainName(e.Name)) {
+      AddAccesses(text, e, currentmodule, kNameParameter, LiteralOccurrences(text, e.Name));
+      continue;
+    }
+    const auto it = identifiers.find(e.Name);
+    if (it != identifiers.end()) AddAccesses(text, e, currentmodule, kNameParameter, it->second);
   }
 }
 

@@ -47,20 +47,27 @@ void NameTable::Build(const RegistryList& list, int64_t first, int64_t last, uin
   generation_ = generation;
 }
 
-void NameTable::Collect(const IdentifierIndex& identifiers, std::vector<int64_t>& positions) const {
-  const size_t start = positions.size();
+void NameTable::Collect(const IdentifierIndex& identifiers,
+                        std::vector<NameCandidate>& candidates) const {
+  candidates.clear();
+  auto add = [&](const std::vector<int64_t>& positions, const std::vector<TextPos>* occurrences) {
+    for (const int64_t k : positions) candidates.push_back({k, occurrences});
+  };
+  // Iterates the smaller of the two tables.
   if (identifiers.size() < plain_.size()) {
     for (const auto& [identifier, at] : identifiers) {
-      const auto it = plain_.find(std::u16string(identifier));
-      if (it != plain_.end()) positions.insert(positions.end(), it->second.begin(), it->second.end());
+      const auto it = plain_.find(identifier);
+      if (it != plain_.end()) add(it->second, &at);
     }
   } else {
-    for (const auto& [name, at] : plain_) {
-      if (identifiers.count(name) != 0) positions.insert(positions.end(), at.begin(), at.end());
+    for (const auto& [name, positions] : plain_) {
+      const auto it = identifiers.find(name);
+      if (it != identifiers.end()) add(positions, &it->second);
     }
   }
-  positions.insert(positions.end(), other_.begin(), other_.end());
-  std::sort(positions.begin() + static_cast<std::ptrdiff_t>(start), positions.end());
+  add(other_, nullptr);
+  std::sort(candidates.begin(), candidates.end(),
+            [](const NameCandidate& a, const NameCandidate& b) { return a.position < b.position; });
 }
 
 std::vector<TextPos> LiteralOccurrences(std::u16string_view text, std::u16string_view name) {
@@ -68,13 +75,6 @@ std::vector<TextPos> LiteralOccurrences(std::u16string_view text, std::u16string
   TextPos pos = 0;
   while ((pos = FindIdentifier(pos + 1, text, name)) != 0) found.push_back(pos);
   return found;
-}
-
-std::vector<TextPos> Occurrences(const IdentifierIndex& identifiers, std::u16string_view text,
-                                 std::u16string_view name) {
-  if (!IsPlainName(name)) return LiteralOccurrences(text, name);
-  const auto it = identifiers.find(name);
-  return it == identifiers.end() ? std::vector<TextPos>{} : it->second;
 }
 
 }  // namespace qorvex

@@ -99,7 +99,10 @@ bool SelectEntry(ComboBox& list, const std::u16string& name) {
 std::string ListEntries(const ComboBox& list, int64_t from) {
   std::string names;
   for (int64_t i = from; i < list.ListCount(); ++i) {
-    names += (i == from ? "" : ", ") + ("\"" + ToUtf8(list.List(i)) + "\"");
+    if (i > from) names += ", ";
+    names += '"';
+    names += ToUtf8(list.List(i));
+    names += '"';
   }
   return names.empty() ? "none" : names;
 }

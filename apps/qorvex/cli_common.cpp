@@ -15,7 +15,10 @@ bool PrintLoadMessages(const std::vector<LoadMessage>& messages) {
   bool any_error = false;
   for (const LoadMessage& m : messages) {
     std::string where = m.file;
-    if (m.line > 0) where += ":" + std::to_string(m.line);
+    if (m.line > 0) {
+      where += ':';
+      where += std::to_string(m.line);
+    }
     if (m.kind == LoadMessage::Kind::kWarning) {
       std::cerr << "qorvex: warning: " << where << ": " << m.text << "\n";
     } else {
