@@ -14,6 +14,7 @@
 #include "metrics/metric_records.h"
 #include "metrics/name_registry.h"
 #include "metrics/progress_form.h"
+#include "metrics/public_call_groups.h"
 #include "metrics/reference_index.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
@@ -109,6 +110,23 @@ class AnalysisDocument : public Control {
   void AddCalls(ProcNamesType& e, int16_t currentmodule, const std::vector<TextPos>& positions);
   void AddAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
                    int16_t kind, const std::vector<TextPos>& positions);
+  // Calls to public procedures, counted per name group while no counter can
+  // overflow, and entry by entry (in registry order) once one might.
+  void CountPublicCalls(const IdentifierIndex& identifiers, const std::u16string& text,
+                        const std::u16string& own_name, int16_t currentmodule);
+  void CountPublicCallsPerEntry(const IdentifierIndex& identifiers, const std::u16string& text,
+                                const std::u16string& own_name, int16_t currentmodule);
+  // Adds one to the coupling of module `from` to module `to`.
+  void Couple(int16_t from, int16_t to);
+  // Moves the group counts of the module being measured into the coupling
+  // matrix and the registry entries.
+  void FlushGroupedCalls();
+  // Makes every count exact and counts entry by entry for the rest of the
+  // module being measured.
+  void CountPerEntryInThisModule();
+  // Makes `module` the one whose group references are pending.
+  void SwitchPendingModule(int16_t module);
+  void ResetGroupedCalls();
   bool Run();  // false when cancelled
   void CompleteRun(VBComponents& components);
   void EndRun();
@@ -119,6 +137,13 @@ class AnalysisDocument : public Control {
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
   bool literal_scans_ = false;
   NameTable private_procs_, public_procs_, global_names_, local_names_;
+  PublicCallGroups public_groups_;
+  std::vector<size_t> pending_groups_;  // groups with references not yet in the matrix
+  int16_t pending_module_ = 0;          // the module those references come from
+  // No cell of the pending module's row can exceed this, group references
+  // included; while it stays within 16 bits no cell can overflow.
+  int64_t coupling_bound_ = 0;
+  int16_t per_entry_module_ = 0;  // a module counted entry by entry, or 0
   bool running_ = false;
   bool run_invalidated_ = false;
   std::optional<RunFailure> last_failure_;

@@ -58,6 +58,7 @@ bool AnalysisDocument::Run() {
   C_Analyse.SetEnabled(false);
   runtime_.repaint->LockWindowUpdate(this);
   Init(kVbTrue);
+  ResetGroupedCalls();
   registry.ProcNames.clear();
   registry.GlobalNames.clear();
   ++registry.generation;

@@ -66,6 +66,15 @@ void CouplingMatrix::Increment(int64_t i, int64_t j) {
   CheckedIncrement(cell, "CouplingMatrix cell");
 }
 
+void CouplingMatrix::Add(int64_t i, int64_t j, int64_t amount) {
+  Check(i, j);
+  if (amount == 0) return;
+  if (i != active_) Activate(i);
+  int16_t& cell = dense_[static_cast<size_t>(j - 1)];
+  if (cell == 0) touched_.push_back(j);
+  cell = CheckedCast<int16_t>(cell + amount, "CouplingMatrix cell");
+}
+
 std::vector<CouplingMatrix::Cell> CouplingMatrix::RowCells(int64_t i) const {
   Check(i, 1);
   return i == active_ ? ActiveCells() : rows_[static_cast<size_t>(i - 1)];

@@ -22,6 +22,8 @@ class CouplingMatrix {
   int16_t At(int64_t i, int64_t j) const;
   // Adds one to cell (i, j); a 16-bit overflow is an error.
   void Increment(int64_t i, int64_t j);
+  // Adds `amount` (not negative) to cell (i, j), as that many increments.
+  void Add(int64_t i, int64_t j, int64_t amount);
   // The non-zero cells of row i, ordered by column.
   std::vector<Cell> RowCells(int64_t i) const;
 

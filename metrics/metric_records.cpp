@@ -54,8 +54,7 @@ int32_t& ScopeCounter(std::array<int32_t, 2>& counters, int64_t index) {
 int32_t RoundedPercentage(int32_t part, int32_t whole) {
   if (whole == 0) return 0;
   const int32_t scaled = CheckedMul<int32_t>(part, 100, "line count times 100");
-  return CheckedCast<int32_t>(std::floor(static_cast<double>(scaled) / whole + 0.5),
-                              "percentage");
+  return CheckedCast<int32_t>(std::floor(static_cast<double>(scaled) / whole + 0.5), "percentage");
 }
 
 void ResetSummary(ModuleSummary& s) {

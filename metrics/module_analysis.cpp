@@ -23,7 +23,8 @@ void AnalysisDocument::Analyse_Module(VBComponent& comp, int16_t currentmodule) 
       if (IsRegistryProcedureMember(m, code) && m.Scope == kScopePrivate) {
         registry.ProcNames.push_back(NewRegistryEntry(m.Name, currentmodule));
         ++registry.PrivateProcLast;
-      } else if (IsRegistryDataMember(m) && (m.Scope == kScopePrivate || comp.Type() != kStdModule)) {
+      } else if (IsRegistryDataMember(m) &&
+                 (m.Scope == kScopePrivate || comp.Type() != kStdModule)) {
         registry.GlobalNames.push_back(NewRegistryEntry(m.Name, currentmodule));
         ++registry.LocalNameLast;
       }
@@ -41,7 +42,8 @@ void AnalysisDocument::Analyse_Module(VBComponent& comp, int16_t currentmodule) 
       const int16_t i = m.Scope == kScopePrivate ? 0 : 1;
       switch (m.Type) {
         case kMemberMethod:
-          if (m.CodeLocation > declaration_lines) Analyse_Proc(comp, currentmodule, m.Name, kProcPlain, i);
+          if (m.CodeLocation > declaration_lines)
+            Analyse_Proc(comp, currentmodule, m.Name, kProcPlain, i);
           break;
         case kMemberProperty:
           Analyse_Proc(comp, currentmodule, m.Name, kProcGet, i);
@@ -62,6 +64,7 @@ void AnalysisDocument::Analyse_Module(VBComponent& comp, int16_t currentmodule) 
     }
   }
   current_procedure_.clear();
+  FlushGroupedCalls();
 
   if (ModuleStats.ProcCount != 0) {
     AddRowFromTabs(ListViewResult(2), comp.Name() + u'\t' + FormatAverageRow(ModuleStats));

@@ -85,7 +85,8 @@ int32_t AnalysisDocument::RegisterModuleNames(VBComponent& comp, int16_t current
           CheckedIncrement(count, "procedure count");
         } else {
           for (const int16_t kind : {kProcGet, kProcLet, kProcSet}) {
-            if (isExisting(comp, m.Name, kind) != kVbFalse) CheckedIncrement(count, "procedure count");
+            if (isExisting(comp, m.Name, kind) != kVbFalse)
+              CheckedIncrement(count, "procedure count");
           }
         }
       }
@@ -112,7 +113,7 @@ void AnalysisDocument::AddCalls(ProcNamesType& e, int16_t currentmodule,
   for (size_t n = 0; n < positions.size(); ++n) {
     CheckedIncrement(e.used, "used (procedure fan-in)");
     CheckedIncrement(ProcStats.Calls, "Calls");
-    if (e.Module > 0 && e.Module != currentmodule) couplingMatrix.Increment(currentmodule, e.Module);
+    if (e.Module > 0 && e.Module != currentmodule) Couple(currentmodule, e.Module);
   }
 }
 
@@ -141,7 +142,7 @@ void AnalysisDocument::AddAccesses(const std::u16string& text, ProcNamesType& e,
     }
     // Every use of another module's global couples the two modules.
     if (kind == kNameGlobal && e.Module > 0 && e.Module != currentmodule) {
-      couplingMatrix.Increment(currentmodule, e.Module);
+      Couple(currentmodule, e.Module);
     }
     if (!(kind == kNameGlobal || !read || !written)) return;
   }

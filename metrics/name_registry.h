@@ -16,9 +16,9 @@ namespace qorvex {
 
 class ProcNamesType {
  public:
-  std::u16string Name;   // lower case
-  int16_t Module = 0;    // module index of the declaring component; 0 for parameters
-  int16_t used = 0;      // references found so far in the run
+  std::u16string Name;  // lower case
+  int16_t Module = 0;   // module index of the declaring component; 0 for parameters
+  int16_t used = 0;     // references found so far in the run
   VbBool isByVal = kVbFalse;
 };
 

@@ -46,7 +46,8 @@ std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVa
   std::u16string rest(v);
   rest = std::u16string(TrimBlanks(CutToken(rest, u"=")));
   rest = std::u16string(TrimBlanks(CutToken(rest, u"(")));
-  if (!rest.empty() && std::u16string_view(u"%&$@!#").find(rest.back()) != std::u16string_view::npos) {
+  if (!rest.empty() &&
+      std::u16string_view(u"%&$@!#").find(rest.back()) != std::u16string_view::npos) {
     rest.pop_back();
   }
   p = rest;

@@ -165,7 +165,6 @@ void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
     if (!table.BuiltFor(first, last, generation)) table.Build(list, first, last, generation);
   };
   ensure(private_procs_, registry.ProcNames, registry.PrivateProcFirst, registry.PrivateProcLast);
-  ensure(public_procs_, registry.ProcNames, 1, registry.PublicProcCount);
   ensure(global_names_, registry.GlobalNames, 1, registry.PublicGlobalCount);
   ensure(local_names_, registry.GlobalNames, registry.LocalNameFirst, registry.LocalNameLast);
 
@@ -179,14 +178,13 @@ void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
     return searched;
   };
   std::vector<NameCandidate> candidates;
-  for (NameTable* table : {&private_procs_, &public_procs_}) {
-    table->Collect(identifiers, candidates);
-    for (const NameCandidate& c : candidates) {
-      ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
-      if (e.Name == own_name) continue;
-      AddCalls(e, currentmodule, occurrences(c, e));
-    }
+  private_procs_.Collect(identifiers, candidates);
+  for (const NameCandidate& c : candidates) {
+    ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
+    if (e.Name == own_name) continue;
+    AddCalls(e, currentmodule, occurrences(c, e));
   }
+  CountPublicCalls(identifiers, text, own_name, currentmodule);
   const std::pair<NameTable*, int16_t> data_tables[] = {{&global_names_, kNameGlobal},
                                                         {&local_names_, kNameModule}};
   for (const auto& [table, kind] : data_tables) {

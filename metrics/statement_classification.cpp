@@ -47,7 +47,8 @@ void ClassifyStatements(std::u16string line, int16_t& depth, int32_t& Stmts, int
     if (w == u"If") {
       CheckedIncrement(McCabe, "McCabe complexity");
       AddDepth(depth, 1);
-      if (!line.empty()) single_line_ifs = CheckedAdd<int16_t>(single_line_ifs, 1, "single-line If count");
+      if (!line.empty())
+        single_line_ifs = CheckedAdd<int16_t>(single_line_ifs, 1, "single-line If count");
     } else if (w == u"ElseIf") {
       CheckedIncrement(McCabe, "McCabe complexity");
     } else if (w == u"End" && BeginsWith(r, u"If")) {

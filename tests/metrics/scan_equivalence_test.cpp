@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "bench/project_generator.h"
 #include "platform/vbfiles/loader.h"
@@ -47,6 +49,61 @@ void ExpectSameResults(const std::shared_ptr<VBE>& vbe, const std::u16string& mo
     EXPECT_EQ(literal.doc->couplingMatrix.RowCells(i), indexed.doc->couplingMatrix.RowCells(i))
         << what << ", matrix row " << i;
   }
+}
+
+// A procedure that calls each of `names` `count` times, a hundred calls a line.
+std::string Caller(const std::string& proc, const std::vector<std::string>& names, int count) {
+  std::string code = "Public Sub " + proc + "()\n";
+  for (const std::string& name : names) {
+    for (int done = 0; done < count; done += 100) {
+      code += "    ";
+      for (int k = done; k < std::min(count, done + 100); ++k) code += name + ": ";
+      code += "\n";
+    }
+  }
+  return code + "End Sub\n";
+}
+
+void ExpectSameFailure(const std::shared_ptr<VBE>& vbe, const std::string& what) {
+  Session literal(vbe);
+  literal.doc->SetLiteralScans(true);
+  literal.Analyse();
+  Session indexed(vbe);
+  indexed.Analyse();
+  ASSERT_TRUE(literal.doc->LastFailure().has_value()) << what;
+  ASSERT_TRUE(indexed.doc->LastFailure().has_value()) << what;
+  EXPECT_EQ(literal.doc->LastFailure()->what, indexed.doc->LastFailure()->what) << what;
+  EXPECT_EQ(literal.doc->LastFailure()->module, indexed.doc->LastFailure()->module) << what;
+  EXPECT_EQ(literal.doc->LastFailure()->procedure, indexed.doc->LastFailure()->procedure) << what;
+  ASSERT_EQ(literal.messages.messages.size(), 1u) << what;
+  ASSERT_EQ(indexed.messages.messages.size(), 1u) << what;
+  EXPECT_EQ(literal.messages.messages[0].text, indexed.messages.messages[0].text) << what;
+}
+
+TEST(ScanEquivalenceTest, CountsNearTheSixteenBitLimit) {
+  const std::string shared = "Public Sub Shared()\nEnd Sub\n";
+  const std::string other = "Public Sub Other()\nEnd Sub\n";
+  // A module whose references could reach the limit of a coupling cell is
+  // counted entry by entry; the modules after it are grouped again.
+  TempProject near({{"Module", "A", shared},
+                    {"Module", "B", other},
+                    {"Module", "C", Caller("P1", {"Shared", "Other"}, 20000)},
+                    {"Module", "D", Caller("P2", {"Shared"}, 3000)},
+                    {"Module", "E", Caller("P3", {"Other"}, 5)}});
+  ExpectSameResults(near.Load(), u"(alle Module)", "near the limit");
+
+  // A cell overflows: every call from C to Shared counts twice for module A.
+  TempProject cell({{"Module", "A", shared + shared},
+                    {"Module", "B", shared},
+                    {"Module", "C", Caller("P1", {"Shared"}, 10000) + Caller("P2", {"Shared"}, 10000)}});
+  ExpectSameFailure(cell.Load(), "coupling cell");
+
+  // `used` overflows: the calls of two modules add up beyond 32,767.
+  TempProject used({{"Module", "A", shared},
+                    {"Module", "B", shared},
+                    {"Module", "C", Caller("P1", {"Shared"}, 17000)},
+                    {"Module", "D", Caller("P2", {"Shared"}, 17000)}});
+  ExpectSameFailure(used.Load(), "used");
 }
 
 TEST(ScanEquivalenceTest, GeneratedProjectsOfSeveralShapes) {

@@ -1,0 +1,187 @@
+// Calls to public procedures counted per name group. A procedure's
+// references to a name add the same amount to every entry of that name, to
+// the procedure's Calls and to the coupling of its module to each module
+// that declares the name. While no counter can overflow, those amounts are
+// added once per group, and the coupling cells and the entries' counts are
+// brought up to date when the module is done. When a counter might overflow,
+// the module goes on entry by entry in registry order, so that an overflow is
+// reported exactly where the plain scan reports it.
+#include <algorithm>
+#include <limits>
+
+#include "metrics/analysis_document.h"
+
+namespace qorvex {
+namespace {
+
+constexpr int64_t kInt16Max = std::numeric_limits<int16_t>::max();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+}  // namespace
+
+void AnalysisDocument::ResetGroupedCalls() {
+  public_groups_.Clear();
+  pending_groups_.clear();
+  pending_module_ = 0;
+  coupling_bound_ = 0;
+  per_entry_module_ = 0;
+}
+
+void AnalysisDocument::FlushGroupedCalls() {
+  for (const size_t g : pending_groups_) {
+    PublicCallGroup& group = public_groups_.Group(g);
+    for (const auto& [module, entries] : group.modules) {
+      if (module > 0 && module != pending_module_) {
+        couplingMatrix.Add(pending_module_, module, group.pending * entries);
+      }
+    }
+    group.pending = 0;
+    public_groups_.StoreUsed(g, registry.ProcNames);
+  }
+  pending_groups_.clear();
+}
+
+void AnalysisDocument::SwitchPendingModule(int16_t module) {
+  FlushGroupedCalls();
+  if (per_entry_module_ != 0) {
+    // The entries were counted one by one; the groups take their counts again.
+    public_groups_.LoadUsed(registry.ProcNames);
+    per_entry_module_ = 0;
+  }
+  pending_module_ = module;
+  coupling_bound_ = 0;
+  if (module >= 1 && module <= couplingMatrix.Size()) {
+    for (const auto& [column, cell] : couplingMatrix.RowCells(module)) {
+      coupling_bound_ = std::max<int64_t>(coupling_bound_, cell);
+    }
+  }
+}
+
+void AnalysisDocument::CountPerEntryInThisModule() {
+  FlushGroupedCalls();
+  per_entry_module_ = pending_module_;
+}
+
+void AnalysisDocument::Couple(int16_t from, int16_t to) {
+  if (!literal_scans_) {
+    if (from != pending_module_) SwitchPendingModule(from);
+    if (per_entry_module_ != from) {
+      // Group references may still be pending in this row: before a cell
+      // could reach the limit, every cell is made exact.
+      if (coupling_bound_ + 1 > kInt16Max) {
+        CountPerEntryInThisModule();
+      } else {
+        ++coupling_bound_;
+      }
+    }
+  }
+  couplingMatrix.Increment(from, to);
+}
+
+void AnalysisDocument::CountPublicCallsPerEntry(const IdentifierIndex& identifiers,
+                                                const std::u16string& text,
+                                                const std::u16string& own_name,
+                                                int16_t currentmodule) {
+  if (!public_procs_.BuiltFor(1, registry.PublicProcCount, registry.generation)) {
+    public_procs_.Build(registry.ProcNames, 1, registry.PublicProcCount, registry.generation);
+  }
+  std::vector<NameCandidate> candidates;
+  public_procs_.Collect(identifiers, candidates);
+  std::vector<TextPos> searched;
+  for (const NameCandidate& c : candidates) {
+    ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
+    if (e.Name == own_name) continue;
+    if (c.occurrences == nullptr) searched = LiteralOccurrences(text, e.Name);
+    AddCalls(e, currentmodule, c.occurrences != nullptr ? *c.occurrences : searched);
+  }
+}
+
+void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
+                                        const std::u16string& text, const std::u16string& own_name,
+                                        int16_t currentmodule) {
+  if (!public_groups_.BuiltFor(registry.PublicProcCount, registry.generation)) {
+    FlushGroupedCalls();
+    public_groups_.Build(registry.ProcNames, registry.PublicProcCount, registry.generation);
+  }
+  if (currentmodule != pending_module_) SwitchPendingModule(currentmodule);
+  if (per_entry_module_ == currentmodule) {
+    CountPublicCallsPerEntry(identifiers, text, own_name, currentmodule);
+    return;
+  }
+
+  struct GroupHit {
+    size_t group;
+    int64_t count;
+  };
+  std::vector<GroupHit> group_hits;
+  const auto& by_name = public_groups_.ByName();
+  if (identifiers.size() < by_name.size()) {
+    for (const auto& [identifier, at] : identifiers) {
+      const auto it = by_name.find(identifier);
+      if (it != by_name.end() && identifier != own_name) {
+        group_hits.push_back({it->second, static_cast<int64_t>(at.size())});
+      }
+    }
+  } else {
+    for (const auto& [name, group] : by_name) {
+      const auto it = identifiers.find(name);
+      if (it != identifiers.end() && name != own_name) {
+        group_hits.push_back({group, static_cast<int64_t>(it->second.size())});
+      }
+    }
+  }
+  struct EntryHit {
+    int64_t position;
+    std::vector<TextPos> occurrences;
+  };
+  std::vector<EntryHit> entry_hits;
+  for (const int64_t k : public_groups_.PerEntry()) {
+    const ProcNamesType& e = NameRegistry::At(registry.ProcNames, k);
+    if (e.Name == own_name) continue;
+    std::vector<TextPos> occurrences;
+    if (!IsPlainName(e.Name)) {
+      occurrences = LiteralOccurrences(text, e.Name);
+    } else if (const auto it = identifiers.find(e.Name); it != identifiers.end()) {
+      occurrences = it->second;
+    }
+    if (!occurrences.empty()) entry_hits.push_back({k, std::move(occurrences)});
+  }
+
+  // Whether any counter could overflow in this procedure.
+  bool fits = true;
+  int64_t calls = ProcStats.Calls;
+  int64_t bound = coupling_bound_;
+  for (const GroupHit& hit : group_hits) {
+    const PublicCallGroup& group = public_groups_.Group(hit.group);
+    fits = fits && group.used + hit.count <= kInt16Max;
+    calls += hit.count * static_cast<int64_t>(group.positions.size());
+    bound += hit.count * group.most_entries_in_a_module;
+  }
+  for (const EntryHit& hit : entry_hits) {
+    const ProcNamesType& e = NameRegistry::At(registry.ProcNames, hit.position);
+    const auto count = static_cast<int64_t>(hit.occurrences.size());
+    fits = fits && e.used + count <= kInt16Max;
+    calls += count;
+    if (e.Module != currentmodule) bound += count;
+  }
+  if (!fits || calls > kInt32Max || bound > kInt16Max) {
+    CountPerEntryInThisModule();
+    CountPublicCallsPerEntry(identifiers, text, own_name, currentmodule);
+    return;
+  }
+
+  for (const GroupHit& hit : group_hits) {
+    PublicCallGroup& group = public_groups_.Group(hit.group);
+    group.used += static_cast<int32_t>(hit.count);
+    if (group.pending == 0) pending_groups_.push_back(hit.group);
+    group.pending += hit.count;
+    coupling_bound_ += hit.count * group.most_entries_in_a_module;
+    ProcStats.Calls +=
+        static_cast<int32_t>(hit.count * static_cast<int64_t>(group.positions.size()));
+  }
+  for (const EntryHit& hit : entry_hits) {
+    AddCalls(NameRegistry::At(registry.ProcNames, hit.position), currentmodule, hit.occurrences);
+  }
+}
+
+}  // namespace qorvex

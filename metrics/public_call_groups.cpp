@@ -1,0 +1,75 @@
+// Grouping of the public procedures by name.
+#include "metrics/public_call_groups.h"
+
+#include <algorithm>
+#include <map>
+
+#include "metrics/reference_index.h"
+
+namespace qorvex {
+
+void PublicCallGroups::Clear() {
+  built_ = false;
+  by_name_.clear();
+  groups_.clear();
+  per_entry_.clear();
+}
+
+void PublicCallGroups::Build(const RegistryList& list, int64_t count, uint64_t generation) {
+  Clear();
+  for (int64_t k = 1; k <= count; ++k) {
+    const ProcNamesType& e = NameRegistry::At(list, k);
+    if (!IsPlainName(e.Name)) {
+      per_entry_.push_back(k);
+      continue;
+    }
+    const auto [it, added] = by_name_.try_emplace(e.Name, groups_.size());
+    if (added) groups_.emplace_back();
+    PublicCallGroup& group = groups_[it->second];
+    group.positions.push_back(k);
+  }
+  // A group whose entries differ in their counts (registered while a run
+  // measured) cannot share one.
+  for (auto it = by_name_.begin(); it != by_name_.end();) {
+    PublicCallGroup& group = groups_[it->second];
+    const int16_t used = NameRegistry::At(list, group.positions.front()).used;
+    const bool shared = std::all_of(group.positions.begin(), group.positions.end(), [&](int64_t k) {
+      return NameRegistry::At(list, k).used == used;
+    });
+    group.used = used;
+    if (shared) {
+      ++it;
+      continue;
+    }
+    per_entry_.insert(per_entry_.end(), group.positions.begin(), group.positions.end());
+    group.positions.clear();
+    it = by_name_.erase(it);
+  }
+  std::sort(per_entry_.begin(), per_entry_.end());
+  for (PublicCallGroup& group : groups_) {
+    std::map<int16_t, int32_t> per_module;
+    for (const int64_t k : group.positions) ++per_module[NameRegistry::At(list, k).Module];
+    group.modules.assign(per_module.begin(), per_module.end());
+    for (const auto& [module, entries] : group.modules) {
+      group.most_entries_in_a_module = std::max(group.most_entries_in_a_module, entries);
+    }
+  }
+  built_ = true;
+  count_ = count;
+  generation_ = generation;
+}
+
+void PublicCallGroups::StoreUsed(size_t index, const RegistryList& list) const {
+  const PublicCallGroup& group = groups_[index];
+  for (const int64_t k : group.positions) {
+    NameRegistry::At(list, k).used = static_cast<int16_t>(group.used);
+  }
+}
+
+void PublicCallGroups::LoadUsed(const RegistryList& list) {
+  for (PublicCallGroup& group : groups_) {
+    if (!group.positions.empty()) group.used = NameRegistry::At(list, group.positions.front()).used;
+  }
+}
+
+}  // namespace qorvex
