@@ -1,5 +1,6 @@
 // Measures one procedure: its physical lines, logical lines, header,
 // statements, references found by the registry scans, and its table row.
+#include <functional>
 #include <string_view>
 
 #include "metrics/analysis_document.h"
@@ -13,6 +14,21 @@ namespace qorvex {
 namespace {
 
 std::u16string Decimal(int64_t v) { return FromUtf8(std::to_string(v)); }
+
+// Makes `continuation` hold `code`, which views a part of a code line or of
+// `continuation` itself.
+void KeepAsContinuation(std::u16string& continuation, std::u16string_view code) {
+  const char16_t* begin = continuation.data();
+  // std::less_equal orders pointers into different arrays too.
+  const std::less_equal<const char16_t*> at_or_before;
+  if (at_or_before(begin, code.data()) && at_or_before(code.data(), begin + continuation.size())) {
+    const auto offset = static_cast<size_t>(code.data() - begin);
+    continuation.resize(offset + code.size());
+    continuation.erase(0, offset);
+  } else {
+    continuation.assign(code);
+  }
+}
 
 const char16_t* KindSuffix(int16_t typ) {
   switch (typ) {
@@ -52,37 +68,38 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
     if (static_cast<int64_t>(line.size()) > ProcStats.LineLen) {
       ProcStats.LineLen = CheckedCast<int32_t>(line.size(), "LineLen");
     }
-    std::u16string current;
+    // A view into the code line, or into the continuation it completes.
+    std::u16string_view current;
     if (continuation.empty()) {
-      current = std::u16string(TrimBlanks(line));
+      current = TrimBlanks(line);
     } else {
       continuation.append(line);
-      current = std::u16string(TrimBlanks(continuation));
+      current = TrimBlanks(continuation);
     }
     CheckedIncrement(ProcStats.Lines, "Lines");
     if (current.empty()) CheckedIncrement(ProcStats.Empty, "Empty");
     const TextPos apostrophe = FindOutsideQuotes(1, current, u"'");
     if (apostrophe != 0) {
-      current = std::u16string(TrimBlanks(std::u16string_view(current).substr(0, apostrophe - 1)));
+      current = TrimBlanks(current.substr(0, static_cast<size_t>(apostrophe - 1)));
       CheckedIncrement(ProcStats.Comment, "Comment");
     }
     if (!current.empty()) CheckedIncrement(ProcStats.LOC, "LOC");
-    if (!current.empty() && current.back() == u'_') {
-      current.pop_back();
-      continuation = std::move(current);
-      current.clear();
-    } else {
-      continuation.clear();
+    const bool continued = !current.empty() && current.back() == u'_';
+    if (continued) {
+      current.remove_suffix(1);
+      KeepAsContinuation(continuation, current);
+      current = {};
     }
     if (!current.empty() && header_pending) {
       header_pending = false;
-      ParseProcedureHeader(current);
+      ParseProcedureHeader(std::u16string(current));
+      if (!continued) continuation.clear();
       continue;
     }
     text += u':';
     text += current;
-    ClassifyStatements(std::move(current), depth, ProcStats.Stmts, ProcStats.McCabe,
-                       ProcStats.Indent);
+    ClassifyStatements(current, depth, ProcStats.Stmts, ProcStats.McCabe, ProcStats.Indent);
+    if (!continued) continuation.clear();
     if (L % 10 == 0) {
       DoEvents();
       if (StopRequested()) break;

@@ -19,25 +19,37 @@ void AddDepth(int16_t& depth, int16_t delta) {
 
 }  // namespace
 
-void ClassifyStatements(std::u16string line, int16_t& depth, int32_t& Stmts, int32_t& McCabe,
-                        int32_t& Indent) {
-  // A single-line If falls apart into statements at the inserted colons.
-  ReplaceAll(line, u"Then ", u"Then: ");
-  ReplaceAll(line, u"Else ", u"Else: ");
+void ClassifyStatements(std::u16string_view logical_line, int16_t& depth, int32_t& Stmts,
+                        int32_t& McCabe, int32_t& Indent) {
+  // A single-line If falls apart into statements at the inserted colons. The
+  // line is copied only when there is something to insert.
+  std::u16string rewritten;
+  std::u16string_view line = logical_line;
+  if (line.find(u"Then ") != std::u16string_view::npos ||
+      line.find(u"Else ") != std::u16string_view::npos) {
+    rewritten = std::u16string(line);
+    ReplaceAll(rewritten, u"Then ", u"Then: ");
+    ReplaceAll(rewritten, u"Else ", u"Else: ");
+    line = rewritten;
+  }
   int16_t single_line_ifs = 0;
 
   while (!line.empty()) {
-    std::u16string statement;
+    std::u16string_view statement;
     const TextPos colon = FindOutsideQuotes(1, line, u":");
     if (colon == 0) {
-      statement = std::u16string(TrimBlanks(line));
-      line.clear();
+      statement = TrimBlanks(line);
+      line = {};
     } else {
-      statement = std::u16string(TrimBlanks(std::u16string_view(line).substr(0, colon - 1)));
-      line = std::u16string(TrimBlanks(std::u16string_view(line).substr(colon)));
+      statement = TrimBlanks(line.substr(0, static_cast<size_t>(colon - 1)));
+      line = TrimBlanks(line.substr(static_cast<size_t>(colon)));
     }
-    const std::u16string w = CutToken(statement, u" ");
-    const std::u16string_view r = TrimBlanks(statement);
+    // The first word up to the first blank, and the rest behind that blank.
+    const size_t blank = statement.find(u' ');
+    const std::u16string_view w = statement.substr(0, blank);
+    const std::u16string_view r = blank == std::u16string_view::npos
+                                      ? std::u16string_view{}
+                                      : TrimBlanks(statement.substr(blank + 1));
 
     if (!(w.empty() || (w == u"End" && !r.empty()) || w == u"Loop" || w == u"Next" ||
           w == u"Wend")) {

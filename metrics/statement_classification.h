@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace qorvex {
 
-void ClassifyStatements(std::u16string line, int16_t& depth, int32_t& Stmts, int32_t& McCabe,
+void ClassifyStatements(std::u16string_view logical_line, int16_t& depth, int32_t& Stmts, int32_t& McCabe,
                         int32_t& Indent);
 
 }  // namespace qorvex
