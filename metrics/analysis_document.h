@@ -107,9 +107,9 @@ class AnalysisDocument : public Control {
                       int16_t currentmodule);
   void ScanReferencesIndexed(const std::u16string& text, const std::u16string& PName,
                              int16_t currentmodule);
-  void AddCalls(ProcNamesType& e, int16_t currentmodule, const std::vector<TextPos>& positions);
+  void AddCalls(ProcNamesType& e, int16_t currentmodule, std::span<const TextPos> positions);
   void AddAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
-                   int16_t kind, const std::vector<TextPos>& positions);
+                   int16_t kind, std::span<const TextPos> positions);
   // Calls to public procedures, counted per name group while no counter can
   // overflow, and entry by entry (in registry order) once one might.
   void CountPublicCalls(const IdentifierIndex& identifiers, const std::u16string& text,
@@ -137,6 +137,8 @@ class AnalysisDocument : public Control {
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
   bool literal_scans_ = false;
   NameTable private_procs_, public_procs_, global_names_, local_names_;
+  IdentifierIndex identifiers_;  // of the procedure being measured
+  std::vector<NameCandidate> candidates_;
   PublicCallGroups public_groups_;
   std::vector<size_t> pending_groups_;  // groups with references not yet in the matrix
   int16_t pending_module_ = 0;          // the module those references come from

@@ -91,8 +91,8 @@ void AnalysisDocument::CountPublicCallsPerEntry(const IdentifierIndex& identifie
   for (const NameCandidate& c : candidates) {
     ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
     if (e.Name == own_name) continue;
-    if (c.occurrences == nullptr) searched = LiteralOccurrences(text, e.Name);
-    AddCalls(e, currentmodule, c.occurrences != nullptr ? *c.occurrences : searched);
+    if (!c.plain) searched = LiteralOccurrences(text, e.Name);
+    AddCalls(e, currentmodule, c.plain ? c.occurrences : std::span<const TextPos>(searched));
   }
 }
 
@@ -114,19 +114,19 @@ void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
     int64_t count;
   };
   std::vector<GroupHit> group_hits;
-  const auto& by_name = public_groups_.ByName();
-  if (identifiers.size() < by_name.size()) {
-    for (const auto& [identifier, at] : identifiers) {
-      const auto it = by_name.find(identifier);
-      if (it != by_name.end() && identifier != own_name) {
-        group_hits.push_back({it->second, static_cast<int64_t>(at.size())});
+  const NameHashMap<size_t>& by_name = public_groups_.ByName();
+  if (identifiers.Size() < by_name.Size()) {
+    identifiers.ForEach([&](std::u16string_view name, uint64_t hash, std::span<const TextPos> at) {
+      const size_t* group = by_name.Find(name, hash);
+      if (group != nullptr && name != own_name) {
+        group_hits.push_back({*group, static_cast<int64_t>(at.size())});
       }
-    }
+    });
   } else {
-    for (const auto& [name, group] : by_name) {
-      const auto it = identifiers.find(name);
-      if (it != identifiers.end() && name != own_name) {
-        group_hits.push_back({group, static_cast<int64_t>(it->second.size())});
+    for (const auto& e : by_name.Entries()) {
+      const std::span<const TextPos> at = identifiers.Find(e.name, e.hash);
+      if (!at.empty() && e.name != own_name) {
+        group_hits.push_back({e.value, static_cast<int64_t>(at.size())});
       }
     }
   }
@@ -141,8 +141,9 @@ void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
     std::vector<TextPos> occurrences;
     if (!IsPlainName(e.Name)) {
       occurrences = LiteralOccurrences(text, e.Name);
-    } else if (const auto it = identifiers.find(e.Name); it != identifiers.end()) {
-      occurrences = it->second;
+    } else {
+      const std::span<const TextPos> at = identifiers.Find(e.Name);
+      occurrences.assign(at.begin(), at.end());
     }
     if (!occurrences.empty()) entry_hits.push_back({k, std::move(occurrences)});
   }

@@ -108,7 +108,7 @@ void AnalysisDocument::CountCallReferences(const std::u16string& text, const std
 }
 
 void AnalysisDocument::AddCalls(ProcNamesType& e, int16_t currentmodule,
-                                const std::vector<TextPos>& positions) {
+                                std::span<const TextPos> positions) {
   // Every occurrence counts, not every distinct callee.
   for (size_t n = 0; n < positions.size(); ++n) {
     CheckedIncrement(e.used, "used (procedure fan-in)");
@@ -125,7 +125,7 @@ void AnalysisDocument::CountGlobalAccess(const std::u16string& text, int16_t cur
 
 void AnalysisDocument::AddAccesses(const std::u16string& text, ProcNamesType& e,
                                    int16_t currentmodule, int16_t kind,
-                                   const std::vector<TextPos>& positions) {
+                                   std::span<const TextPos> positions) {
   // Each name adds at most one read and one write; a ByVal parameter is
   // never counted as written.
   bool written = kind == kNameParameter && e.isByVal != kVbFalse;

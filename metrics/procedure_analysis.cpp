@@ -175,7 +175,8 @@ namespace qorvex {
 // visible names yields the entries that occur, in ascending position.
 void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
                                              const std::u16string& PName, int16_t currentmodule) {
-  const IdentifierIndex identifiers = IndexIdentifiers(text);
+  identifiers_.Index(text);
+  const IdentifierIndex& identifiers = identifiers_;
   const std::u16string own_name = LowerCase(PName);
   const uint64_t generation = registry.generation;
   auto ensure = [&](NameTable& table, const RegistryList& list, int64_t first, int64_t last) {
@@ -188,13 +189,12 @@ void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
   // Occurrences of a candidate: from the index, or searched for a name that
   // is not plain.
   std::vector<TextPos> searched;
-  auto occurrences = [&](const NameCandidate& c,
-                         const ProcNamesType& e) -> const std::vector<TextPos>& {
-    if (c.occurrences != nullptr) return *c.occurrences;
+  auto occurrences = [&](const NameCandidate& c, const ProcNamesType& e) {
+    if (c.plain) return c.occurrences;
     searched = LiteralOccurrences(text, e.Name);
-    return searched;
+    return std::span<const TextPos>(searched);
   };
-  std::vector<NameCandidate> candidates;
+  std::vector<NameCandidate>& candidates = candidates_;
   private_procs_.Collect(identifiers, candidates);
   for (const NameCandidate& c : candidates) {
     ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
@@ -214,12 +214,11 @@ void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
   // A procedure has few parameters: each is looked up directly.
   for (int64_t k = registry.LocalNameLast + 1; k <= registry.ParamLast; ++k) {
     ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
-    if (!IsPlainName(e.Name)) {
+    if (IsPlainName(e.Name)) {
+      AddAccesses(text, e, currentmodule, kNameParameter, identifiers.Find(e.Name));
+    } else {
       AddAccesses(text, e, currentmodule, kNameParameter, LiteralOccurrences(text, e.Name));
-      continue;
     }
-    const auto it = identifiers.find(e.Name);
-    if (it != identifiers.end()) AddAccesses(text, e, currentmodule, kNameParameter, it->second);
   }
 }
 

@@ -10,7 +10,7 @@ namespace qorvex {
 
 void PublicCallGroups::Clear() {
   built_ = false;
-  by_name_.clear();
+  by_name_.Clear();
   groups_.clear();
   per_entry_.clear();
 }
@@ -23,27 +23,27 @@ void PublicCallGroups::Build(const RegistryList& list, int64_t count, uint64_t g
       per_entry_.push_back(k);
       continue;
     }
-    const auto [it, added] = by_name_.try_emplace(e.Name, groups_.size());
-    if (added) groups_.emplace_back();
-    PublicCallGroup& group = groups_[it->second];
-    group.positions.push_back(k);
+    const size_t index = by_name_.Insert(e.Name, HashName(e.Name), groups_.size());
+    if (index == groups_.size()) groups_.emplace_back();
+    groups_[index].positions.push_back(k);
   }
   // A group whose entries differ in their counts (registered while a run
-  // measured) cannot share one.
-  for (auto it = by_name_.begin(); it != by_name_.end();) {
-    PublicCallGroup& group = groups_[it->second];
+  // measured) cannot share one; the table keeps the groups that can.
+  const std::vector<NameHashMap<size_t>::Entry> all = by_name_.Entries();
+  by_name_.Clear();
+  for (const auto& named : all) {
+    PublicCallGroup& group = groups_[named.value];
     const int16_t used = NameRegistry::At(list, group.positions.front()).used;
     const bool shared = std::all_of(group.positions.begin(), group.positions.end(), [&](int64_t k) {
       return NameRegistry::At(list, k).used == used;
     });
     group.used = used;
     if (shared) {
-      ++it;
-      continue;
+      by_name_.Insert(named.name, named.hash, named.value);
+    } else {
+      per_entry_.insert(per_entry_.end(), group.positions.begin(), group.positions.end());
+      group.positions.clear();
     }
-    per_entry_.insert(per_entry_.end(), group.positions.begin(), group.positions.end());
-    group.positions.clear();
-    it = by_name_.erase(it);
   }
   std::sort(per_entry_.begin(), per_entry_.end());
   for (PublicCallGroup& group : groups_) {

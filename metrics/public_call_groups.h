@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "metrics/name_hash_map.h"
 #include "metrics/name_registry.h"
 
 namespace qorvex {
@@ -37,7 +38,7 @@ class PublicCallGroups {
   }
   void Clear();
 
-  const std::unordered_map<std::u16string_view, size_t>& ByName() const { return by_name_; }
+  const NameHashMap<size_t>& ByName() const { return by_name_; }
   PublicCallGroup& Group(size_t index) { return groups_[index]; }
   const std::vector<int64_t>& PerEntry() const { return per_entry_; }
 
@@ -50,7 +51,7 @@ class PublicCallGroups {
   bool built_ = false;
   int64_t count_ = 0;
   uint64_t generation_ = 0;
-  std::unordered_map<std::u16string_view, size_t> by_name_;
+  NameHashMap<size_t> by_name_;
   std::vector<PublicCallGroup> groups_;
   std::vector<int64_t> per_entry_;  // ascending
 };

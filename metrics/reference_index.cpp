@@ -4,9 +4,23 @@
 #include <algorithm>
 
 namespace qorvex {
+namespace {
 
-IdentifierIndex IndexIdentifiers(std::u16string_view text) {
-  IdentifierIndex index;
+// IsIdentifierChar by table, for the one pass over every procedure text.
+struct IdentifierChars {
+  bool ascii[128] = {};
+  IdentifierChars() {
+    for (int c = 0; c < 128; ++c) ascii[c] = IsIdentifierChar(static_cast<char16_t>(c));
+  }
+  bool operator()(char16_t c) const { return c < 128 && ascii[c]; }
+};
+const IdentifierChars kIdentifierChar;
+
+}  // namespace
+
+void IdentifierIndex::Index(std::u16string_view text) {
+  map_.Clear();
+  tokens_.clear();
   bool inside_literal = false;
   size_t i = 0;
   while (i < text.size()) {
@@ -14,16 +28,38 @@ IdentifierIndex IndexIdentifiers(std::u16string_view text) {
     if (c == u'"') {
       inside_literal = !inside_literal;
       ++i;
-    } else if (IsIdentifierChar(c)) {
+    } else if (kIdentifierChar(c)) {
       size_t end = i + 1;
-      while (end < text.size() && IsIdentifierChar(text[end])) ++end;
-      if (!inside_literal) index[text.substr(i, end - i)].push_back(static_cast<TextPos>(i) + 1);
+      while (end < text.size() && kIdentifierChar(text[end])) ++end;
+      if (!inside_literal) {
+        const std::u16string_view name = text.substr(i, end - i);
+        const size_t entry = map_.Size();
+        Range& range = map_.Insert(name, HashName(name), Range{static_cast<uint32_t>(entry), 0});
+        ++range.count;
+        tokens_.emplace_back(range.begin, static_cast<TextPos>(i) + 1);
+      }
       i = end;
     } else {
       ++i;
     }
   }
-  return index;
+  // Until here `begin` numbers the entries; now it becomes their first place
+  // in `positions_`, and the positions are filled in text order.
+  std::vector<uint32_t>& next = next_;
+  next.resize(map_.Size());
+  uint32_t offset = 0;
+  for (auto& e : map_.Entries()) {
+    next[e.value.begin] = offset;
+    e.value.begin = offset;
+    offset += e.value.count;
+  }
+  positions_.resize(tokens_.size());
+  for (const auto& [entry, pos] : tokens_) positions_[next[entry]++] = pos;
+}
+
+std::span<const TextPos> IdentifierIndex::Find(std::u16string_view name, uint64_t hash) const {
+  const Range* range = map_.Find(name, hash);
+  return range == nullptr ? std::span<const TextPos>{} : Occurrences(*range);
 }
 
 bool IsPlainName(std::u16string_view name) {
@@ -31,12 +67,12 @@ bool IsPlainName(std::u16string_view name) {
 }
 
 void NameTable::Build(const RegistryList& list, int64_t first, int64_t last, uint64_t generation) {
-  plain_.clear();
+  plain_.Clear();
   other_.clear();
   for (int64_t k = first; k <= last; ++k) {
     const std::u16string& name = NameRegistry::At(list, k).Name;
     if (IsPlainName(name)) {
-      plain_[name].push_back(k);
+      plain_.Insert(name, HashName(name)).push_back(k);
     } else {
       other_.push_back(k);
     }
@@ -50,22 +86,21 @@ void NameTable::Build(const RegistryList& list, int64_t first, int64_t last, uin
 void NameTable::Collect(const IdentifierIndex& identifiers,
                         std::vector<NameCandidate>& candidates) const {
   candidates.clear();
-  auto add = [&](const std::vector<int64_t>& positions, const std::vector<TextPos>* occurrences) {
-    for (const int64_t k : positions) candidates.push_back({k, occurrences});
+  auto add = [&](const std::vector<int64_t>& positions, std::span<const TextPos> occurrences) {
+    for (const int64_t k : positions) candidates.push_back({k, true, occurrences});
   };
   // Iterates the smaller of the two tables.
-  if (identifiers.size() < plain_.size()) {
-    for (const auto& [identifier, at] : identifiers) {
-      const auto it = plain_.find(identifier);
-      if (it != plain_.end()) add(it->second, &at);
-    }
+  if (identifiers.Size() < plain_.Size()) {
+    identifiers.ForEach([&](std::u16string_view name, uint64_t hash, std::span<const TextPos> at) {
+      if (const auto* positions = plain_.Find(name, hash)) add(*positions, at);
+    });
   } else {
-    for (const auto& [name, positions] : plain_) {
-      const auto it = identifiers.find(name);
-      if (it != identifiers.end()) add(positions, &it->second);
+    for (const auto& e : plain_.Entries()) {
+      const std::span<const TextPos> at = identifiers.Find(e.name, e.hash);
+      if (!at.empty()) add(e.value, at);
     }
   }
-  add(other_, nullptr);
+  for (const int64_t k : other_) candidates.push_back({k, false, {}});
   std::sort(candidates.begin(), candidates.end(),
             [](const NameCandidate& a, const NameCandidate& b) { return a.position < b.position; });
 }

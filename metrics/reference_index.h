@@ -7,29 +7,57 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "metrics/name_hash_map.h"
 #include "metrics/name_registry.h"
 #include "source/text_primitives.h"
 
 namespace qorvex {
 
 // Every maximal run of identifier characters outside string literals, by
-// text, with its 1-based positions in ascending order.
-using IdentifierIndex = std::unordered_map<std::u16string_view, std::vector<TextPos>>;
-IdentifierIndex IndexIdentifiers(std::u16string_view text);
+// text, with its 1-based positions in ascending order. Views the text it
+// indexed; its memory is reused by the next text.
+class IdentifierIndex {
+ public:
+  void Index(std::u16string_view text);
+  size_t Size() const { return map_.Size(); }
+  std::span<const TextPos> Find(std::u16string_view name, uint64_t hash) const;
+  std::span<const TextPos> Find(std::u16string_view name) const {
+    return Find(name, HashName(name));
+  }
+  // Calls f(name, hash, occurrences) for every distinct identifier.
+  template <typename F>
+  void ForEach(F f) const {
+    for (const auto& e : map_.Entries()) f(e.name, e.hash, Occurrences(e.value));
+  }
+
+ private:
+  struct Range {
+    uint32_t begin = 0;
+    uint32_t count = 0;
+  };
+  std::span<const TextPos> Occurrences(const Range& r) const {
+    return {positions_.data() + r.begin, r.count};
+  }
+  NameHashMap<Range> map_;
+  std::vector<std::pair<uint32_t, TextPos>> tokens_;  // entry, position
+  std::vector<TextPos> positions_;
+  std::vector<uint32_t> next_;  // scratch of Index
+};
 
 // A name made of identifier characters only: found exactly as a maximal run.
 bool IsPlainName(std::u16string_view name);
 
 // A registry position whose name may occur in a text, with its occurrences
-// when the name is plain; null for a name that must be searched literally.
+// when the name is plain; a name that is not plain must be searched literally.
 struct NameCandidate {
   int64_t position;
-  const std::vector<TextPos>* occurrences;
+  bool plain;
+  std::span<const TextPos> occurrences;
 };
 
 // The registry positions first..last of one collection, by name. The table
@@ -49,7 +77,7 @@ class NameTable {
   bool built_ = false;
   int64_t first_ = 0, last_ = 0;
   uint64_t generation_ = 0;
-  std::unordered_map<std::u16string_view, std::vector<int64_t>> plain_;
+  NameHashMap<std::vector<int64_t>> plain_;
   std::vector<int64_t> other_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace qorvex {
 
-void ClassifyStatements(std::u16string_view logical_line, int16_t& depth, int32_t& Stmts, int32_t& McCabe,
-                        int32_t& Indent);
+void ClassifyStatements(std::u16string_view logical_line, int16_t& depth, int32_t& Stmts,
+                        int32_t& McCabe, int32_t& Indent);
 
 }  // namespace qorvex

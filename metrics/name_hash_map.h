@@ -1,0 +1,98 @@
+// A hash map from names (views of text that outlives the map) to values,
+// with open addressing and the hash passed in: a procedure's identifiers are
+// hashed once while they are collected, and the same hash finds them in the
+// tables of registered names. Entries keep their order of insertion.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace qorvex {
+
+// Four code units at a time, mixed by multiplication; the final shift
+// brings the well-mixed high bits down to the bits the tables index by.
+inline uint64_t HashName(std::u16string_view name) {
+  uint64_t hash = 0x9E3779B97F4A7C15ull ^ name.size();
+  size_t i = 0;
+  for (; i + 4 <= name.size(); i += 4) {
+    uint64_t word;
+    std::memcpy(&word, name.data() + i, sizeof word);
+    hash = (hash ^ word) * 0xff51afd7ed558ccdull;
+    hash ^= hash >> 32;
+  }
+  uint64_t rest = 0;
+  for (; i < name.size(); ++i) rest = (rest << 16) | name[i];
+  hash = (hash ^ rest) * 0xc4ceb9fe1a85ec53ull;
+  return hash ^ (hash >> 29);
+}
+
+template <typename T>
+class NameHashMap {
+ public:
+  struct Entry {
+    std::u16string_view name;
+    uint64_t hash;
+    T value;
+  };
+
+  // Keeps the memory for the next use. A table grown large by one big
+  // procedure is cleared slot by slot of its entries, not as a whole.
+  void Clear() {
+    if (entries_.size() * 8 >= slots_.size()) {
+      slots_.assign(slots_.size(), 0);
+    } else {
+      for (size_t k = 0; k < entries_.size(); ++k) {
+        size_t i = entries_[k].hash & Mask();
+        while (slots_[i] != k + 1) i = (i + 1) & Mask();
+        slots_[i] = 0;
+      }
+    }
+    entries_.clear();
+  }
+  size_t Size() const { return entries_.size(); }
+  std::vector<Entry>& Entries() { return entries_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  const T* Find(std::u16string_view name, uint64_t hash) const {
+    if (slots_.empty()) return nullptr;
+    for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+      const uint32_t slot = slots_[i];
+      if (slot == 0) return nullptr;
+      const Entry& e = entries_[slot - 1];
+      if (e.hash == hash && e.name == name) return &e.value;
+    }
+  }
+
+  // The value of `name`, added with `initial` when it is new.
+  T& Insert(std::u16string_view name, uint64_t hash, const T& initial = T{}) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    size_t i = hash & Mask();
+    for (;; i = (i + 1) & Mask()) {
+      const uint32_t slot = slots_[i];
+      if (slot == 0) break;
+      Entry& e = entries_[slot - 1];
+      if (e.hash == hash && e.name == name) return e.value;
+    }
+    entries_.push_back({name, hash, initial});
+    slots_[i] = static_cast<uint32_t>(entries_.size());
+    return entries_.back().value;
+  }
+
+ private:
+  size_t Mask() const { return slots_.size() - 1; }
+  void Grow() {
+    slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    for (size_t k = 0; k < entries_.size(); ++k) {
+      size_t i = entries_[k].hash & Mask();
+      while (slots_[i] != 0) i = (i + 1) & Mask();
+      slots_[i] = static_cast<uint32_t>(k + 1);
+    }
+  }
+
+  std::vector<uint32_t> slots_;  // 0 free, else an entry's index + 1
+  std::vector<Entry> entries_;
+};
+
+}  // namespace qorvex
