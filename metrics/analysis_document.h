@@ -119,8 +119,11 @@ class AnalysisDocument : public Control {
   // Adds one to the coupling of module `from` to module `to`.
   void Couple(int16_t from, int16_t to);
   // Moves the group counts of the module being measured into the coupling
-  // matrix and the registry entries.
+  // matrix.
   void FlushGroupedCalls();
+  // The same, and brings every entry's `used` up to date: the entries of a
+  // group are written when the measuring ends, not after every module.
+  void FinishGroupedCalls();
   // Makes every count exact and counts entry by entry for the rest of the
   // module being measured.
   void CountPerEntryInThisModule();

@@ -104,6 +104,7 @@ bool AnalysisDocument::Run() {
     std::shared_ptr<VBComponent> comp = components.Item(selected);
     Analyse_Module(*comp, ModuleIndex(selected));
   }
+  FinishGroupedCalls();
   if (StopRequested()) return false;
 
   CompleteRun(components);
@@ -120,11 +121,11 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
   std::vector<int16_t> fan_in(static_cast<size_t>(n) + 1, 0);
   std::vector<int16_t> fan_out(static_cast<size_t>(n) + 1, 0);
   for (int64_t i = 1; i <= n; ++i) {
-    for (const auto& [j, cell] : couplingMatrix.RowCells(i)) {
-      if (j > n || cell <= 0) continue;
+    couplingMatrix.ForEachNonZeroColumn(i, [&](int64_t j) {
+      if (j > n) return;
       CheckedIncrement(fan_out[static_cast<size_t>(i)], "module fan-out");
       CheckedIncrement(fan_in[static_cast<size_t>(j)], "module fan-in");
-    }
+    });
   }
   // The cells are found through an index of each table's rows; the literal
   // mode searches the table for every cell instead.

@@ -11,10 +11,13 @@ namespace qorvex {
 
 void CouplingMatrix::Recreate(int64_t n) {
   n_ = n;
-  rows_.assign(static_cast<size_t>(n), {});
+  direct_.assign(static_cast<size_t>(n), {});
+  terms_.assign(static_cast<size_t>(n), {});
   active_ = 0;
   dense_.assign(static_cast<size_t>(n), 0);
   touched_.clear();
+  stamp_.assign(static_cast<size_t>(n), 0);
+  stamp_value_ = 0;
 }
 
 void CouplingMatrix::Check(int64_t i, int64_t j) const {
@@ -38,12 +41,12 @@ std::vector<CouplingMatrix::Cell> CouplingMatrix::ActiveCells() const {
 // Stores the dense row back and makes row i the dense one.
 void CouplingMatrix::Activate(int64_t i) {
   if (active_ != 0) {
-    rows_[static_cast<size_t>(active_ - 1)] = ActiveCells();
+    direct_[static_cast<size_t>(active_ - 1)] = ActiveCells();
     for (const int64_t j : touched_) dense_[static_cast<size_t>(j - 1)] = 0;
     touched_.clear();
   }
   active_ = i;
-  for (const auto& [j, value] : rows_[static_cast<size_t>(i - 1)]) {
+  for (const auto& [j, value] : direct_[static_cast<size_t>(i - 1)]) {
     dense_[static_cast<size_t>(j - 1)] = value;
     touched_.push_back(j);
   }
@@ -51,20 +54,28 @@ void CouplingMatrix::Activate(int64_t i) {
 
 int16_t CouplingMatrix::At(int64_t i, int64_t j) const {
   Check(i, j);
-  if (i == active_) return dense_[static_cast<size_t>(j - 1)];
-  const auto& row = rows_[static_cast<size_t>(i - 1)];
-  const auto it =
-      std::lower_bound(row.begin(), row.end(), Cell{j, std::numeric_limits<int16_t>::min()});
-  return it != row.end() && it->first == j ? it->second : int16_t{0};
+  int64_t value = 0;
+  if (i == active_) {
+    value = dense_[static_cast<size_t>(j - 1)];
+  } else {
+    const auto& row = StoredDirect(i);
+    const auto it =
+        std::lower_bound(row.begin(), row.end(), Cell{j, std::numeric_limits<int16_t>::min()});
+    if (it != row.end() && it->first == j) value = it->second;
+  }
+  if (i != j) {
+    for (const Term& term : terms_[static_cast<size_t>(i - 1)]) {
+      const auto& w = *term.weights;
+      const auto it =
+          std::lower_bound(w.begin(), w.end(), std::pair<int16_t, int32_t>{j, 0},
+                           [](const auto& a, const auto& b) { return a.first < b.first; });
+      if (it != w.end() && it->first == j) value += term.count * it->second;
+    }
+  }
+  return CheckedCast<int16_t>(value, "CouplingMatrix cell");
 }
 
-void CouplingMatrix::Increment(int64_t i, int64_t j) {
-  Check(i, j);
-  if (i != active_) Activate(i);
-  int16_t& cell = dense_[static_cast<size_t>(j - 1)];
-  if (cell == 0) touched_.push_back(j);
-  CheckedIncrement(cell, "CouplingMatrix cell");
-}
+void CouplingMatrix::Increment(int64_t i, int64_t j) { Add(i, j, 1); }
 
 void CouplingMatrix::Add(int64_t i, int64_t j, int64_t amount) {
   Check(i, j);
@@ -75,9 +86,34 @@ void CouplingMatrix::Add(int64_t i, int64_t j, int64_t amount) {
   cell = CheckedCast<int16_t>(cell + amount, "CouplingMatrix cell");
 }
 
+void CouplingMatrix::AddTerm(int64_t i, std::shared_ptr<const ColumnWeights> weights,
+                             int64_t count) {
+  Check(i, 1);
+  if (count == 0 || weights == nullptr || weights->empty()) return;
+  terms_[static_cast<size_t>(i - 1)].push_back({std::move(weights), count});
+}
+
+void CouplingMatrix::MaterialiseTerms(int64_t i) {
+  Check(i, 1);
+  std::vector<Term> terms;
+  terms.swap(terms_[static_cast<size_t>(i - 1)]);
+  for (const Term& term : terms) {
+    for (const auto& [j, weight] : *term.weights) {
+      if (j != i) Add(i, j, term.count * weight);
+    }
+  }
+}
+
 std::vector<CouplingMatrix::Cell> CouplingMatrix::RowCells(int64_t i) const {
   Check(i, 1);
-  return i == active_ ? ActiveCells() : rows_[static_cast<size_t>(i - 1)];
+  std::vector<Cell> cells = i == active_ ? ActiveCells() : StoredDirect(i);
+  if (terms_[static_cast<size_t>(i - 1)].empty()) return cells;
+  std::vector<int64_t> columns;
+  ForEachNonZeroColumn(i, [&](int64_t j) { columns.push_back(j); });
+  std::sort(columns.begin(), columns.end());
+  cells.clear();
+  for (const int64_t j : columns) cells.emplace_back(j, At(i, j));
+  return cells;
 }
 
 }  // namespace qorvex

@@ -30,15 +30,15 @@ void AnalysisDocument::ResetGroupedCalls() {
 void AnalysisDocument::FlushGroupedCalls() {
   for (const size_t g : pending_groups_) {
     PublicCallGroup& group = public_groups_.Group(g);
-    for (const auto& [module, entries] : group.modules) {
-      if (module > 0 && module != pending_module_) {
-        couplingMatrix.Add(pending_module_, module, group.pending * entries);
-      }
-    }
+    couplingMatrix.AddTerm(pending_module_, group.modules, group.pending);
     group.pending = 0;
-    public_groups_.StoreUsed(g, registry.ProcNames);
   }
   pending_groups_.clear();
+}
+
+void AnalysisDocument::FinishGroupedCalls() {
+  FlushGroupedCalls();
+  if (per_entry_module_ == 0) public_groups_.StoreUsed(registry.ProcNames);
 }
 
 void AnalysisDocument::SwitchPendingModule(int16_t module) {
@@ -59,6 +59,10 @@ void AnalysisDocument::SwitchPendingModule(int16_t module) {
 
 void AnalysisDocument::CountPerEntryInThisModule() {
   FlushGroupedCalls();
+  if (pending_module_ >= 1 && pending_module_ <= couplingMatrix.Size()) {
+    couplingMatrix.MaterialiseTerms(pending_module_);
+  }
+  public_groups_.StoreUsed(registry.ProcNames);
   per_entry_module_ = pending_module_;
 }
 

@@ -49,8 +49,10 @@ void PublicCallGroups::Build(const RegistryList& list, int64_t count, uint64_t g
   for (PublicCallGroup& group : groups_) {
     std::map<int16_t, int32_t> per_module;
     for (const int64_t k : group.positions) ++per_module[NameRegistry::At(list, k).Module];
-    group.modules.assign(per_module.begin(), per_module.end());
-    for (const auto& [module, entries] : group.modules) {
+    auto modules =
+        std::make_shared<CouplingMatrix::ColumnWeights>(per_module.begin(), per_module.end());
+    group.modules = modules;
+    for (const auto& [module, entries] : *modules) {
       group.most_entries_in_a_module = std::max(group.most_entries_in_a_module, entries);
     }
   }
@@ -59,10 +61,11 @@ void PublicCallGroups::Build(const RegistryList& list, int64_t count, uint64_t g
   generation_ = generation;
 }
 
-void PublicCallGroups::StoreUsed(size_t index, const RegistryList& list) const {
-  const PublicCallGroup& group = groups_[index];
-  for (const int64_t k : group.positions) {
-    NameRegistry::At(list, k).used = static_cast<int16_t>(group.used);
+void PublicCallGroups::StoreUsed(const RegistryList& list) const {
+  for (const PublicCallGroup& group : groups_) {
+    for (const int64_t k : group.positions) {
+      NameRegistry::At(list, k).used = static_cast<int16_t>(group.used);
+    }
   }
 }
 

@@ -12,14 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "metrics/coupling_matrix.h"
 #include "metrics/name_hash_map.h"
 #include "metrics/name_registry.h"
 
 namespace qorvex {
 
 struct PublicCallGroup {
-  std::vector<int64_t> positions;                    // registry positions, ascending
-  std::vector<std::pair<int16_t, int32_t>> modules;  // declaring module, its entries
+  std::vector<int64_t> positions;  // registry positions, ascending
+  // Each declaring module with its number of entries.
+  std::shared_ptr<const CouplingMatrix::ColumnWeights> modules;
   int32_t most_entries_in_a_module = 0;
   int32_t used = 0;  // the `used` of every entry in the group
   // References from the module being measured that are not yet in the
@@ -40,10 +42,11 @@ class PublicCallGroups {
 
   const NameHashMap<size_t>& ByName() const { return by_name_; }
   PublicCallGroup& Group(size_t index) { return groups_[index]; }
+  const PublicCallGroup& Group(size_t index) const { return groups_[index]; }
   const std::vector<int64_t>& PerEntry() const { return per_entry_; }
 
-  // Writes the group's count into each of its entries.
-  void StoreUsed(size_t index, const RegistryList& list) const;
+  // Writes each group's count into its entries.
+  void StoreUsed(const RegistryList& list) const;
   // Takes every group's count from its first entry again.
   void LoadUsed(const RegistryList& list);
 
