@@ -5,17 +5,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/vbfiles/iconv_converter.h"
+#include "platform/vbfiles/single_byte_table.h"
+#include "platform/vbfiles/utf8_decoding.h"
+
 namespace qorvex::vbfiles {
-
-// Whether `bytes` is strict UTF-8 (no overlong forms, no surrogates, nothing
-// above U+10FFFF) holding at least one multi-byte sequence.
-bool IsMultiByteUtf8(std::string_view bytes);
-
-// UTF-8 to UTF-16 with one U+FFFD per maximal invalid subpart.
-std::u16string DecodeUtf8Lenient(std::string_view bytes);
 
 // Whether iconv knows the code page.
 bool IsKnownEncoding(const std::string& name);
@@ -24,7 +22,6 @@ class Decoder {
  public:
   // An unknown code page falls back to WINDOWS-1252; ok() tells.
   explicit Decoder(const std::string& code_page);
-  ~Decoder();
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
 
@@ -34,9 +31,10 @@ class Decoder {
  private:
   std::u16string DecodeCodePage(std::string_view bytes);
 
-  void* cd_ = nullptr;  // iconv_t
+  std::unique_ptr<IconvConverter> converter_;  // null when not even WINDOWS-1252 opens
   bool ok_ = false;
   bool ascii_identical_ = false;  // code page maps bytes 0..127 to themselves
+  std::optional<SingleByteTable> table_;  // single-byte code pages only
 };
 
 }  // namespace qorvex::vbfiles

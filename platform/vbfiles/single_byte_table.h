@@ -1,0 +1,24 @@
+// Code pages in which every byte is one character on its own (Windows-1252
+// and its kin) decode through a table of 256 code units, built once through
+// iconv, instead of through iconv byte by byte.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/vbfiles/iconv_converter.h"
+
+namespace qorvex::vbfiles {
+
+using SingleByteTable = std::array<char16_t, 256>;
+
+// The table of the converter's code page, U+FFFD for undefined bytes; none
+// when some byte does not stand on its own (multi-byte and stateful code
+// pages, and those that combine a letter with a following accent).
+std::optional<SingleByteTable> BuildSingleByteTable(IconvConverter& converter);
+
+std::u16string DecodeSingleByte(const SingleByteTable& table, std::string_view bytes);
+
+}  // namespace qorvex::vbfiles
