@@ -11,7 +11,7 @@
 namespace qorvex::vbfiles {
 
 ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants) {
-  VisibleLines visible = SplitHiddenLines(SplitLines(text));
+  VisibleLines visible = SplitHiddenLines(SplitLineViews(text));
   ConditionalCompilation conditional(constants);
   const StructureReading reading = ReadStructure(visible.lines, conditional);
   const int64_t count = static_cast<int64_t>(visible.lines.size());
@@ -21,7 +21,9 @@ ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants
   module.content.members = FindMembers(reading, layout);
   module.content.declaration_lines = layout.declaration_lines;
   module.content.procedures = std::move(layout.procedures);
-  module.content.lines = std::move(visible.lines);
+  // One string per code line, as the object model holds them; the readings
+  // above only view `text`.
+  module.content.lines.assign(visible.lines.begin(), visible.lines.end());
   module.content.file_lines = std::move(visible.file_lines);
   module.vb_name = std::move(visible.vb_name);
   module.mdi_form = visible.mdi_form;

@@ -6,6 +6,7 @@
 namespace qorvex::vbfiles {
 
 Directive DirectiveOf(std::u16string_view code) {
+  if (code.empty() || code[0] != u'#') return Directive::kNone;  // most lines
   std::u16string_view rest;
   const std::u16string_view word = FirstWord(code, &rest);
   if (word == u"#If") return Directive::kIf;

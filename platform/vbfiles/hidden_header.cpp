@@ -36,9 +36,17 @@ std::optional<std::u16string> VbNameOf(std::u16string_view trimmed) {
   return std::u16string(value);
 }
 
+// Whether the line, trimmed of blanks, begins with "Attribute ". Most lines
+// are rejected at their first non-blank unit.
+bool IsAttributeLine(std::u16string_view line) {
+  const size_t first = line.find_first_not_of(u' ');
+  if (first == std::u16string_view::npos || line[first] != u'A') return false;
+  return StartsWith(TrimBlanks(line), u"Attribute ");
+}
+
 }  // namespace
 
-VisibleLines SplitHiddenLines(std::vector<std::u16string> file_lines) {
+VisibleLines SplitHiddenLines(const std::vector<std::u16string_view>& file_lines) {
   VisibleLines out;
   size_t i = 0;
   bool seen_designer = false;
@@ -79,8 +87,8 @@ VisibleLines SplitHiddenLines(std::vector<std::u16string> file_lines) {
   out.lines.reserve(file_lines.size() - i);
   out.file_lines.reserve(file_lines.size() - i);
   for (; i < file_lines.size(); ++i) {
-    if (StartsWith(TrimBlanks(file_lines[i]), u"Attribute ")) continue;
-    out.lines.push_back(std::move(file_lines[i]));
+    if (IsAttributeLine(file_lines[i])) continue;
+    out.lines.push_back(file_lines[i]);
     out.file_lines.push_back(static_cast<int64_t>(i) + 1);
   }
   return out;

@@ -6,18 +6,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorvex::vbfiles {
 
 struct VisibleLines {
-  std::vector<std::u16string> lines;   // the code module's lines
-  std::vector<int64_t> file_lines;     // file line (1-based) of each
+  std::vector<std::u16string_view> lines;  // the code module's lines
+  std::vector<int64_t> file_lines;         // file line (1-based) of each
   std::optional<std::u16string> vb_name;  // first Attribute VB_Name in the header
   bool mdi_form = false;  // first designer block begins with "Begin VB.MDIForm"
 };
 
-// Takes the file's physical lines (moved from).
-VisibleLines SplitHiddenLines(std::vector<std::u16string> file_lines);
+// `file_lines` are the file's physical lines; the visible lines view the same text.
+VisibleLines SplitHiddenLines(const std::vector<std::u16string_view>& file_lines);
 
 }  // namespace qorvex::vbfiles

@@ -8,6 +8,9 @@
 
 namespace qorvex::vbfiles {
 
+// The lines as views into `text`, which must outlive them.
+std::vector<std::u16string_view> SplitLineViews(std::u16string_view text);
+
 std::vector<std::u16string> SplitLines(std::u16string_view text);
 
 }  // namespace qorvex::vbfiles

@@ -7,6 +7,10 @@
 namespace qorvex::vbfiles {
 
 std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statement) {
+  // Every word a header can begin with starts with F, P or S.
+  if (statement.empty() || (statement[0] != u'P' && statement[0] != u'F' && statement[0] != u'S')) {
+    return std::nullopt;
+  }
   ProcedureHeader header;
   std::u16string_view rest;
   std::u16string_view word = FirstWord(statement, &rest);
@@ -45,6 +49,7 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
 }
 
 bool IsProcedureEnd(std::u16string_view statement) {
+  if (statement.empty() || statement[0] != u'E') return false;  // most statements
   std::u16string_view rest;
   if (FirstWord(statement, &rest) != u"End") return false;
   const std::u16string_view second = FirstWord(rest);

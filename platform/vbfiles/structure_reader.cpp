@@ -4,6 +4,7 @@
 #include "platform/vbfiles/structure_reader.h"
 
 #include "platform/vbfiles/reading_text.h"
+#include "platform/vbfiles/unit_search.h"
 
 namespace qorvex::vbfiles {
 namespace {
@@ -16,53 +17,69 @@ bool CommentContinues(std::u16string_view line) {
 }
 
 void SplitStatements(StructureReading& r, size_t begin, size_t end) {
-  bool in_string = false;
+  const char16_t* const t = r.text.data();
+  const auto add = [&](size_t b, size_t e) {
+    while (b < e && IsBlankOrTab(t[b])) ++b;
+    while (e > b && IsBlankOrTab(t[e - 1])) --e;
+    if (e > b) r.statements.push_back({b, e});
+  };
+  const std::u16string_view text = std::u16string_view(r.text).substr(0, end);
   size_t piece = begin;
-  for (size_t i = begin; i <= end; ++i) {
-    if (i < end && r.text[i] == u'"') in_string = !in_string;
-    if (i == end || (!in_string && r.text[i] == u':')) {
-      size_t b = piece;
-      size_t e = i;
-      while (b < e && IsBlankOrTab(r.text[b])) ++b;
-      while (e > b && IsBlankOrTab(r.text[e - 1])) --e;
-      if (e > b) r.statements.push_back({b, e});
+  size_t i = FindUnit(text, begin, u'"', u':', u':');
+  while (i < end) {
+    if (t[i] == u'"') {
+      // A literal: no colon inside counts. A doubled "" closes and reopens.
+      i = FindUnit(text, i + 1, u'"', u'"', u'"');
+      if (i == end) break;
+    } else {
+      add(piece, i);
       piece = i + 1;
     }
+    i = FindUnit(text, i + 1, u'"', u':', u':');
   }
+  add(piece, end);
 }
 
 }  // namespace
 
 size_t CommentStart(std::u16string_view line, bool line_begins_logical) {
-  bool in_string = false;
+  const char16_t* const s = line.data();
+  const size_t n = line.size();
+  size_t i = 0;
   bool statement_start = line_begins_logical;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char16_t c = line[i];
-    if (in_string) {
-      if (c == u'"') in_string = false;  // a doubled "" re-enters at once
-      continue;
-    }
-    if (c == u'\'') return i;
-    if (c == u':') {
-      statement_start = true;
-    } else if (IsBlankOrTab(c)) {
-      // blanks keep whatever came before
-    } else {
-      if (statement_start && c == u'R' && line.substr(i, 3) == u"Rem" &&
-          (i + 3 == line.size() || IsBlankOrTab(line[i + 3]) || line[i + 3] == u':')) {
+  for (;;) {
+    if (statement_start) {
+      while (i < n && IsBlankOrTab(s[i])) ++i;
+      if (i + 3 <= n && s[i] == u'R' && s[i + 1] == u'e' && s[i + 2] == u'm' &&
+          (i + 3 == n || IsBlankOrTab(s[i + 3]) || s[i + 3] == u':')) {
         return i;
       }
       statement_start = false;
-      if (c == u'"') in_string = true;
     }
+    i = FindUnit(line, i, u'\'', u'"', u':');
+    if (i == n) return n;
+    if (s[i] == u'\'') return i;
+    if (s[i] == u':') {
+      statement_start = true;
+      ++i;
+      continue;
+    }
+    // A literal runs to the next quote; a doubled "" closes and reopens it.
+    i = FindUnit(line, i + 1, u'"', u'"', u'"');
+    if (i == n) return n;
+    ++i;
   }
-  return line.size();
 }
 
-StructureReading ReadStructure(const std::vector<std::u16string>& lines,
+StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
                                ConditionalCompilation& conditional) {
   StructureReading r;
   r.has_code.assign(lines.size(), false);
+  size_t total = 0;
+  for (const std::u16string_view line : lines) total += line.size();
+  r.text.reserve(total);
+  r.statements.reserve(lines.size());
+  r.lines.reserve(lines.size());
   bool pending = false;           // a logical line goes on over the next physical line
   bool pending_directive = false;
   bool comment_continues = false;

@@ -41,7 +41,7 @@ struct StructureReading {
   }
 };
 
-StructureReading ReadStructure(const std::vector<std::u16string>& lines,
+StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
                                ConditionalCompilation& conditional);
 
 // Where the comment of a physical line begins (its size when it has none):
