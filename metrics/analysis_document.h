@@ -140,7 +140,11 @@ class AnalysisDocument : public Control {
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
   bool literal_scans_ = false;
   NameTable private_procs_, public_procs_, global_names_, local_names_;
-  IdentifierIndex identifiers_;  // of the procedure being measured
+  // The procedure being measured: its text, lower-cased, and its identifiers.
+  // Held here so that their memory serves every procedure.
+  std::u16string procedure_text_;
+  std::u16string lowered_text_;
+  IdentifierIndex identifiers_;
   std::vector<NameCandidate> candidates_;
   PublicCallGroups public_groups_;
   std::vector<size_t> pending_groups_;  // groups with references not yet in the matrix

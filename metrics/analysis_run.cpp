@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "metrics/analysis_document.h"
+#include "source/decimal.h"
 #include "source/utf.h"
 #include "ui/cell_writer.h"
 #include "ui/grid_operations.h"
 
 namespace qorvex {
 namespace {
-
-std::u16string Decimal(int64_t v) { return FromUtf8(std::to_string(v)); }
 
 int16_t ModuleIndex(int64_t i) { return CheckedCast<int16_t>(i, "module index"); }
 

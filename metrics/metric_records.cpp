@@ -5,12 +5,11 @@
 #include <stdexcept>
 
 #include "source/checked_int.h"
+#include "source/decimal.h"
 #include "source/utf.h"
 
 namespace qorvex {
 namespace {
-
-std::u16string Decimal(int64_t v) { return FromUtf8(std::to_string(v)); }
 
 // An average held as tenths, written in its shortest form with a period:
 // 3, 2.3, 0.5, -1.5.

@@ -5,6 +5,7 @@
 
 #include "metrics/analysis_document.h"
 #include "metrics/statement_classification.h"
+#include "source/decimal.h"
 #include "source/lower_case.h"
 #include "source/text_primitives.h"
 #include "source/utf.h"
@@ -12,8 +13,6 @@
 
 namespace qorvex {
 namespace {
-
-std::u16string Decimal(int64_t v) { return FromUtf8(std::to_string(v)); }
 
 // Makes `continuation` hold `code`, which views a part of a code line or of
 // `continuation` itself.
@@ -54,7 +53,8 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   CheckedIncrement(ScopeCounter(ModuleStats.Procs, i), "procedure count");
   const int64_t s = code.ProcStartLine(PName, typ);
 
-  std::u16string text;  // ":" and the code of every physical line after the header
+  std::u16string& text = procedure_text_;  // ":" and the code of every line after the header
+  text.clear();
   ProcStats = ProcMetrics{};
   ProcStats.McCabe = 1;
   registry.ParamLast = registry.LocalNameLast;
@@ -106,8 +106,8 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
     }
   }
 
-  const std::u16string lowered = LowerCase(text);
-  ScanReferences(lowered, PName, currentmodule);
+  LowerCaseInto(text, lowered_text_);
+  ScanReferences(lowered_text_, PName, currentmodule);
   // The parameters are gone again; ParamLast keeps its value.
   if (static_cast<int64_t>(registry.GlobalNames.size()) > registry.LocalNameLast) {
     registry.GlobalNames.resize(static_cast<size_t>(registry.LocalNameLast));
@@ -123,17 +123,23 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
 
   std::u16string row = comp.Name();
   row += u'\t';
-  row += PName + KindSuffix(typ);
+  row += PName;
+  row += KindSuffix(typ);
   for (const int32_t v :
        {ProcStats.Par, ProcStats.McCabe, ProcStats.Indent, ProcStats.LOC, ProcStats.Stmts}) {
     row += u'\t';
-    row += Decimal(v);
+    AppendDecimal(row, v);
   }
-  row += u'\t' + Decimal(RoundedPercentage(ProcStats.Comment, ProcStats.Lines)) + u'%';
-  row += u'\t' + Decimal(RoundedPercentage(ProcStats.Empty, ProcStats.Lines)) + u'%';
-  row += u'\t' + Decimal(ProcStats.LineLen);
-  row += u"\t\t" + Decimal(ProcStats.Calls);
-  row += u'\t' + Decimal(info_flow);
+  row += u'\t';
+  AppendDecimal(row, RoundedPercentage(ProcStats.Comment, ProcStats.Lines));
+  row += u"%\t";
+  AppendDecimal(row, RoundedPercentage(ProcStats.Empty, ProcStats.Lines));
+  row += u"%\t";
+  AppendDecimal(row, ProcStats.LineLen);
+  row += u"\t\t";
+  AppendDecimal(row, ProcStats.Calls);
+  row += u'\t';
+  AppendDecimal(row, info_flow);
   ListItem& item = AddRowFromTabs(ListViewResult(1), std::move(row));
   item.SetTag(Decimal(code.ProcBodyLine(PName, typ)));
 

@@ -25,10 +25,15 @@ const std::array<char16_t, 65536>& Table() {
 char16_t LowerCodeUnit(char16_t c) { return Table()[c]; }
 
 std::u16string LowerCase(std::u16string_view text) {
-  const auto& table = Table();
-  std::u16string out(text);
-  for (char16_t& c : out) c = table[c];
+  std::u16string out;
+  LowerCaseInto(text, out);
   return out;
+}
+
+void LowerCaseInto(std::u16string_view text, std::u16string& out) {
+  const auto& table = Table();
+  out.resize(text.size());
+  for (size_t i = 0; i < text.size(); ++i) out[i] = table[text[i]];
 }
 
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
