@@ -1,8 +1,11 @@
-// Searching UTF-16 text for one of a few code units, four units at a time:
+// Searching UTF-16 text for one of a few code units, eight units at a time:
 // the scans over every line of a module (line ends, comments, colons) spend
-// most of their time on units that are none of those sought.
+// most of their time on units that are none of those sought. The vector
+// type is the compiler's portable one (GCC and Clang); it becomes SSE2 or
+// NEON where available and plain code elsewhere.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -11,11 +14,22 @@ namespace qorvex::vbfiles {
 
 namespace unit_search_detail {
 
-constexpr uint64_t kLaneOnes = 0x0001000100010001ULL;
-constexpr uint64_t kLaneHighBits = 0x8000800080008000ULL;
+typedef uint16_t Units __attribute__((vector_size(16)));
+typedef int16_t Mask __attribute__((vector_size(16)));
 
-// Non-zero exactly when one of the four 16-bit lanes is zero.
-inline uint64_t ZeroLanes(uint64_t v) { return (v - kLaneOnes) & ~v & kLaneHighBits; }
+// The first lane of `m` that is set (all ones); 8 when none is.
+inline size_t FirstLane(Mask m) {
+  uint64_t halves[2];
+  std::memcpy(halves, &m, sizeof halves);
+  for (int h = 0; h < 2; ++h) {
+    if (halves[h] == 0) continue;
+    // Lanes lie in memory order: from the low bits up on a little-endian host.
+    const int bit = std::endian::native == std::endian::little ? std::countr_zero(halves[h])
+                                                                : std::countl_zero(halves[h]);
+    return static_cast<size_t>(4 * h + bit / 16);
+  }
+  return 8;
+}
 
 }  // namespace unit_search_detail
 
@@ -25,15 +39,12 @@ inline size_t FindUnit(std::u16string_view s, size_t from, char16_t a, char16_t 
   using namespace unit_search_detail;
   const char16_t* const p = s.data();
   const size_t n = s.size();
-  const uint64_t la = a * kLaneOnes;
-  const uint64_t lb = b * kLaneOnes;
-  const uint64_t lc = c * kLaneOnes;
   size_t i = from;
-  while (i + 4 <= n) {
-    uint64_t v;
+  for (; i + 8 <= n; i += 8) {
+    Units v;
     std::memcpy(&v, p + i, sizeof v);
-    if ((ZeroLanes(v ^ la) | ZeroLanes(v ^ lb) | ZeroLanes(v ^ lc)) != 0) break;
-    i += 4;
+    const size_t lane = FirstLane((v == a) | (v == b) | (v == c));
+    if (lane < 8) return i + lane;
   }
   while (i < n && p[i] != a && p[i] != b && p[i] != c) ++i;
   return i;
