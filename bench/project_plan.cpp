@@ -13,17 +13,18 @@ namespace qorvex::bench {
 namespace {
 
 constexpr std::array<std::string_view, 32> kNouns = {
-    "Customer", "Invoice",  "Order",    "Article",  "Account",  "Address",  "Payment", "Report",
-    "Setting",  "Journal",  "Ledger",   "Supplier", "Stock",    "Price",    "Budget",  "Contract",
-    "Employee", "Project",  "Task",     "Document", "Archive",  "Booking",  "Category", "Currency",
-    "Export",   "Import",   "Printer",  "Session",  "Backup",   "Calendar", "Message", "Network"};
+    "Customer", "Invoice", "Order",   "Article",  "Account", "Address",  "Payment",  "Report",
+    "Setting",  "Journal", "Ledger",  "Supplier", "Stock",   "Price",    "Budget",   "Contract",
+    "Employee", "Project", "Task",    "Document", "Archive", "Booking",  "Category", "Currency",
+    "Export",   "Import",  "Printer", "Session",  "Backup",  "Calendar", "Message",  "Network"};
 constexpr std::array<std::string_view, 16> kPublicVerbs = {
-    "Load", "Save", "Delete", "Find", "Create", "Update", "Print", "Validate",
-    "Open", "Close", "Refresh", "Send", "Calculate", "Show", "Reset", "Register"};
-constexpr std::array<std::string_view, 8> kQualifiers = {"", "All", "ById", "List", "Ex", "Data", "Async", "Batch"};
+    "Load", "Save",  "Delete",  "Find", "Create",    "Update", "Print", "Validate",
+    "Open", "Close", "Refresh", "Send", "Calculate", "Show",   "Reset", "Register"};
+constexpr std::array<std::string_view, 8> kQualifiers = {"",   "All",  "ById",  "List",
+                                                         "Ex", "Data", "Async", "Batch"};
 constexpr std::array<std::string_view, 16> kPrivateVerbs = {
-    "Build", "Format", "Parse", "Check", "Ensure", "Append", "Split", "Merge",
-    "Compute", "Normalize", "Lookup", "Convert", "Apply", "Collect", "Fill", "Clear"};
+    "Build",   "Format",    "Parse",  "Check",   "Ensure", "Append",  "Split", "Merge",
+    "Compute", "Normalize", "Lookup", "Convert", "Apply",  "Collect", "Fill",  "Clear"};
 
 struct PropertyShape {
   std::string_view name;
@@ -61,17 +62,21 @@ constexpr std::array<Param, 12> kParams = {{
     {"dblFactor", "Double", ValueType::kDouble},
 }};
 
-constexpr std::array<ValueType, 5> kResults = {ValueType::kLong, ValueType::kString, ValueType::kBoolean,
-                                               ValueType::kDouble, ValueType::kVariant};
+constexpr std::array<ValueType, 5> kResults = {ValueType::kLong, ValueType::kString,
+                                               ValueType::kBoolean, ValueType::kDouble,
+                                               ValueType::kVariant};
 
 constexpr int64_t kMinModuleLines = 24;
 constexpr int64_t kMaxDeclarationLines = 150;
 
 int64_t MinimumDeclarationLines(ComponentKind kind) {
   switch (kind) {
-    case ComponentKind::kModule: return 20;
-    case ComponentKind::kClass: return 7;
-    default: return 5;
+    case ComponentKind::kModule:
+      return 20;
+    case ComponentKind::kClass:
+      return 7;
+    default:
+      return 5;
   }
 }
 
@@ -88,6 +93,22 @@ std::string NthName(const std::array<std::string_view, V>& verbs, std::string_vi
   name += qualifiers[static_cast<size_t>(k / V)];
   if (n >= combos) name += std::to_string(n / combos + 1);
   return name;
+}
+
+// Classes and forms reuse the same method and property names, as real ones
+// do, but each name only within a family of neighbouring components: in a
+// project of millions of lines no single name is used by every class, and
+// no name is referenced more often than a 16-bit fan-in counter can hold.
+// Property names always carry their family's word ("CustomerName"), so that
+// a user-defined type's .Name or a collection's .Count is not taken for a
+// call of a registered property.
+constexpr size_t kComponentsPerFamily = 400;
+
+// The word that sets a family's names apart.
+std::string FamilyWord(size_t family) {
+  std::string word(kNouns[family % kNouns.size()]);
+  if (family >= kNouns.size()) word += std::to_string(family / kNouns.size() + 1);
+  return word;
 }
 
 std::vector<Param> DrawParams(SplitMixRng& rng) {
@@ -146,13 +167,16 @@ void PlanDesigner(ModulePlan& module, SplitMixRng& rng, std::vector<ProcPlan>& h
   const bool mdi = module.kind == ComponentKind::kMdiForm;
   const bool user_control = module.kind == ComponentKind::kUserControl;
   const std::string_view prefix = user_control ? "UserControl" : mdi ? "MDIForm" : "Form";
-  handlers.push_back(EventHandler(std::string(prefix) + (user_control ? "_Initialize" : "_Load"), {}, rng));
+  handlers.push_back(
+      EventHandler(std::string(prefix) + (user_control ? "_Initialize" : "_Load"), {}, rng));
   handlers.push_back(EventHandler(std::string(prefix) + "_Resize", {}, rng));
   if (user_control) {
     handlers.push_back(EventHandler("UserControl_ReadProperties",
-                                    {FixedParam("PropBag", "PropertyBag", Passing::kDefault)}, rng));
+                                    {FixedParam("PropBag", "PropertyBag", Passing::kDefault)},
+                                    rng));
     handlers.push_back(EventHandler("UserControl_WriteProperties",
-                                    {FixedParam("PropBag", "PropertyBag", Passing::kDefault)}, rng));
+                                    {FixedParam("PropBag", "PropertyBag", Passing::kDefault)},
+                                    rng));
   } else {
     handlers.push_back(EventHandler(std::string(prefix) + "_Unload",
                                     {FixedParam("Cancel", "Integer", Passing::kDefault)}, rng));
@@ -175,12 +199,19 @@ void PlanDesigner(ModulePlan& module, SplitMixRng& rng, std::vector<ProcPlan>& h
           AddControl(module, "txtField" + number, "VB.TextBox", parent);
           if (rng.Chance(40)) {
             handlers.push_back(EventHandler("txtField" + number + "_KeyPress",
-                                            {FixedParam("KeyAscii", "Integer", Passing::kDefault)}, rng));
+                                            {FixedParam("KeyAscii", "Integer", Passing::kDefault)},
+                                            rng));
           }
           break;
-        case 2: AddControl(module, "lblCaption" + number, "VB.Label", parent); break;
-        case 3: AddControl(module, "chkOption" + number, "VB.CheckBox", parent); break;
-        case 4: AddControl(module, "cboChoice" + number, "VB.ComboBox", parent); break;
+        case 2:
+          AddControl(module, "lblCaption" + number, "VB.Label", parent);
+          break;
+        case 3:
+          AddControl(module, "chkOption" + number, "VB.CheckBox", parent);
+          break;
+        case 4:
+          AddControl(module, "cboChoice" + number, "VB.ComboBox", parent);
+          break;
         default:
           if (parent >= 0) {
             AddControl(module, "lblCaption" + number, "VB.Label", parent);
@@ -210,16 +241,18 @@ void PlanDesigner(ModulePlan& module, SplitMixRng& rng, std::vector<ProcPlan>& h
   }
 }
 
-void PlanProperties(ModulePlan& module, SplitMixRng& rng, int64_t count, std::vector<ProcPlan>& procs) {
+void PlanProperties(ModulePlan& module, SplitMixRng& rng, int64_t count, size_t family,
+                    std::vector<ProcPlan>& procs) {
   std::array<size_t, kProperties.size()> order;
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   for (int64_t i = 0; i < count; ++i) {
     const size_t j = static_cast<size_t>(rng.Between(i, static_cast<int64_t>(order.size()) - 1));
     std::swap(order[static_cast<size_t>(i)], order[j]);
     const PropertyShape& shape = kProperties[order[static_cast<size_t>(i)]];
-    module.properties.push_back({std::string(shape.name), shape.type_name, shape.type, shape.is_object});
+    const std::string name = FamilyWord(family) + std::string(shape.name);
+    module.properties.push_back({name, shape.type_name, shape.type, shape.is_object});
     ProcPlan get;
-    get.name = std::string(shape.name);
+    get.name = name;
     get.kind = ProcKind::kPropertyGet;
     get.is_public = true;
     get.result = shape.type;
@@ -238,7 +271,7 @@ void PlanProperties(ModulePlan& module, SplitMixRng& rng, int64_t count, std::ve
   }
 }
 
-void PlanProcedures(ModulePlan& module, SplitMixRng& rng, bool is_main) {
+void PlanProcedures(ModulePlan& module, SplitMixRng& rng, bool is_main, size_t family) {
   std::vector<ProcPlan> fixed;
   const int64_t decl_min = MinimumDeclarationLines(module.kind);
   switch (module.kind) {
@@ -255,13 +288,15 @@ void PlanProcedures(ModulePlan& module, SplitMixRng& rng, bool is_main) {
     case ComponentKind::kClass:
       fixed.push_back(EventHandler("Class_Initialize", {}, rng));
       fixed.push_back(EventHandler("Class_Terminate", {}, rng));
-      PlanProperties(module, rng, rng.Between(1, std::min<int64_t>(8, 1 + module.target_lines / 80)), fixed);
+      PlanProperties(module, rng,
+                     rng.Between(1, std::min<int64_t>(8, 1 + module.target_lines / 80)), family,
+                     fixed);
       break;
     case ComponentKind::kUserControl: {
       std::vector<ProcPlan> handlers;
       PlanDesigner(module, rng, handlers);
       fixed.insert(fixed.end(), handlers.begin(), handlers.end());
-      PlanProperties(module, rng, 2, fixed);
+      PlanProperties(module, rng, 2, family, fixed);
       break;
     }
     default: {
@@ -272,12 +307,14 @@ void PlanProcedures(ModulePlan& module, SplitMixRng& rng, bool is_main) {
     }
   }
   const double share = static_cast<double>(rng.Between(3, 10)) / 100.0;
-  module.declaration_lines = std::clamp<int64_t>(std::llround(static_cast<double>(module.target_lines) * share),
-                                                 decl_min, kMaxDeclarationLines) +
-                             static_cast<int64_t>(module.properties.size());
+  module.declaration_lines =
+      std::clamp<int64_t>(std::llround(static_cast<double>(module.target_lines) * share), decl_min,
+                          kMaxDeclarationLines) +
+      static_cast<int64_t>(module.properties.size());
   int64_t remaining = module.target_lines - module.declaration_lines;
   for (ProcPlan& proc : fixed) {
-    if (remaining < proc.lines + 4 && !module.procs.empty() && proc.kind == ProcKind::kSub) continue;
+    if (remaining < proc.lines + 4 && !module.procs.empty() && proc.kind == ProcKind::kSub)
+      continue;
     remaining -= proc.lines;
     module.procs.push_back(std::move(proc));
   }
@@ -297,10 +334,14 @@ void PlanProcedures(ModulePlan& module, SplitMixRng& rng, bool is_main) {
       // names carry the module's stem; a class's or form's are reached through
       // the object and only need to differ within the module.
       const std::string_view middle =
-          module.kind == ComponentKind::kModule ? std::string_view(module.stem) : kNouns[static_cast<size_t>(public_count % kNouns.size())];
+          module.kind == ComponentKind::kModule
+              ? std::string_view(module.stem)
+              : kNouns[static_cast<size_t>(public_count % kNouns.size())];
       proc.name = module.kind == ComponentKind::kModule
                       ? NthName(kPublicVerbs, middle, kQualifiers, public_count)
-                      : NthName(kPublicVerbs, middle, kQualifiers, public_count / static_cast<int64_t>(kNouns.size()));
+                      : NthName(kPublicVerbs, middle, kQualifiers,
+                                public_count / static_cast<int64_t>(kNouns.size())) +
+                            (family == 0 ? "" : "Of" + FamilyWord(family - 1));
       ++public_count;
     } else {
       proc.name = NthName(kPrivateVerbs, "", kNouns, private_count++);
@@ -323,21 +364,30 @@ void PlanProcedures(ModulePlan& module, SplitMixRng& rng, bool is_main) {
 
 std::string_view Prefix(ComponentKind kind) {
   switch (kind) {
-    case ComponentKind::kModule: return "mod";
-    case ComponentKind::kClass: return "cls";
-    case ComponentKind::kForm: return "frm";
-    case ComponentKind::kMdiForm: return "mdi";
-    case ComponentKind::kUserControl: return "uc";
+    case ComponentKind::kModule:
+      return "mod";
+    case ComponentKind::kClass:
+      return "cls";
+    case ComponentKind::kForm:
+      return "frm";
+    case ComponentKind::kMdiForm:
+      return "mdi";
+    case ComponentKind::kUserControl:
+      return "uc";
   }
   return "mod";
 }
 
 std::string FileFor(const ModulePlan& module) {
   switch (module.kind) {
-    case ComponentKind::kModule: return "Modules\\" + module.name + ".bas";
-    case ComponentKind::kClass: return "Classes\\" + module.name + ".cls";
-    case ComponentKind::kUserControl: return "Controls\\" + module.name + ".ctl";
-    default: return "Forms\\" + module.name + ".frm";
+    case ComponentKind::kModule:
+      return "Modules\\" + module.name + ".bas";
+    case ComponentKind::kClass:
+      return "Classes\\" + module.name + ".cls";
+    case ComponentKind::kUserControl:
+      return "Controls\\" + module.name + ".ctl";
+    default:
+      return "Forms\\" + module.name + ".frm";
   }
 }
 
@@ -350,21 +400,25 @@ int64_t MinimumLines(int64_t modules) { return modules * kMinModuleLines; }
 ProjectPlan MakePlan(const PlanOptions& options) {
   SplitMixRng rng(DeriveSeed(options.seed, 0));
   ProjectPlan plan;
-  int64_t count = options.modules > 0 ? options.modules : std::clamp<int64_t>(options.lines / 350, 8, 32000);
+  int64_t count =
+      options.modules > 0 ? options.modules : std::clamp<int64_t>(options.lines / 350, 8, 32000);
   count = std::max<int64_t>(1, std::min(count, options.lines / kMinModuleLines));
 
   // Kinds: one of each where there is room, the rest mostly standard modules
   // and classes, in the order a developer might have added them.
   std::vector<ComponentKind> kinds(static_cast<size_t>(count), ComponentKind::kModule);
   const std::array<ComponentKind, 4> required = {ComponentKind::kForm, ComponentKind::kClass,
-                                                 ComponentKind::kUserControl, ComponentKind::kMdiForm};
+                                                 ComponentKind::kUserControl,
+                                                 ComponentKind::kMdiForm};
   for (size_t i = 1; i < kinds.size(); ++i) {
     if (i <= required.size()) {
       kinds[i] = required[i - 1];
       continue;
     }
     const int64_t r = rng.Below(100);
-    kinds[i] = r < 50 ? ComponentKind::kModule : r < 82 ? ComponentKind::kClass : ComponentKind::kForm;
+    kinds[i] = r < 50   ? ComponentKind::kModule
+               : r < 82 ? ComponentKind::kClass
+                        : ComponentKind::kForm;
   }
   for (size_t i = kinds.size() - 1; i > 1; --i) {
     std::swap(kinds[i], kinds[static_cast<size_t>(rng.Between(1, static_cast<int64_t>(i)))]);
@@ -379,7 +433,8 @@ ProjectPlan MakePlan(const PlanOptions& options) {
   }
   for (int64_t k = 0; k < large; ++k) {
     const size_t i = static_cast<size_t>(rng.Below(count));
-    if (kinds[i] == ComponentKind::kModule || kinds[i] == ComponentKind::kForm || kinds[i] == ComponentKind::kClass) {
+    if (kinds[i] == ComponentKind::kModule || kinds[i] == ComponentKind::kForm ||
+        kinds[i] == ComponentKind::kClass) {
       weights[i] = static_cast<double>(rng.Between(3000, 8000));
     }
   }
@@ -406,7 +461,7 @@ ProjectPlan MakePlan(const PlanOptions& options) {
     module.name = std::string(Prefix(module.kind)) + module.stem;
     module.file = FileFor(module);
     SplitMixRng module_rng(DeriveSeed(options.seed, 1000000 + i));
-    PlanProcedures(module, module_rng, i == 0);
+    PlanProcedures(module, module_rng, i == 0, i / kComponentsPerFamily);
     plan.modules.push_back(std::move(module));
   }
 
