@@ -64,13 +64,11 @@ VbBool IsAssignmentTarget(const std::u16string& text, int64_t before, int64_t af
 }
 
 VbBool AnalysisDocument::isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ) {
-  int64_t lines = 0;
-  try {
-    lines = comp.CodeModule().ProcCountLines(PName, typ);
-  } catch (const std::exception&) {
-    lines = 0;
-  }
-  return ToVbBool(lines > 0);
+  // The look-up that ProcCountLines makes, without raising its error for a
+  // procedure that does not exist: the same answer, and no exception for
+  // every property without a Let or Set.
+  const Procedure* procedure = comp.CodeModule().FindProcedure(PName, typ);
+  return ToVbBool(procedure != nullptr && procedure->CountLines > 0);
 }
 
 int32_t AnalysisDocument::RegisterModuleNames(VBComponent& comp, int16_t currentmodule,
