@@ -27,19 +27,25 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     close(fd);
     return false;
   }
-  if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
+  // Read straight into the string; one byte more than the file's size lets
+  // the end be seen without growing. A file that grows meanwhile is still
+  // read to its end.
+  size_t used = 0;
+  bytes.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) bytes.resize(2 * bytes.size());
+    const ssize_t n = read(fd, bytes.data() + used, bytes.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       error = std::strerror(errno);
       close(fd);
+      bytes.clear();
       return false;
     }
-    bytes.append(buffer, static_cast<size_t>(n));
+    used += static_cast<size_t>(n);
   }
+  bytes.resize(used);
   close(fd);
   return true;
 }

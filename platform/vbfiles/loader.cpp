@@ -133,9 +133,8 @@ class Loader {
       Message(LoadMessage::Kind::kWarning, project_given, line.line, "file not found: " + written);
       return nullptr;
     }
-    std::string bytes;
     std::string error;
-    if (!ReadWholeFile(resolved->open_path, bytes, error)) {
+    if (!ReadWholeFile(resolved->open_path, bytes_, error)) {
       Message(LoadMessage::Kind::kWarning, project_given, line.line,
               "cannot read " + written + ": " + error);
       return nullptr;
@@ -145,7 +144,7 @@ class Loader {
       return std::make_shared<VBComponent>(WrittenFileName(line.path), line.type,
                                            CodeModuleContent{}, resolved->relative);
     }
-    ModuleFile module = ReadCodeModule(decoder_.Decode(bytes), constants);
+    ModuleFile module = ReadCodeModule(decoder_.Decode(bytes_), constants);
     std::u16string name;
     if (module.vb_name) {
       name = *module.vb_name;
@@ -161,6 +160,7 @@ class Loader {
   }
 
   Decoder decoder_;
+  std::string bytes_;  // the component file being read; its memory serves every file
   LoadResult result_;
   std::unordered_set<std::string> seen_;
 };
