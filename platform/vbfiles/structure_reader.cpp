@@ -1,6 +1,7 @@
 // One pass over the code lines: comments, logical lines, directives and
-// statements. Everything is linear in the text; statements are kept as
-// spans into one shared buffer so a million lines cost few allocations.
+// statements. Everything is linear in the text. Statements view the lines
+// themselves; only logical lines over several physical lines are copied,
+// joined into one buffer.
 #include "platform/vbfiles/structure_reader.h"
 
 #include "platform/vbfiles/reading_text.h"
@@ -16,33 +17,33 @@ bool CommentContinues(std::u16string_view line) {
   return t.size() >= 2 && t.back() == u'_' && IsBlankOrTab(t[t.size() - 2]);
 }
 
-void SplitStatements(StructureReading& r, size_t begin, size_t end) {
-  const char16_t* const t = r.text.data();
-  const auto add = [&](size_t b, size_t e) {
-    while (b < e && IsBlankOrTab(t[b])) ++b;
-    while (e > b && IsBlankOrTab(t[e - 1])) --e;
-    if (e > b) r.statements.push_back({b, e});
+// The pieces of a logical line's code between colons outside literals,
+// trimmed; empty pieces are dropped.
+void AddStatements(std::u16string_view code, std::vector<std::u16string_view>& statements) {
+  const auto add = [&](std::u16string_view piece) {
+    piece = TrimBlanksAndTabs(piece);
+    if (!piece.empty()) statements.push_back(piece);
   };
-  const std::u16string_view text = std::u16string_view(r.text).substr(0, end);
-  size_t piece = begin;
-  size_t i = FindUnit(text, begin, u'"', u':', u':');
+  const size_t end = code.size();
+  size_t piece = 0;
+  size_t i = FindUnit(code, 0, u'"', u':', u':');
   while (i < end) {
-    if (t[i] == u'"') {
+    if (code[i] == u'"') {
       // A literal: no colon inside counts. A doubled "" closes and reopens.
-      i = FindUnit(text, i + 1, u'"', u'"', u'"');
+      i = FindUnit(code, i + 1, u'"', u'"', u'"');
       if (i == end) break;
     } else {
-      add(piece, i);
+      add(code.substr(piece, i - piece));
       piece = i + 1;
     }
-    i = FindUnit(text, i + 1, u'"', u':', u':');
+    i = FindUnit(code, i + 1, u'"', u':', u':');
   }
-  add(piece, end);
+  add(code.substr(piece));
 }
 
 }  // namespace
 
-size_t CommentStart(std::u16string_view line, bool line_begins_logical) {
+size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* colon) {
   const char16_t* const s = line.data();
   const size_t n = line.size();
   size_t i = 0;
@@ -60,6 +61,7 @@ size_t CommentStart(std::u16string_view line, bool line_begins_logical) {
     if (i == n) return n;
     if (s[i] == u'\'') return i;
     if (s[i] == u':') {
+      if (colon != nullptr) *colon = true;
       statement_start = true;
       ++i;
       continue;
@@ -75,32 +77,39 @@ StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
                                ConditionalCompilation& conditional) {
   StructureReading r;
   r.has_code.assign(lines.size(), false);
-  size_t total = 0;
-  for (const std::u16string_view line : lines) total += line.size();
-  r.text.reserve(total);
   r.statements.reserve(lines.size());
   r.lines.reserve(lines.size());
   bool pending = false;           // a logical line goes on over the next physical line
   bool pending_directive = false;
   bool comment_continues = false;
   int64_t first_line = 0;
-  size_t start = 0;  // where the current logical line's text begins in r.text
+  size_t start = 0;  // where the current logical line's text begins in r.joined
 
-  const auto finish = [&](int64_t last_line) {
-    pending = false;
+  // A logical line ends: a directive takes effect, other code is statements.
+  const auto complete = [&](std::u16string_view code, int64_t last_line) {
     if (pending_directive) {
-      // A directive takes effect when its logical line ends.
-      conditional.ApplyDirective(std::u16string_view(r.text).substr(start));
-      r.text.resize(start);
-      return;
+      conditional.ApplyDirective(code);
+      return false;
     }
     const size_t before = r.statements.size();
-    SplitStatements(r, start, r.text.size());
-    if (r.statements.size() == before) {
-      r.text.resize(start);
-      return;
-    }
+    AddStatements(code, r.statements);
+    if (r.statements.size() == before) return false;
     r.lines.push_back({first_line, last_line, before, r.statements.size() - before});
+    return true;
+  };
+  // The end of a logical line that went over several physical lines.
+  const auto finish_joined = [&](int64_t last_line) {
+    pending = false;
+    const std::u16string_view code(r.joined.data() + start, r.joined.size() - start);
+    if (!complete(code, last_line)) r.joined.resize(start);
+  };
+  const auto join = [&](std::u16string_view code) {
+    if (r.joined.capacity() == 0) {
+      size_t total = 0;
+      for (const std::u16string_view line : lines) total += line.size();
+      r.joined.reserve(total);
+    }
+    r.joined.insert(r.joined.end(), code.begin(), code.end());
   };
 
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -117,24 +126,39 @@ StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
     if (comment_continues) {
       // Comment from its first character; it ends a logical line carried into it.
       comment_continues = CommentContinues(line);
-      if (pending) finish(number);
+      if (pending) finish_joined(number);
       continue;
     }
-    const size_t comment = CommentStart(line, !pending);
+    bool colon = false;
+    const size_t comment = CommentStart(line, !pending, &colon);
     std::u16string_view code = TrimBlanksAndTabs(line.substr(0, comment));
     if (comment < line.size()) comment_continues = CommentContinues(line);
     r.has_code[i] = !code.empty();
     if (!pending) {
       first_line = number;
-      start = r.text.size();
       pending_directive = DirectiveOf(code) != Directive::kNone;
     }
-    pending = EndsWithContinuation(code);
-    if (pending) code.remove_suffix(1);  // the blank before the '_' stays
-    r.text.append(code);
-    if (!pending) finish(number);
+    const bool continues = EndsWithContinuation(code);
+    if (continues) code.remove_suffix(1);  // the blank before the '_' stays
+    if (!pending) {
+      if (!continues) {
+        // The whole logical line is on this physical line, the usual case:
+        // its statements view the line, and without a colon it is one.
+        if (colon || pending_directive) {
+          complete(code, number);
+        } else if (!code.empty()) {
+          r.lines.push_back({number, number, r.statements.size(), 1});
+          r.statements.push_back(code);
+        }
+        continue;
+      }
+      start = r.joined.size();
+    }
+    join(code);
+    pending = continues;
+    if (!pending) finish_joined(number);
   }
-  if (pending) finish(static_cast<int64_t>(lines.size()));
+  if (pending) finish_joined(static_cast<int64_t>(lines.size()));
   return r;
 }
 

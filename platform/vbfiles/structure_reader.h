@@ -14,11 +14,6 @@
 
 namespace qorvex::vbfiles {
 
-struct TextSpan {
-  size_t begin = 0;
-  size_t end = 0;
-};
-
 // A compiled logical line holding at least one statement.
 struct LogicalLine {
   int64_t first_line = 0;  // code line numbers, 1-based
@@ -28,17 +23,19 @@ struct LogicalLine {
 };
 
 struct StructureReading {
-  std::u16string text;              // the statements' text, back to back
-  std::vector<TextSpan> statements;  // trimmed, none empty
-  std::vector<LogicalLine> lines;    // in order
+  // Trimmed, none empty. A statement views the module's text, or `joined`
+  // when its logical line goes over several physical lines; the reading is
+  // valid as long as the text is.
+  std::vector<std::u16string_view> statements;
+  // The code of logical lines over several physical lines, joined. Reserved
+  // once for the whole module, so it never moves and views of it hold.
+  std::vector<char16_t> joined;
+  std::vector<LogicalLine> lines;  // in order
   // Per code line: holds code once its comment is removed (directive lines
   // do; comment lines and lines of branches not compiled do not).
   std::vector<bool> has_code;
 
-  std::u16string_view Statement(size_t k) const {
-    return std::u16string_view(text).substr(statements[k].begin,
-                                            statements[k].end - statements[k].begin);
-  }
+  std::u16string_view Statement(size_t k) const { return statements[k]; }
 };
 
 StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
@@ -46,7 +43,8 @@ StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
 
 // Where the comment of a physical line begins (its size when it has none):
 // an apostrophe outside literals, or Rem where it begins a statement (at the
-// start when `line_begins_logical`, or behind a colon).
-size_t CommentStart(std::u16string_view line, bool line_begins_logical);
+// start when `line_begins_logical`, or behind a colon). `*colon` tells
+// whether a colon outside literals comes before it.
+size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* colon = nullptr);
 
 }  // namespace qorvex::vbfiles
