@@ -109,6 +109,11 @@ TEST(StructureReadingTest, CommentsRemAndLogicalLines) {
 
   // A continued comment ends the logical line that a continuation carried into it.
   EXPECT_EQ(Members(Read({"Dim p, _ ' first _", "q", "Dim r"})), "p:3:1:1 r:3:1:3 ");
+
+  // Colons and literals are read on the joined logical line: a literal left
+  // open at a continuation holds the colon behind it.
+  EXPECT_EQ(Members(Read({"Dim a, s: s = \"x _", "y: Dim z", "Dim b: t = \"q\" _", "  & \": Dim c\""})),
+            "a:3:1:1 s:3:1:1 b:3:1:3 ");
 }
 
 TEST(ProcedureTest, HeaderRecognition) {
