@@ -1,18 +1,21 @@
 // Building the table through iconv and checking that it decodes as iconv does.
 #include "platform/vbfiles/single_byte_table.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qorvex::vbfiles {
 
 std::optional<SingleByteTable> BuildSingleByteTable(IconvConverter& converter) {
-  SingleByteTable table{};
+  SingleByteTable table;
   for (int b = 0; b < 256; ++b) {
     char16_t unit = 0;
     switch (converter.ConvertByte(static_cast<unsigned char>(b), &unit)) {
       case IconvConverter::ByteResult::kUnit:
-        table[static_cast<size_t>(b)] = unit;
+        table.units[static_cast<size_t>(b)] = unit;
         break;
       case IconvConverter::ByteResult::kUndefined:
-        table[static_cast<size_t>(b)] = 0xFFFD;
+        table.units[static_cast<size_t>(b)] = 0xFFFD;
         break;
       case IconvConverter::ByteResult::kOther:
         return std::nullopt;
@@ -30,13 +33,37 @@ std::optional<SingleByteTable> BuildSingleByteTable(IconvConverter& converter) {
     }
   }
   if (converter.Convert(pairs) != DecodeSingleByte(table, pairs)) return std::nullopt;
+  table.ascii_identical = true;
+  for (size_t b = 0; b < 128; ++b) table.ascii_identical &= table.units[b] == b;
   return table;
 }
 
 std::u16string DecodeSingleByte(const SingleByteTable& table, std::string_view bytes) {
+  typedef uint8_t Bytes __attribute__((vector_size(16)));
+  typedef uint16_t Units __attribute__((vector_size(32)));
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
   std::u16string out(bytes.size(), u'\0');
-  char16_t* o = out.data();
-  for (size_t i = 0; i < bytes.size(); ++i) o[i] = table[static_cast<unsigned char>(bytes[i])];
+  char16_t* const o = out.data();
+  const auto* const p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t n = bytes.size();
+  size_t i = 0;
+  if (table.ascii_identical) {
+    // Sixteen ASCII bytes at a time are widened without the table.
+    while (i + 16 <= n) {
+      uint64_t halves[2];
+      std::memcpy(halves, p + i, sizeof halves);
+      if (((halves[0] | halves[1]) & kHighBits) == 0) {
+        Bytes v;
+        std::memcpy(&v, p + i, sizeof v);
+        const Units wide = __builtin_convertvector(v, Units);
+        std::memcpy(o + i, &wide, sizeof wide);
+        i += 16;
+      } else {
+        for (const size_t end = i + 16; i < end; ++i) o[i] = table.units[p[i]];
+      }
+    }
+  }
+  for (; i < n; ++i) o[i] = table.units[p[i]];
   return out;
 }
 

@@ -12,7 +12,10 @@
 
 namespace qorvex::vbfiles {
 
-using SingleByteTable = std::array<char16_t, 256>;
+struct SingleByteTable {
+  std::array<char16_t, 256> units{};
+  bool ascii_identical = false;  // bytes 0..127 stand for themselves
+};
 
 // The table of the converter's code page, U+FFFD for undefined bytes; none
 // when some byte does not stand on its own (multi-byte and stateful code

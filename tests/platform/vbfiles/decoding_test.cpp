@@ -117,6 +117,7 @@ TEST(SingleByteTableTest, DecodesEveryByteAsIconvDoes) {
       {"WINDOWS-1251", u"\x98"},
       {"ISO-8859-15", u""},
       {"CP850", u""},
+      {"CP037", u""},  // EBCDIC: not even ASCII stands for itself
   };
   for (const Case& c : cases) {
     IconvConverter converter(c.code_page);
