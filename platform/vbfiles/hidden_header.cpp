@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/vbfiles/unit_search.h"
 #include "source/text_primitives.h"
 
 namespace qorvex::vbfiles {
@@ -39,8 +40,8 @@ std::optional<std::u16string> VbNameOf(std::u16string_view trimmed) {
 // Whether the line, trimmed of blanks, begins with "Attribute ". Most lines
 // are rejected at their first non-blank unit.
 bool IsAttributeLine(std::u16string_view line) {
-  const size_t first = line.find_first_not_of(u' ');
-  if (first == std::u16string_view::npos || line[first] != u'A') return false;
+  const size_t first = FindUnitOtherThan(line, 0, u' ', u' ');
+  if (first == line.size() || line[first] != u'A') return false;
   return StartsWith(TrimBlanks(line), u"Attribute ");
 }
 

@@ -1,6 +1,7 @@
-// Searching UTF-16 text for one of a few code units, eight units at a time:
-// the scans over every line of a module (line ends, comments, colons) spend
-// most of their time on units that are none of those sought. The vector
+// Searching UTF-16 text for one of a few code units, or for the end of a
+// run of them, eight units at a time: the scans over every line of a module
+// (line ends, comments, colons, indentation) spend most of their time on
+// units they pass over. The vector
 // type is the compiler's portable one (GCC and Clang); it becomes SSE2 or
 // NEON where available and plain code elsewhere.
 #pragma once
@@ -47,6 +48,23 @@ inline size_t FindUnit(std::u16string_view s, size_t from, char16_t a, char16_t 
     if (lane < 8) return i + lane;
   }
   while (i < n && p[i] != a && p[i] != b && p[i] != c) ++i;
+  return i;
+}
+
+// The first position at or after `from` that holds neither `a` nor `b`
+// (the end of a run of blanks); the size of `s` when there is none.
+inline size_t FindUnitOtherThan(std::u16string_view s, size_t from, char16_t a, char16_t b) {
+  using namespace unit_search_detail;
+  const char16_t* const p = s.data();
+  const size_t n = s.size();
+  size_t i = from;
+  for (; i + 8 <= n; i += 8) {
+    Units v;
+    std::memcpy(&v, p + i, sizeof v);
+    const size_t lane = FirstLane((v != a) & (v != b));
+    if (lane < 8) return i + lane;
+  }
+  while (i < n && (p[i] == a || p[i] == b)) ++i;
   return i;
 }
 

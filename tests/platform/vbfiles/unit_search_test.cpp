@@ -1,6 +1,6 @@
-// The block-wise search for code units that the line, comment and statement
-// scans rest on: every offset within and across blocks, and units that share
-// a byte with a sought one.
+// The block-wise searches that the line, comment and statement scans rest
+// on: every offset within and across blocks, and units that share a byte
+// with a sought one.
 #include "platform/vbfiles/unit_search.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,20 @@ TEST(UnitSearchTest, FirstSoughtUnitAtEveryOffset) {
         const size_t after = pos + 2 < size ? pos + 2 : size;
         EXPECT_EQ(FindUnit(t, pos + 1, u':', u'\r', u'\n'), after) << size << " " << pos;
       }
+    }
+  }
+}
+
+TEST(UnitSearchTest, EndOfARunOfBlanksAtEveryLength) {
+  for (size_t run = 0; run <= 20; ++run) {
+    std::u16string blanks;
+    for (size_t k = 0; k < run; ++k) blanks += k % 3 ? u' ' : u'\t';
+    EXPECT_EQ(FindUnitOtherThan(blanks, 0, u' ', u'\t'), run) << run;
+    // U+2020 and U+0920 share a byte with the blank, U+0909 with the tab.
+    for (const char16_t other : {u'x', u'\u2020', u'\u0920', u'\u0909'}) {
+      const std::u16string text = blanks + other + u"  y";
+      EXPECT_EQ(FindUnitOtherThan(text, 0, u' ', u'\t'), run) << run;
+      EXPECT_EQ(FindUnitOtherThan(text, run + 1, u' ', u'\t'), run + 3) << run;
     }
   }
 }
