@@ -43,6 +43,8 @@ TEST(ClassifyStatementsTest, RuleTable) {
       {"label and bare End", {u"Retry:", u"End"}, 2, 1, 0, 0},
       {"logical operators", {u"x = a And b Or c"}, 1, 1, 0, 0},
       {"colon inside a literal", {u"s = \"a: b\""}, 1, 1, 0, 0},
+      {"Then inside a literal", {u"s = \"If a Then b\""}, 1, 1, 0, 0},
+      {"one-line if with a one-line if behind Else", {u"If a Then b = 1 Else If c Then d"}, 4, 3, 2, 0},
       {"Else inside a word", {u"myElse = 1"}, 2, 1, 0, 0},
       {"lower-case keyword", {u"if a Then"}, 1, 1, 0, 0},
       {"tab indentation", {u"\tIf a Then"}, 1, 1, 0, 0},
