@@ -130,6 +130,8 @@ class AnalysisDocument : public Control {
   // Makes `module` the one whose group references are pending.
   void SwitchPendingModule(int16_t module);
   void ResetGroupedCalls();
+  // Groups the public procedures when the registry has changed; true then.
+  bool EnsurePublicGroups();
   bool Run();  // false when cancelled
   void CompleteRun(VBComponents& components);
   void EndRun();
@@ -145,6 +147,8 @@ class AnalysisDocument : public Control {
   std::u16string procedure_text_;
   std::u16string lowered_text_;
   IdentifierIndex identifiers_;
+  NameFilter names_filter_;  // every name of the tables, for the index
+  uint64_t filter_generation_ = 0;
   std::vector<NameCandidate> candidates_;
   PublicCallGroups public_groups_;
   std::vector<size_t> pending_groups_;  // groups with references not yet in the matrix

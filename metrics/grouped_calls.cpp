@@ -100,13 +100,17 @@ void AnalysisDocument::CountPublicCallsPerEntry(const IdentifierIndex& identifie
   }
 }
 
+bool AnalysisDocument::EnsurePublicGroups() {
+  if (public_groups_.BuiltFor(registry.PublicProcCount, registry.generation)) return false;
+  FlushGroupedCalls();
+  public_groups_.Build(registry.ProcNames, registry.PublicProcCount, registry.generation);
+  return true;
+}
+
 void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
                                         const std::u16string& text, const std::u16string& own_name,
                                         int16_t currentmodule) {
-  if (!public_groups_.BuiltFor(registry.PublicProcCount, registry.generation)) {
-    FlushGroupedCalls();
-    public_groups_.Build(registry.ProcNames, registry.PublicProcCount, registry.generation);
-  }
+  EnsurePublicGroups();
   if (currentmodule != pending_module_) SwitchPendingModule(currentmodule);
   if (per_entry_module_ == currentmodule) {
     CountPublicCallsPerEntry(identifiers, text, own_name, currentmodule);

@@ -28,6 +28,30 @@ inline uint64_t HashName(std::u16string_view name) {
   return hash ^ (hash >> 29);
 }
 
+// A set of name hashes that may answer "perhaps" for a name never added,
+// never "no" for one added: a procedure's identifiers are indexed only where
+// some registered name might match them, which passes over keywords and
+// local variables at the cost of one hash each.
+class NameFilter {
+ public:
+  void Clear() { bits_.assign(kWords, 0); }
+  void Add(uint64_t hash) {
+    if (bits_.empty()) Clear();
+    Set(hash);
+    Set(hash >> 32);
+  }
+  bool MayContain(uint64_t hash) const {
+    return !bits_.empty() && IsSet(hash) && IsSet(hash >> 32);
+  }
+
+ private:
+  static constexpr size_t kBits = size_t{1} << 22;
+  static constexpr size_t kWords = kBits / 64;
+  void Set(uint64_t h) { bits_[(h % kBits) / 64] |= uint64_t{1} << (h % 64); }
+  bool IsSet(uint64_t h) const { return (bits_[(h % kBits) / 64] >> (h % 64)) & 1; }
+  std::vector<uint64_t> bits_;
+};
+
 template <typename T>
 class NameHashMap {
  public:

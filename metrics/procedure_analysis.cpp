@@ -181,16 +181,29 @@ namespace qorvex {
 // visible names yields the entries that occur, in ascending position.
 void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
                                              const std::u16string& PName, int16_t currentmodule) {
-  identifiers_.Index(text);
-  const IdentifierIndex& identifiers = identifiers_;
   const std::u16string own_name = LowerCase(PName);
   const uint64_t generation = registry.generation;
+  if (filter_generation_ != generation) {
+    names_filter_.Clear();
+    filter_generation_ = generation;
+  }
+  // Every name a table is built of goes into the filter of the index.
+  auto add_to_filter = [&](const RegistryList& list, int64_t first, int64_t last) {
+    for (int64_t k = first; k <= last; ++k)
+      names_filter_.Add(HashName(NameRegistry::At(list, k).Name));
+  };
   auto ensure = [&](NameTable& table, const RegistryList& list, int64_t first, int64_t last) {
-    if (!table.BuiltFor(first, last, generation)) table.Build(list, first, last, generation);
+    if (table.BuiltFor(first, last, generation)) return;
+    table.Build(list, first, last, generation);
+    add_to_filter(list, first, last);
   };
   ensure(private_procs_, registry.ProcNames, registry.PrivateProcFirst, registry.PrivateProcLast);
   ensure(global_names_, registry.GlobalNames, 1, registry.PublicGlobalCount);
   ensure(local_names_, registry.GlobalNames, registry.LocalNameFirst, registry.LocalNameLast);
+  if (EnsurePublicGroups()) add_to_filter(registry.ProcNames, 1, registry.PublicProcCount);
+  add_to_filter(registry.GlobalNames, registry.LocalNameLast + 1, registry.ParamLast);
+  identifiers_.Index(text, &names_filter_);
+  const IdentifierIndex& identifiers = identifiers_;
 
   // Occurrences of a candidate: from the index, or searched for a name that
   // is not plain.

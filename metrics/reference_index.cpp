@@ -18,7 +18,7 @@ const IdentifierChars kIdentifierChar;
 
 }  // namespace
 
-void IdentifierIndex::Index(std::u16string_view text) {
+void IdentifierIndex::Index(std::u16string_view text, const NameFilter* filter) {
   map_.Clear();
   tokens_.clear();
   bool inside_literal = false;
@@ -33,10 +33,13 @@ void IdentifierIndex::Index(std::u16string_view text) {
       while (end < text.size() && kIdentifierChar(text[end])) ++end;
       if (!inside_literal) {
         const std::u16string_view name = text.substr(i, end - i);
-        const size_t entry = map_.Size();
-        Range& range = map_.Insert(name, HashName(name), Range{static_cast<uint32_t>(entry), 0});
-        ++range.count;
-        tokens_.emplace_back(range.begin, static_cast<TextPos>(i) + 1);
+        const uint64_t hash = HashName(name);
+        if (filter == nullptr || filter->MayContain(hash)) {
+          const size_t entry = map_.Size();
+          Range& range = map_.Insert(name, hash, Range{static_cast<uint32_t>(entry), 0});
+          ++range.count;
+          tokens_.emplace_back(range.begin, static_cast<TextPos>(i) + 1);
+        }
       }
       i = end;
     } else {

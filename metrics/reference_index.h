@@ -19,11 +19,12 @@
 namespace qorvex {
 
 // Every maximal run of identifier characters outside string literals, by
-// text, with its 1-based positions in ascending order. Views the text it
-// indexed; its memory is reused by the next text.
+// text, with its 1-based positions in ascending order; with a filter, only
+// the runs that the filter may contain. Views the text it indexed; its
+// memory is reused by the next text.
 class IdentifierIndex {
  public:
-  void Index(std::u16string_view text);
+  void Index(std::u16string_view text, const NameFilter* filter = nullptr);
   size_t Size() const { return map_.Size(); }
   std::span<const TextPos> Find(std::u16string_view name, uint64_t hash) const;
   std::span<const TextPos> Find(std::u16string_view name) const {
