@@ -129,10 +129,12 @@ StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
       if (pending) finish_joined(number);
       continue;
     }
+    // The indentation is skipped once; blanks change nothing for the comment.
+    const std::u16string_view rest = line.substr(FindUnitOtherThan(line, 0, u' ', u'\t'));
     bool colon = false;
-    const size_t comment = CommentStart(line, !pending, &colon);
-    std::u16string_view code = TrimBlanksAndTabs(line.substr(0, comment));
-    if (comment < line.size()) comment_continues = CommentContinues(line);
+    const size_t comment = CommentStart(rest, !pending, &colon);
+    std::u16string_view code = TrimBlanksAndTabs(rest.substr(0, comment));
+    if (comment < rest.size()) comment_continues = CommentContinues(line);
     r.has_code[i] = !code.empty();
     if (!pending) {
       first_line = number;

@@ -32,40 +32,50 @@ inline size_t FirstLane(Mask m) {
   return 8;
 }
 
+// The first position at or after `from` whose lane `matches` sets; the
+// size of `s` when there is none. The units behind the last whole block are
+// looked at as the last eight units of `s`, the lanes already seen masked
+// off, so that no unit is looked at one by one unless `s` is that short.
+template <class Matches>
+[[gnu::always_inline]] inline size_t Scan(std::u16string_view s, size_t from, Matches matches) {
+  const char16_t* const p = s.data();
+  const size_t n = s.size();
+  size_t i = from;
+  Units v;
+  for (; i + 8 <= n; i += 8) {
+    std::memcpy(&v, p + i, sizeof v);
+    const size_t lane = FirstLane(matches(v));
+    if (lane < 8) return i + lane;
+  }
+  if (i >= n) return n;
+  if (n < 8) {
+    for (; i < n; ++i) {
+      const Units one = {p[i]};
+      if (matches(one)[0] != 0) return i;
+    }
+    return n;
+  }
+  const Units lane_index = {0, 1, 2, 3, 4, 5, 6, 7};
+  const size_t last = n - 8;
+  std::memcpy(&v, p + last, sizeof v);
+  const size_t lane = FirstLane(matches(v) & (lane_index >= static_cast<uint16_t>(i - last)));
+  return lane < 8 ? last + lane : n;
+}
+
 }  // namespace unit_search_detail
 
 // The first position at or after `from` that holds `a`, `b` or `c`; the
 // size of `s` when there is none.
 inline size_t FindUnit(std::u16string_view s, size_t from, char16_t a, char16_t b, char16_t c) {
-  using namespace unit_search_detail;
-  const char16_t* const p = s.data();
-  const size_t n = s.size();
-  size_t i = from;
-  for (; i + 8 <= n; i += 8) {
-    Units v;
-    std::memcpy(&v, p + i, sizeof v);
-    const size_t lane = FirstLane((v == a) | (v == b) | (v == c));
-    if (lane < 8) return i + lane;
-  }
-  while (i < n && p[i] != a && p[i] != b && p[i] != c) ++i;
-  return i;
+  using unit_search_detail::Units;
+  return unit_search_detail::Scan(s, from, [=](Units v) { return (v == a) | (v == b) | (v == c); });
 }
 
 // The first position at or after `from` that holds neither `a` nor `b`
 // (the end of a run of blanks); the size of `s` when there is none.
 inline size_t FindUnitOtherThan(std::u16string_view s, size_t from, char16_t a, char16_t b) {
-  using namespace unit_search_detail;
-  const char16_t* const p = s.data();
-  const size_t n = s.size();
-  size_t i = from;
-  for (; i + 8 <= n; i += 8) {
-    Units v;
-    std::memcpy(&v, p + i, sizeof v);
-    const size_t lane = FirstLane((v != a) & (v != b));
-    if (lane < 8) return i + lane;
-  }
-  while (i < n && (p[i] == a || p[i] == b)) ++i;
-  return i;
+  using unit_search_detail::Units;
+  return unit_search_detail::Scan(s, from, [=](Units v) { return (v != a) & (v != b); });
 }
 
 }  // namespace qorvex::vbfiles
