@@ -10,6 +10,7 @@ std::vector<std::u16string_view> SplitLineViews(std::u16string_view text) {
   while (!text.empty() && text.back() == u'\x1A') text.remove_suffix(1);
   std::vector<std::u16string_view> lines;
   const size_t size = text.size();
+  lines.reserve(size / 24 + 1);  // about the lines of typical code, so rarely grown
   size_t start = 0;
   for (;;) {
     const size_t i = FindUnit(text, start, u'\r', u'\n', u'\n');

@@ -7,8 +7,13 @@
 namespace qorvex::vbfiles {
 
 std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statement) {
-  // Every word a header can begin with starts with F, P or S.
-  if (statement.empty() || (statement[0] != u'P' && statement[0] != u'F' && statement[0] != u'S')) {
+  // The words a header can begin with: Public, Private, Property, Friend,
+  // Function, Static, Sub. Most statements fail on their first two units.
+  if (statement.size() < 2) return std::nullopt;
+  const char16_t c0 = statement[0];
+  const char16_t c1 = statement[1];
+  if (!((c0 == u'P' && (c1 == u'u' || c1 == u'r')) || (c0 == u'F' && (c1 == u'r' || c1 == u'u')) ||
+        (c0 == u'S' && (c1 == u't' || c1 == u'u')))) {
     return std::nullopt;
   }
   ProcedureHeader header;
