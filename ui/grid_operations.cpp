@@ -76,10 +76,18 @@ void SetupColumns(ListView& table, std::u16string spec) {
 }
 
 ListItem& AddRowFromTabs(ListView& table, std::u16string row) {
-  ListItem& item = table.AddRow(CutToken(row, u"\t"));
+  // Cut at each tab in turn, as CutToken does, without copying the rest.
+  std::u16string_view rest = row;
+  auto cut = [&rest] {
+    const size_t tab = rest.find(u'\t');
+    const std::u16string_view token = rest.substr(0, tab);
+    rest = tab == std::u16string_view::npos ? std::u16string_view{} : rest.substr(tab + 1);
+    return std::u16string(token);
+  };
+  ListItem& item = table.AddRow(cut());
   int16_t k = 1;
-  while (!row.empty()) {
-    item.SetSubItem(k, CutToken(row, u"\t"));
+  while (!rest.empty()) {
+    item.SetSubItem(k, cut());
     k = CheckedAdd<int16_t>(k, 1, "sub-item index");
   }
   return item;
