@@ -40,7 +40,7 @@ std::optional<std::u16string> VbNameOf(std::u16string_view trimmed) {
 // Whether the line, trimmed of blanks, begins with "Attribute ". Most lines
 // are rejected at their first non-blank unit.
 bool IsAttributeLine(std::u16string_view line) {
-  const size_t first = FindUnitOtherThan(line, 0, u' ', u' ');
+  const size_t first = FindUnitOtherThan(line, 0, u' ');
   if (first == line.size() || line[first] != u'A') return false;
   return StartsWith(TrimBlanks(line), u"Attribute ");
 }

@@ -13,7 +13,7 @@ std::vector<std::u16string_view> SplitLineViews(std::u16string_view text) {
   lines.reserve(size / 24 + 1);  // about the lines of typical code, so rarely grown
   size_t start = 0;
   for (;;) {
-    const size_t i = FindUnit(text, start, u'\r', u'\n', u'\n');
+    const size_t i = FindUnit(text, start, u'\r', u'\n');
     if (i == size) break;
     lines.push_back(text.substr(start, i - start));
     start = i + ((text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n') ? 2 : 1);

@@ -26,17 +26,17 @@ void AddStatements(std::u16string_view code, std::vector<std::u16string_view>& s
   };
   const size_t end = code.size();
   size_t piece = 0;
-  size_t i = FindUnit(code, 0, u'"', u':', u':');
+  size_t i = FindUnit(code, 0, u'"', u':');
   while (i < end) {
     if (code[i] == u'"') {
       // A literal: no colon inside counts. A doubled "" closes and reopens.
-      i = FindUnit(code, i + 1, u'"', u'"', u'"');
+      i = FindUnit(code, i + 1, u'"');
       if (i == end) break;
     } else {
       add(code.substr(piece, i - piece));
       piece = i + 1;
     }
-    i = FindUnit(code, i + 1, u'"', u':', u':');
+    i = FindUnit(code, i + 1, u'"', u':');
   }
   add(code.substr(piece));
 }
@@ -67,7 +67,7 @@ size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* co
       continue;
     }
     // A literal runs to the next quote; a doubled "" closes and reopens it.
-    i = FindUnit(line, i + 1, u'"', u'"', u'"');
+    i = FindUnit(line, i + 1, u'"');
     if (i == n) return n;
     ++i;
   }

@@ -64,18 +64,20 @@ template <class Matches>
 
 }  // namespace unit_search_detail
 
-// The first position at or after `from` that holds `a`, `b` or `c`; the
+// The first position at or after `from` that holds one of `units`; the
 // size of `s` when there is none.
-inline size_t FindUnit(std::u16string_view s, size_t from, char16_t a, char16_t b, char16_t c) {
+template <class... Unit>
+inline size_t FindUnit(std::u16string_view s, size_t from, Unit... units) {
   using unit_search_detail::Units;
-  return unit_search_detail::Scan(s, from, [=](Units v) { return (v == a) | (v == b) | (v == c); });
+  return unit_search_detail::Scan(s, from, [=](Units v) { return (... | (v == units)); });
 }
 
-// The first position at or after `from` that holds neither `a` nor `b`
-// (the end of a run of blanks); the size of `s` when there is none.
-inline size_t FindUnitOtherThan(std::u16string_view s, size_t from, char16_t a, char16_t b) {
+// The first position at or after `from` that holds none of `units` (the
+// end of a run of blanks); the size of `s` when there is none.
+template <class... Unit>
+inline size_t FindUnitOtherThan(std::u16string_view s, size_t from, Unit... units) {
   using unit_search_detail::Units;
-  return unit_search_detail::Scan(s, from, [=](Units v) { return (v != a) & (v != b); });
+  return unit_search_detail::Scan(s, from, [=](Units v) { return (... & (v != units)); });
 }
 
 }  // namespace qorvex::vbfiles
