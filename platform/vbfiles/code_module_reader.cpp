@@ -11,7 +11,7 @@
 namespace qorvex::vbfiles {
 
 ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants) {
-  VisibleLines visible = SplitHiddenLines(SplitLineViews(text));
+  VisibleLines visible = SplitHiddenLines(SplitPhysicalLines(text));
   ConditionalCompilation conditional(constants);
   const StructureReading reading = ReadStructure(visible.lines, conditional);
   const int64_t count = static_cast<int64_t>(visible.lines.size());
@@ -23,7 +23,8 @@ ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants
   module.content.procedures = std::move(layout.procedures);
   // One string per code line, as the object model holds them; the readings
   // above only view `text`.
-  module.content.lines.assign(visible.lines.begin(), visible.lines.end());
+  module.content.lines.reserve(visible.lines.size());
+  for (const PhysicalLine& line : visible.lines) module.content.lines.emplace_back(line.text);
   module.content.file_lines = std::move(visible.file_lines);
   module.vb_name = std::move(visible.vb_name);
   module.mdi_form = visible.mdi_form;

@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "platform/vbfiles/unit_search.h"
 #include "source/text_primitives.h"
 
 namespace qorvex::vbfiles {
@@ -38,22 +37,22 @@ std::optional<std::u16string> VbNameOf(std::u16string_view trimmed) {
 }
 
 // Whether the line, trimmed of blanks, begins with "Attribute ". Most lines
-// are rejected at their first non-blank unit.
-bool IsAttributeLine(std::u16string_view line) {
-  const size_t first = FindUnitOtherThan(line, 0, u' ');
-  if (first == line.size() || line[first] != u'A') return false;
-  return StartsWith(TrimBlanks(line), u"Attribute ");
+// are rejected at the end of their indentation: when blanks and tabs end
+// on something other than 'A', so do the blanks alone.
+bool IsAttributeLine(const PhysicalLine& line) {
+  if (line.indent == line.text.size() || line.text[line.indent] != u'A') return false;
+  return StartsWith(TrimBlanks(line.text), u"Attribute ");
 }
 
 }  // namespace
 
-VisibleLines SplitHiddenLines(const std::vector<std::u16string_view>& file_lines) {
+VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines) {
   VisibleLines out;
   size_t i = 0;
   bool seen_designer = false;
   // The header: from line 1, up to the first line that is none of its kinds.
   while (i < file_lines.size()) {
-    const std::u16string_view t = TrimBlanks(file_lines[i]);
+    const std::u16string_view t = TrimBlanks(file_lines[i].text);
     if (t.empty()) break;
     if (StartsWith(t, u"VERSION ") || IsObjectLine(t)) {
       ++i;
@@ -70,7 +69,7 @@ VisibleLines SplitHiddenLines(const std::vector<std::u16string_view>& file_lines
       // a block never closed hides the rest of the file.
       int64_t depth = 0;
       for (; i < file_lines.size(); ++i) {
-        const std::u16string_view word = FirstBlankWord(TrimBlanks(file_lines[i]));
+        const std::u16string_view word = FirstBlankWord(TrimBlanks(file_lines[i].text));
         if (word == u"Begin" || word == u"BEGIN" || word == u"BeginProperty") {
           ++depth;
         } else if (word == u"End" || word == u"END" || word == u"EndProperty") {

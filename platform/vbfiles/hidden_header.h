@@ -9,16 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vbfiles/lines.h"
+
 namespace qorvex::vbfiles {
 
 struct VisibleLines {
-  std::vector<std::u16string_view> lines;  // the code module's lines
-  std::vector<int64_t> file_lines;         // file line (1-based) of each
+  std::vector<PhysicalLine> lines;      // the code module's lines
+  std::vector<int64_t> file_lines;      // file line (1-based) of each
   std::optional<std::u16string> vb_name;  // first Attribute VB_Name in the header
   bool mdi_form = false;  // first designer block begins with "Begin VB.MDIForm"
 };
 
-// `file_lines` are the file's physical lines; the visible lines view the same text.
-VisibleLines SplitHiddenLines(const std::vector<std::u16string_view>& file_lines);
+// `file_lines` are the file's physical lines; the visible lines are copies of them.
+VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines);
 
 }  // namespace qorvex::vbfiles

@@ -2,14 +2,25 @@
 // and CR each end a line; a terminator at the very end starts no new line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qorvex::vbfiles {
 
-// The lines as views into `text`, which must outlive them.
-std::vector<std::u16string_view> SplitLineViews(std::u16string_view text);
+// A physical line with what the same pass finds out about it: where its
+// indentation ends and where its first apostrophe, quote or colon stands.
+// The readings behind the split start from there instead of scanning the
+// line for them again.
+struct PhysicalLine {
+  std::u16string_view text;  // without its terminator
+  size_t indent = 0;         // leading blanks and tabs
+  size_t first_mark = 0;     // the first ', " or :; the size of `text` when none
+};
+
+// The lines of `text`, which must outlive them.
+std::vector<PhysicalLine> SplitPhysicalLines(std::u16string_view text);
 
 std::vector<std::u16string> SplitLines(std::u16string_view text);
 

@@ -4,6 +4,8 @@
 // joined into one buffer.
 #include "platform/vbfiles/structure_reader.h"
 
+#include <algorithm>
+
 #include "platform/vbfiles/reading_text.h"
 #include "platform/vbfiles/unit_search.h"
 
@@ -43,7 +45,8 @@ void AddStatements(std::u16string_view code, std::vector<std::u16string_view>& s
 
 }  // namespace
 
-size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* colon) {
+size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* colon,
+                    size_t first_mark) {
   const char16_t* const s = line.data();
   const size_t n = line.size();
   size_t i = 0;
@@ -57,7 +60,7 @@ size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* co
       }
       statement_start = false;
     }
-    i = FindUnit(line, i, u'\'', u'"', u':');
+    i = FindUnit(line, std::max(i, first_mark), u'\'', u'"', u':');
     if (i == n) return n;
     if (s[i] == u'\'') return i;
     if (s[i] == u':') {
@@ -73,7 +76,7 @@ size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* co
   }
 }
 
-StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
+StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
                                ConditionalCompilation& conditional) {
   StructureReading r;
   r.has_code.assign(lines.size(), false);
@@ -106,20 +109,22 @@ StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
   const auto join = [&](std::u16string_view code) {
     if (r.joined.capacity() == 0) {
       size_t total = 0;
-      for (const std::u16string_view line : lines) total += line.size();
+      for (const PhysicalLine& line : lines) total += line.text.size();
       r.joined.reserve(total);
     }
     r.joined.insert(r.joined.end(), code.begin(), code.end());
   };
 
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::u16string_view line = lines[i];
+    const PhysicalLine& physical = lines[i];
+    const std::u16string_view line = physical.text;
     const int64_t number = static_cast<int64_t>(i) + 1;
     if (!pending && !conditional.Active()) {
       // In a branch not compiled, every line stands alone and continues
       // nothing, so a stray " _" cannot swallow the #End If.
       comment_continues = false;
-      const std::u16string_view code = line.substr(0, CommentStart(line, true));
+      const std::u16string_view code =
+          line.substr(0, CommentStart(line, true, nullptr, physical.first_mark));
       r.has_code[i] = conditional.ReadSkippedLine(code);
       continue;
     }
@@ -129,10 +134,10 @@ StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
       if (pending) finish_joined(number);
       continue;
     }
-    // The indentation is skipped once; blanks change nothing for the comment.
-    const std::u16string_view rest = line.substr(FindUnitOtherThan(line, 0, u' ', u'\t'));
+    // Behind the indentation: blanks change nothing for the comment.
+    const std::u16string_view rest = line.substr(physical.indent);
     bool colon = false;
-    const size_t comment = CommentStart(rest, !pending, &colon);
+    const size_t comment = CommentStart(rest, !pending, &colon, physical.first_mark - physical.indent);
     std::u16string_view code = TrimBlanksAndTabs(rest.substr(0, comment));
     if (comment < rest.size()) comment_continues = CommentContinues(line);
     r.has_code[i] = !code.empty();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/vbfiles/conditional_compilation.h"
+#include "platform/vbfiles/lines.h"
 
 namespace qorvex::vbfiles {
 
@@ -38,13 +39,15 @@ struct StructureReading {
   std::u16string_view Statement(size_t k) const { return statements[k]; }
 };
 
-StructureReading ReadStructure(const std::vector<std::u16string_view>& lines,
+StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
                                ConditionalCompilation& conditional);
 
 // Where the comment of a physical line begins (its size when it has none):
 // an apostrophe outside literals, or Rem where it begins a statement (at the
 // start when `line_begins_logical`, or behind a colon). `*colon` tells
-// whether a colon outside literals comes before it.
-size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* colon = nullptr);
+// whether a colon outside literals comes before it. No apostrophe, quote or
+// colon may stand before `first_mark`.
+size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* colon = nullptr,
+                    size_t first_mark = 0);
 
 }  // namespace qorvex::vbfiles
