@@ -163,5 +163,22 @@ TEST(LinesTest, TerminatorsAndTrailingCtrlZ) {
   EXPECT_EQ(SplitLines(u""), Lines{});
 }
 
+TEST(LinesTest, IndentationAndFirstMarkOfEachLine) {
+  // "text indent first_mark" per line; a mark is an apostrophe, a quote or a colon.
+  const auto lines = [](std::u16string_view text) {
+    std::string out;
+    for (const PhysicalLine& l : SplitPhysicalLines(text)) {
+      out += std::string(l.text.begin(), l.text.end()) + " " + std::to_string(l.indent) + " " +
+             std::to_string(l.first_mark) + "|";
+    }
+    return out;
+  };
+  EXPECT_EQ(lines(u"  x = 1\r\n\t Dim s: s = \"a\"\n' c\r\r   \r\nx"),
+            "  x = 1 2 7|\t Dim s: s = \"a\" 2 7|' c 0 0| 0 0|    3 3|x 0 1|");
+  // The mark of the next line does not count; marks behind the first block of units do.
+  EXPECT_EQ(lines(u"abc\r\n'\nif a_long_name Then x = \"\" _\n          :"),
+            "abc 0 3|' 0 0|if a_long_name Then x = \"\" _ 0 24|          : 10 10|");
+}
+
 }  // namespace
 }  // namespace qorvex::vbfiles
