@@ -16,6 +16,7 @@ std::u16string ProcKey(std::u16string_view name, int16_t kind) {
 }  // namespace
 
 CodeModule::CodeModule(CodeModuleContent content) : content_(std::move(content)) {
+  content_.lines.shrink_to_fit();
   content_.file_lines.resize(content_.lines.size(), 0);
   for (size_t i = 0; i < content_.procedures.size(); ++i) {
     index_.emplace(ProcKey(content_.procedures[i].Name, content_.procedures[i].Kind), i);
@@ -31,7 +32,7 @@ std::u16string CodeModule::Lines(int64_t start, int64_t count) const {
   return out;
 }
 
-const std::u16string& CodeModule::Line(int64_t line) const {
+std::u16string_view CodeModule::Line(int64_t line) const {
   if (line < 1 || line > CountOfLines()) throw ObjectModelError("line number out of range");
   return content_.lines[static_cast<size_t>(line - 1)];
 }

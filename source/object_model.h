@@ -15,6 +15,7 @@
 
 #include "source/collection_events.h"
 #include "source/host_services.h"
+#include "source/line_store.h"
 
 namespace qorvex {
 
@@ -68,7 +69,7 @@ struct Procedure {
 
 // What the loader finds in a file; a CodeModule is built from it.
 struct CodeModuleContent {
-  std::vector<std::u16string> lines;  // code lines, without terminators
+  LineStore lines;                    // code lines, without terminators
   std::vector<int64_t> file_lines;    // file line of each code line
   int64_t declaration_lines = 0;
   std::vector<Member> members;        // in declaration order
@@ -85,7 +86,7 @@ class CodeModule {
   // `count` lines from `start`, joined by CR LF as the IDE does.
   std::u16string Lines(int64_t start, int64_t count) const;
   // Line L (1-based) without copying it.
-  const std::u16string& Line(int64_t line) const;
+  std::u16string_view Line(int64_t line) const;
   int64_t CountOfLines() const { return static_cast<int64_t>(content_.lines.size()); }
   int64_t CountOfDeclarationLines() const { return content_.declaration_lines; }
   const std::vector<Member>& Members() const { return content_.members; }
