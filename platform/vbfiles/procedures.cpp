@@ -7,15 +7,7 @@
 namespace qorvex::vbfiles {
 
 std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statement) {
-  // The words a header can begin with: Public, Private, Property, Friend,
-  // Function, Static, Sub. Most statements fail on their first two units.
-  if (statement.size() < 2) return std::nullopt;
-  const char16_t c0 = statement[0];
-  const char16_t c1 = statement[1];
-  if (!((c0 == u'P' && (c1 == u'u' || c1 == u'r')) || (c0 == u'F' && (c1 == u'r' || c1 == u'u')) ||
-        (c0 == u'S' && (c1 == u't' || c1 == u'u')))) {
-    return std::nullopt;
-  }
+  if (!MayBeProcedureHeader(statement)) return std::nullopt;
   ProcedureHeader header;
   std::u16string_view rest;
   std::u16string_view word = FirstWord(statement, &rest);
@@ -54,7 +46,7 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
 }
 
 bool IsProcedureEnd(std::u16string_view statement) {
-  if (statement.empty() || statement[0] != u'E') return false;  // most statements
+  if (!MayBeProcedureEnd(statement)) return false;
   std::u16string_view rest;
   if (FirstWord(statement, &rest) != u"End") return false;
   const std::u16string_view second = FirstWord(rest);
@@ -72,8 +64,9 @@ ProcedureLayout FindProcedures(const StructureReading& reading, int64_t count_of
   };
   for (size_t li = 0; li < reading.lines.size(); ++li) {
     const LogicalLine& line = reading.lines[li];
-    std::optional<ProcedureHeader> header =
-        ParseProcedureHeader(reading.Statement(line.first_statement));
+    const std::u16string_view first = reading.Statement(line.first_statement);
+    std::optional<ProcedureHeader> header;
+    if (MayBeProcedureHeader(first)) header = ParseProcedureHeader(first);
     size_t first_end_search = line.first_statement;
     if (header) {
       if (open) close_before(li, line.first_line);
@@ -87,7 +80,8 @@ ProcedureLayout FindProcedures(const StructureReading& reading, int64_t count_of
     }
     if (!open) continue;
     for (size_t s = first_end_search; s < line.first_statement + line.statement_count; ++s) {
-      if (IsProcedureEnd(reading.Statement(s))) {
+      const std::u16string_view statement = reading.Statement(s);
+      if (MayBeProcedureEnd(statement) && IsProcedureEnd(statement)) {
         layout.entries.back().end_line = line.last_line;
         layout.entries.back().last_index = li;
         open = false;
