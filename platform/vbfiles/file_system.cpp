@@ -27,14 +27,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     close(fd);
     return false;
   }
-  // Read straight into the string; one byte more than the file's size lets
-  // the end be seen without growing. A file that grows meanwhile is still
-  // read to its end.
+  // Read straight into the string, asking for one byte more than the file's
+  // size: a read of a file with a size that comes back short has reached its
+  // end, so one read is enough. A file that grows meanwhile is still read to
+  // its end; one without a size (procfs) is read until read() says so.
   size_t used = 0;
   bytes.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
   for (;;) {
     if (used == bytes.size()) bytes.resize(2 * bytes.size());
-    const ssize_t n = read(fd, bytes.data() + used, bytes.size() - used);
+    const size_t wanted = bytes.size() - used;
+    const ssize_t n = read(fd, bytes.data() + used, wanted);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -44,6 +46,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
       return false;
     }
     used += static_cast<size_t>(n);
+    if (st.st_size > 0 && static_cast<size_t>(n) < wanted) break;
   }
   bytes.resize(used);
   close(fd);
