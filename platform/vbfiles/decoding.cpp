@@ -27,23 +27,41 @@ Decoder::Decoder(const std::string& code_page)
 }
 
 std::u16string Decoder::Decode(std::string_view bytes) {
-  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (bytes.substr(0, 3) == kBom) return DecodeUtf8Lenient(bytes.substr(3));
-  const Utf8Kind kind = ClassifyUtf8(bytes);
-  if (kind == Utf8Kind::kMultiByte) return DecodeUtf8Lenient(bytes);
-  if (kind == Utf8Kind::kAscii && ascii_identical_) return std::u16string(bytes.begin(), bytes.end());
-  return DecodeCodePage(bytes);
+  std::u16string text;
+  text.resize(Decode(bytes, text).size());
+  return text;
 }
 
-std::u16string Decoder::DecodeCodePage(std::string_view bytes) {
-  if (table_) return DecodeSingleByte(*table_, bytes);
-  if (converter_) return converter_->Convert(bytes);
-  // No converter at all: keep ASCII, replace the rest.
-  std::u16string out(bytes.size(), u'\0');
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    out[i] = static_cast<unsigned char>(bytes[i]) < 0x80 ? static_cast<char16_t>(bytes[i]) : 0xFFFD;
+std::u16string_view Decoder::Decode(std::string_view bytes, std::u16string& buffer) {
+  // Room for `units` at the start of the buffer, filled only where it grows.
+  const auto room = [&buffer](size_t units) {
+    if (buffer.size() < units) buffer.resize(units);
+    return buffer.data();
+  };
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  const bool bom = bytes.substr(0, 3) == kBom;
+  if (bom) bytes.remove_prefix(3);
+  const Utf8Kind kind = bom ? Utf8Kind::kMultiByte : ClassifyUtf8(bytes);
+  const size_t n = bytes.size();
+  if (kind == Utf8Kind::kMultiByte) {
+    char16_t* const out = room(n);
+    return {out, DecodeUtf8Lenient(bytes, out)};
   }
-  return out;
+  if ((kind == Utf8Kind::kAscii && ascii_identical_) || !converter_) {
+    // ASCII as it is; without any converter, everything else is replaced.
+    char16_t* const out = room(n);
+    for (size_t i = 0; i < n; ++i) {
+      out[i] = static_cast<unsigned char>(bytes[i]) < 0x80 ? static_cast<char16_t>(bytes[i]) : 0xFFFD;
+    }
+    return {out, n};
+  }
+  if (table_) {
+    char16_t* const out = room(n);
+    DecodeSingleByte(*table_, bytes, out);
+    return {out, n};
+  }
+  buffer = converter_->Convert(bytes);
+  return buffer;
 }
 
 }  // namespace qorvex::vbfiles

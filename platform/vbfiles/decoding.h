@@ -27,10 +27,11 @@ class Decoder {
 
   bool ok() const { return ok_; }
   std::u16string Decode(std::string_view bytes);
+  // The same into `buffer`, which only ever grows, so that its memory serves
+  // file after file; the text is its beginning, valid until it changes.
+  std::u16string_view Decode(std::string_view bytes, std::u16string& buffer);
 
  private:
-  std::u16string DecodeCodePage(std::string_view bytes);
-
   std::unique_ptr<IconvConverter> converter_;  // null when not even WINDOWS-1252 opens
   bool ok_ = false;
   bool ascii_identical_ = false;  // code page maps bytes 0..127 to themselves

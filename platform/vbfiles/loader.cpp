@@ -144,7 +144,7 @@ class Loader {
       return std::make_shared<VBComponent>(WrittenFileName(line.path), line.type,
                                            CodeModuleContent{}, resolved->relative);
     }
-    ModuleFile module = ReadCodeModule(decoder_.Decode(bytes_), constants);
+    ModuleFile module = ReadCodeModule(decoder_.Decode(bytes_, text_), constants);
     std::u16string name;
     if (module.vb_name) {
       name = *module.vb_name;
@@ -160,7 +160,9 @@ class Loader {
   }
 
   Decoder decoder_;
-  std::string bytes_;  // the component file being read; its memory serves every file
+  // The component file being read and its text; their memory serves every file.
+  std::string bytes_;
+  std::u16string text_;
   LoadResult result_;
   std::unordered_set<std::string> seen_;
 };

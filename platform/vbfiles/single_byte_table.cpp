@@ -39,11 +39,15 @@ std::optional<SingleByteTable> BuildSingleByteTable(IconvConverter& converter) {
 }
 
 std::u16string DecodeSingleByte(const SingleByteTable& table, std::string_view bytes) {
+  std::u16string out(bytes.size(), u'\0');
+  DecodeSingleByte(table, bytes, out.data());
+  return out;
+}
+
+void DecodeSingleByte(const SingleByteTable& table, std::string_view bytes, char16_t* const o) {
   typedef uint8_t Bytes __attribute__((vector_size(16)));
   typedef uint16_t Units __attribute__((vector_size(32)));
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-  std::u16string out(bytes.size(), u'\0');
-  char16_t* const o = out.data();
   const auto* const p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t n = bytes.size();
   size_t i = 0;
@@ -64,7 +68,6 @@ std::u16string DecodeSingleByte(const SingleByteTable& table, std::string_view b
     }
   }
   for (; i < n; ++i) o[i] = table.units[p[i]];
-  return out;
 }
 
 }  // namespace qorvex::vbfiles

@@ -23,5 +23,7 @@ struct SingleByteTable {
 std::optional<SingleByteTable> BuildSingleByteTable(IconvConverter& converter);
 
 std::u16string DecodeSingleByte(const SingleByteTable& table, std::string_view bytes);
+// The same into `out`, which has room for bytes.size() units.
+void DecodeSingleByte(const SingleByteTable& table, std::string_view bytes, char16_t* out);
 
 }  // namespace qorvex::vbfiles

@@ -80,9 +80,13 @@ Utf8Kind ClassifyUtf8(std::string_view bytes) {
 }
 
 std::u16string DecodeUtf8Lenient(std::string_view bytes) {
-  // No sequence yields more code units than it has bytes.
   std::u16string out(bytes.size(), u'\0');
-  char16_t* o = out.data();
+  out.resize(DecodeUtf8Lenient(bytes, out.data()));
+  return out;
+}
+
+size_t DecodeUtf8Lenient(std::string_view bytes, char16_t* const out) {
+  char16_t* o = out;
   size_t i = 0;
   while (i < bytes.size()) {
     const size_t ascii_end = AsciiRunEnd(bytes, i);
@@ -104,8 +108,7 @@ std::u16string DecodeUtf8Lenient(std::string_view bytes) {
       i += n;
     }
   }
-  out.resize(static_cast<size_t>(o - out.data()));
-  return out;
+  return static_cast<size_t>(o - out);
 }
 
 }  // namespace qorvex::vbfiles

@@ -22,5 +22,8 @@ inline bool IsMultiByteUtf8(std::string_view bytes) {
 
 // UTF-8 to UTF-16 with one U+FFFD per maximal invalid subpart.
 std::u16string DecodeUtf8Lenient(std::string_view bytes);
+// The same into `out`, which has room for bytes.size() units (no sequence
+// gives more units than it has bytes); returns the units written.
+size_t DecodeUtf8Lenient(std::string_view bytes, char16_t* out);
 
 }  // namespace qorvex::vbfiles

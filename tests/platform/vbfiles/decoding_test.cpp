@@ -80,6 +80,28 @@ TEST(DecodingTest, CodePagesThroughIconvWithReplacementForUndefinedBytes) {
   EXPECT_EQ(unknown.Decode("\x80"), u"€");  // read as Windows-1252
 }
 
+TEST(DecodingTest, OneBufferServesTextAfterText) {
+  // Longer texts before shorter ones: the buffer keeps its size, each text
+  // is only its own beginning.
+  Decoder western("WINDOWS-1252");
+  Decoder japanese("SHIFT_JIS");
+  const struct {
+    Decoder* decoder;
+    std::string bytes;
+  } texts[] = {
+      {&western, std::string(100, 'a') + "\xE4"},  // the table
+      {&western, "caf\xC3\xA9"},                  // UTF-8
+      {&western, std::string(50, 'b')},            // ASCII
+      {&japanese, "a\x82\xA0"},                    // iconv
+      {&western, "\xEF\xBB\xBF" "x\xE2\x82"},       // byte order mark
+      {&western, ""},
+  };
+  std::u16string buffer;
+  for (const auto& t : texts) {
+    EXPECT_EQ(t.decoder->Decode(t.bytes, buffer), t.decoder->Decode(t.bytes)) << t.bytes;
+  }
+}
+
 // iconv's reading of one byte on its own: its code unit, or U+FFFD when the
 // code page does not define it.
 std::u16string IconvBytes(const char* code_page) {
