@@ -48,10 +48,13 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
                                     const std::u16string& PName, int16_t typ, int16_t i) {
   if (isExisting(comp, PName, typ) == kVbFalse) return;
   CodeModule& code = comp.CodeModule();
+  // The look-up behind ProcCountLines, ProcStartLine and ProcBodyLine, made
+  // once: the module's procedures do not change while it is measured.
+  const Procedure& procedure = *code.FindProcedure(PName, typ);
   current_procedure_ = PName + KindSuffix(typ);
-  const int64_t n = code.ProcCountLines(PName, typ);
+  const int64_t n = procedure.CountLines;
   CheckedIncrement(ScopeCounter(ModuleStats.Procs, i), "procedure count");
-  const int64_t s = code.ProcStartLine(PName, typ);
+  const int64_t s = procedure.StartLine;
 
   std::u16string& text = procedure_text_;  // ":" and the code of every line after the header
   text.clear();
@@ -141,7 +144,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   row += u'\t';
   AppendDecimal(row, info_flow);
   ListItem& item = AddRowFromTabs(ListViewResult(1), std::move(row));
-  item.SetTag(Decimal(code.ProcBodyLine(PName, typ)));
+  item.SetTag(Decimal(procedure.BodyLine));
 
   AddProcToSummary(ModuleStats, ProcStats);
   if (frmAnalyse_ != nullptr) {

@@ -13,6 +13,52 @@ bool BeginsWith(std::u16string_view text, std::u16string_view keyword) {
   return text.substr(0, keyword.size()) == keyword;
 }
 
+// The first words the rules look at; each statement's first word is
+// compared once, by its length first.
+enum class Keyword {
+  kOther,
+  kIf,
+  kElseIf,
+  kEnd,
+  kWhile,
+  kDo,
+  kWend,
+  kLoop,
+  kSelect,
+  kCase,
+  kFor,
+  kNext
+};
+
+Keyword KeywordOf(std::u16string_view w) {
+  switch (w.size()) {
+    case 2:
+      if (w == u"If") return Keyword::kIf;
+      if (w == u"Do") return Keyword::kDo;
+      break;
+    case 3:
+      if (w == u"End") return Keyword::kEnd;
+      if (w == u"For") return Keyword::kFor;
+      break;
+    case 4:
+      if (w == u"Wend") return Keyword::kWend;
+      if (w == u"Loop") return Keyword::kLoop;
+      if (w == u"Case") return Keyword::kCase;
+      if (w == u"Next") return Keyword::kNext;
+      break;
+    case 5:
+      if (w == u"While") return Keyword::kWhile;
+      break;
+    case 6:
+      if (w == u"ElseIf") return Keyword::kElseIf;
+      if (w == u"Select") return Keyword::kSelect;
+      break;
+    default:
+      break;
+  }
+  return Keyword::kOther;
+}
+
 void AddDepth(int16_t& depth, int16_t delta) {
   depth = CheckedAdd<int16_t>(depth, delta, "nesting depth");
 }
@@ -67,35 +113,37 @@ void ClassifyStatements(std::u16string_view logical_line, int16_t& depth, int32_
                                       ? std::u16string_view{}
                                       : TrimBlanks(statement.substr(blank + 1));
 
-    if (!(w.empty() || (w == u"End" && !r.empty()) || w == u"Loop" || w == u"Next" ||
-          w == u"Wend")) {
+    const Keyword k = KeywordOf(w);
+    if (!(w.empty() || (k == Keyword::kEnd && !r.empty()) || k == Keyword::kLoop ||
+          k == Keyword::kNext || k == Keyword::kWend)) {
       CheckedIncrement(Stmts, "statement count");
     }
 
-    if (w == u"If") {
+    // The rules in their order; the first that applies decides.
+    if (k == Keyword::kIf) {
       CheckedIncrement(McCabe, "McCabe complexity");
       AddDepth(depth, 1);
       if (!rest.empty())
         single_line_ifs = CheckedAdd<int16_t>(single_line_ifs, 1, "single-line If count");
-    } else if (w == u"ElseIf") {
+    } else if (k == Keyword::kElseIf) {
       CheckedIncrement(McCabe, "McCabe complexity");
-    } else if (w == u"End" && BeginsWith(r, u"If")) {
+    } else if (k == Keyword::kEnd && BeginsWith(r, u"If")) {
       AddDepth(depth, -1);
-    } else if (w == u"While" || w == u"Do") {
+    } else if (k == Keyword::kWhile || k == Keyword::kDo) {
       CheckedIncrement(McCabe, "McCabe complexity");
       AddDepth(depth, 1);
-    } else if (w == u"Wend" || w == u"Loop") {
+    } else if (k == Keyword::kWend || k == Keyword::kLoop) {
       AddDepth(depth, -1);
-    } else if (w == u"Select" && BeginsWith(r, u"Case")) {
+    } else if (k == Keyword::kSelect && BeginsWith(r, u"Case")) {
       AddDepth(depth, 1);
-    } else if (w == u"Case") {
+    } else if (k == Keyword::kCase) {
       if (!BeginsWith(r, u"Else")) CheckedIncrement(McCabe, "McCabe complexity");
-    } else if (w == u"End" && BeginsWith(r, u"Select")) {
+    } else if (k == Keyword::kEnd && BeginsWith(r, u"Select")) {
       AddDepth(depth, -1);
-    } else if (w == u"For") {
+    } else if (k == Keyword::kFor) {
       CheckedIncrement(McCabe, "McCabe complexity");
       AddDepth(depth, 1);
-    } else if (w == u"Next") {
+    } else if (k == Keyword::kNext) {
       AddDepth(depth, -1);
     }
 
