@@ -66,7 +66,15 @@ std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_caption
       out += "# " + ToUtf8(tables[t].caption) + "\n";
     }
     out += JoinTabs(Titles(table));
-    for (int64_t r = 1; r <= table.RowCount(); ++r) out += JoinTabs(RowCells(table, r));
+    // Cells straight from the rows: tables of a large project hold millions.
+    for (int64_t r = 1; r <= table.RowCount(); ++r) {
+      const ListItem& row = table.Row(r);
+      for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+        if (c > 1) out += '\t';
+        out += ToUtf8(row.Cell(c));
+      }
+      out += '\n';
+    }
   }
   return out;
 }
