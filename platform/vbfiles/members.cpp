@@ -9,6 +9,8 @@
 #include "source/lower_case.h"
 
 namespace qorvex::vbfiles {
+
+using namespace std::string_view_literals;  // keyword lengths known when compiled
 namespace {
 
 // Each declarator's leading identifier, without its type character, is a
@@ -61,50 +63,50 @@ class MemberReader {
     const std::u16string_view second = FirstWord(rest, &after_second);
 
     if (block_ != Block::kNone) {
-      if (first == u"End" && second == (block_ == Block::kType ? u"Type" : u"Enum")) {
+      if (first == u"End"sv && second == (block_ == Block::kType ? u"Type"sv : u"Enum"sv)) {
         block_ = Block::kNone;
       }
       return;
     }
-    const bool scoped = first == u"Public" || first == u"Private";
+    const bool scoped = first == u"Public"sv || first == u"Private"sv;
     // Type and Enum blocks, and what lies inside, declare nothing.
-    if (first == u"Type" || (scoped && second == u"Type")) {
+    if (first == u"Type"sv || (scoped && second == u"Type"sv)) {
       block_ = Block::kType;
       return;
     }
-    if (first == u"Enum" || (scoped && second == u"Enum")) {
+    if (first == u"Enum"sv || (scoped && second == u"Enum"sv)) {
       block_ = Block::kEnum;
       return;
     }
-    if (first == u"Declare" || (scoped && second == u"Declare")) {
-      std::u16string_view tail = first == u"Declare" ? rest : after_second;
+    if (first == u"Declare"sv || (scoped && second == u"Declare"sv)) {
+      std::u16string_view tail = first == u"Declare"sv ? rest : after_second;
       const std::u16string_view keyword = FirstWord(tail, &tail);
-      if (keyword != u"Sub" && keyword != u"Function") return;
+      if (keyword != u"Sub"sv && keyword != u"Function"sv) return;
       const size_t n = IdentifierLength(tail);
       if (n == 0) return;
-      Add(tail.substr(0, n), kMemberMethod, first == u"Private" ? kScopePrivate : kScopePublic,
+      Add(tail.substr(0, n), kMemberMethod, first == u"Private"sv ? kScopePrivate : kScopePublic,
           line);
       return;
     }
-    if (first == u"Event" || ((scoped || first == u"Friend") && second == u"Event")) {
-      const std::u16string_view tail = first == u"Event" ? rest : after_second;
+    if (first == u"Event"sv || ((scoped || first == u"Friend"sv) && second == u"Event"sv)) {
+      const std::u16string_view tail = first == u"Event"sv ? rest : after_second;
       const size_t n = IdentifierLength(tail);
       if (n > 0) Add(tail.substr(0, n), kMemberEvent, kScopePublic, line);
       return;
     }
-    const bool global = first == u"Public" || first == u"Global";
-    if (first == u"Const" || ((scoped || first == u"Global") && second == u"Const")) {
-      AddDeclarators(first == u"Const" ? rest : after_second, kMemberConstant,
+    const bool global = first == u"Public"sv || first == u"Global"sv;
+    if (first == u"Const"sv || ((scoped || first == u"Global"sv) && second == u"Const"sv)) {
+      AddDeclarators(first == u"Const"sv ? rest : after_second, kMemberConstant,
                      global ? kScopePublic : kScopePrivate, line, members_);
       return;
     }
-    if (first == u"Dim" || scoped || first == u"Global") {
-      if (IsOneOf(second, {u"Sub", u"Function", u"Property", u"Static", u"Declare", u"Const",
-                           u"Type", u"Enum", u"Event"})) {
+    if (first == u"Dim"sv || scoped || first == u"Global"sv) {
+      if (IsOneOf(second, {u"Sub"sv, u"Function"sv, u"Property"sv, u"Static"sv, u"Declare"sv, u"Const"sv,
+                           u"Type"sv, u"Enum"sv, u"Event"sv})) {
         return;
       }
       std::u16string_view list = rest;
-      if (second == u"WithEvents") list = after_second;
+      if (second == u"WithEvents"sv) list = after_second;
       AddDeclarators(list, kMemberVariable, global ? kScopePublic : kScopePrivate, line,
                      members_);
     }

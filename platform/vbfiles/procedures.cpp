@@ -6,31 +6,33 @@
 
 namespace qorvex::vbfiles {
 
+using namespace std::string_view_literals;  // keyword lengths known when compiled
+
 std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statement) {
   if (!MayBeProcedureHeader(statement)) return std::nullopt;
   ProcedureHeader header;
   std::u16string_view rest;
   std::u16string_view word = FirstWord(statement, &rest);
-  if (word == u"Public" || word == u"Private" || word == u"Friend") {
-    header.scope = word == u"Private" ? kScopePrivate
-                   : word == u"Friend" ? kScopeFriend
+  if (word == u"Public"sv || word == u"Private"sv || word == u"Friend"sv) {
+    header.scope = word == u"Private"sv ? kScopePrivate
+                   : word == u"Friend"sv ? kScopeFriend
                                        : kScopePublic;
     word = FirstWord(rest, &rest);
   }
-  if (word == u"Static") word = FirstWord(rest, &rest);
-  if (word == u"Property") {
+  if (word == u"Static"sv) word = FirstWord(rest, &rest);
+  if (word == u"Property"sv) {
     word = FirstWord(rest, &rest);
-    if (word == u"Get") {
+    if (word == u"Get"sv) {
       header.kind = kProcGet;
-    } else if (word == u"Let") {
+    } else if (word == u"Let"sv) {
       header.kind = kProcLet;
-    } else if (word == u"Set") {
+    } else if (word == u"Set"sv) {
       header.kind = kProcSet;
     } else {
       return std::nullopt;
     }
     header.property = true;
-  } else if (word != u"Sub" && word != u"Function") {
+  } else if (word != u"Sub"sv && word != u"Function"sv) {
     return std::nullopt;
   }
   // The keyword word ended at a blank, so `rest` starts at the name.
@@ -48,9 +50,9 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
 bool IsProcedureEnd(std::u16string_view statement) {
   if (!MayBeProcedureEnd(statement)) return false;
   std::u16string_view rest;
-  if (FirstWord(statement, &rest) != u"End") return false;
+  if (FirstWord(statement, &rest) != u"End"sv) return false;
   const std::u16string_view second = FirstWord(rest);
-  return second == u"Sub" || second == u"Function" || second == u"Property";
+  return second == u"Sub"sv || second == u"Function"sv || second == u"Property"sv;
 }
 
 ProcedureLayout FindProcedures(const StructureReading& reading, int64_t count_of_lines) {
