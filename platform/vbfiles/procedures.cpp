@@ -43,7 +43,7 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
   if (after < rest.size() && rest[after] != u'(' && !IsBlankOrTab(rest[after])) {
     return std::nullopt;
   }
-  header.name = std::u16string(rest.substr(0, n));
+  header.name = rest.substr(0, n);
   return header;
 }
 
@@ -115,7 +115,7 @@ ProcedureLayout FindProcedures(const StructureReading& reading, int64_t count_of
     const ProcedureLayout::Entry& e = layout.entries[k];
     const int64_t block_end = k + 1 == layout.entries.size() ? count_of_lines : e.end_line;
     Procedure p;
-    p.Name = e.header.name;
+    p.Name = std::u16string(e.header.name);
     p.Kind = e.header.kind;
     p.StartLine = block_start;
     p.CountLines = block_end - block_start + 1;

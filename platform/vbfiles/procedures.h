@@ -16,7 +16,7 @@
 namespace qorvex::vbfiles {
 
 struct ProcedureHeader {
-  std::u16string name;  // without its type character
+  std::u16string_view name;  // without its type character; views the statement
   int16_t kind = kProcPlain;
   int16_t scope = kScopePublic;
   bool property = false;
