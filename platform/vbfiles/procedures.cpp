@@ -103,7 +103,7 @@ ProcedureLayout FindProcedures(const StructureReading& reading, int64_t count_of
   }
   const int64_t first_header = layout.entries.front().header_line;
   for (int64_t l = first_header - 1; l >= 1; --l) {
-    if (reading.has_code[static_cast<size_t>(l - 1)]) {
+    if (reading.has_code[static_cast<size_t>(l - 1)] != 0) {
       layout.declaration_lines = l;
       break;
     }

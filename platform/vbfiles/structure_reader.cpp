@@ -79,7 +79,7 @@ size_t CommentStart(std::u16string_view line, bool line_begins_logical, bool* co
 StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
                                ConditionalCompilation& conditional) {
   StructureReading r;
-  r.has_code.assign(lines.size(), false);
+  r.has_code.assign(lines.size(), 0);
   r.statements.reserve(lines.size());
   r.lines.reserve(lines.size());
   bool pending = false;           // a logical line goes on over the next physical line

@@ -32,9 +32,10 @@ struct StructureReading {
   // once for the whole module, so it never moves and views of it hold.
   std::vector<char16_t> joined;
   std::vector<LogicalLine> lines;  // in order
-  // Per code line: holds code once its comment is removed (directive lines
-  // do; comment lines and lines of branches not compiled do not).
-  std::vector<bool> has_code;
+  // Per code line, 1 when it holds code once its comment is removed
+  // (directive lines do; comment lines and lines of branches not compiled do
+  // not). Bytes rather than bits: one store per line.
+  std::vector<uint8_t> has_code;
 
   std::u16string_view Statement(size_t k) const { return statements[k]; }
 };
