@@ -1,9 +1,9 @@
 // Searching UTF-16 text for one of a few code units, or for the end of a
 // run of them, eight units at a time: the scans over every line of a module
 // (line ends, comments, colons, indentation) spend most of their time on
-// units they pass over. The vector
-// type is the compiler's portable one (GCC and Clang); it becomes SSE2 or
-// NEON where available and plain code elsewhere.
+// units they pass over. The vector type is the compiler's portable one (GCC
+// and Clang); it becomes SSE2 or NEON where available and plain code
+// elsewhere.
 #pragma once
 
 #include <bit>
