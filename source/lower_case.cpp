@@ -2,6 +2,8 @@
 #include "source/lower_case.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "source/lower_case_table.h"
 
@@ -32,8 +34,28 @@ std::u16string LowerCase(std::u16string_view text) {
 
 void LowerCaseInto(std::u16string_view text, std::u16string& out) {
   const auto& table = Table();
-  out.resize(text.size());
-  for (size_t i = 0; i < text.size(); ++i) out[i] = table[text[i]];
+  const size_t n = text.size();
+  out.resize(n);
+  const char16_t* const from = text.data();
+  char16_t* const to = out.data();
+  // Eight units at a time while they are ASCII, where lower-casing adds 0x20
+  // to A-Z; a block holding any other unit goes through the table.
+  typedef uint16_t Units __attribute__((vector_size(16)));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Units v;
+    std::memcpy(&v, from + i, sizeof v);
+    const Units beyond_ascii = reinterpret_cast<Units>(v >= 0x80);
+    uint64_t any[2];
+    std::memcpy(any, &beyond_ascii, sizeof any);
+    if ((any[0] | any[1]) != 0) {
+      for (size_t k = i; k < i + 8; ++k) to[k] = table[from[k]];
+      continue;
+    }
+    v |= reinterpret_cast<Units>((v >= u'A') & (v <= u'Z')) & 0x20;
+    std::memcpy(to + i, &v, sizeof v);
+  }
+  for (; i < n; ++i) to[i] = table[from[i]];
 }
 
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {

@@ -1,12 +1,20 @@
 // The text scanning primitives, following the add-in's algorithms step by step.
 #include "source/text_primitives.h"
 
+#include "source/unit_search.h"
+
 namespace qorvex {
 
 TextPos InStr(TextPos start, std::u16string_view text, std::u16string_view search) {
   if (search.empty() || start < 1 || start > static_cast<TextPos>(text.size())) return 0;
-  const size_t found = text.find(search, static_cast<size_t>(start - 1));
-  return found == std::u16string_view::npos ? 0 : static_cast<TextPos>(found) + 1;
+  // Block-wise search for the first unit, then a comparison of the rest.
+  const size_t n = text.size();
+  size_t i = static_cast<size_t>(start - 1);
+  while ((i = FindUnit(text, i, search[0])) < n) {
+    if (text.substr(i).starts_with(search)) return static_cast<TextPos>(i) + 1;
+    ++i;
+  }
+  return 0;
 }
 
 std::u16string CutToken(std::u16string& text, std::u16string_view delimiter) {
@@ -41,20 +49,19 @@ void ReplaceAll(std::u16string& text, std::u16string_view search, std::u16string
 }
 
 TextPos FindOutsideQuotes(TextPos start, std::u16string_view text, std::u16string_view search) {
-  if (start < 1) return 0;
-  // The quotes from start to candidate - 1 are counted afresh for every
-  // candidate; counting on from the previous candidate gives the same parity.
-  TextPos candidate = start - 1;
-  TextPos counted_to = start;  // quotes counted at positions start .. counted_to - 1
-  int64_t quotes = 0;
-  for (;;) {
-    candidate = InStr(candidate + 1, text, search);
-    if (candidate == 0) return 0;
-    for (; counted_to < candidate; ++counted_to) {
-      if (text[static_cast<size_t>(counted_to - 1)] == u'"') ++quotes;
+  if (start < 1 || search.empty()) return 0;
+  // The quotes from start to a candidate are counted afresh for every
+  // candidate; counting them on while passing over the text gives the same
+  // parity. Only quotes and the search's first unit need a look.
+  const size_t n = text.size();
+  bool even = true;
+  for (size_t i = static_cast<size_t>(start - 1); (i = FindUnit(text, i, u'"', search[0])) < n; ++i) {
+    if (even && text[i] == search[0] && text.substr(i).starts_with(search)) {
+      return static_cast<TextPos>(i) + 1;
     }
-    if (quotes % 2 == 0) return candidate;
+    if (text[i] == u'"') even = !even;
   }
+  return 0;
 }
 
 TextPos FindIdentifier(TextPos start, std::u16string_view text, std::u16string_view name) {

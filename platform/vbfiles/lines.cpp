@@ -1,7 +1,7 @@
 // Splitting decoded text into physical lines; nothing inside a line changes.
 #include "platform/vbfiles/lines.h"
 
-#include "platform/vbfiles/unit_search.h"
+#include "source/unit_search.h"
 
 namespace qorvex::vbfiles {
 

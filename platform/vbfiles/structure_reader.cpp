@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/vbfiles/reading_text.h"
-#include "platform/vbfiles/unit_search.h"
+#include "source/unit_search.h"
 
 namespace qorvex::vbfiles {
 namespace {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace qorvex {
 namespace {
 
@@ -15,6 +18,18 @@ TEST(LowerCaseTest, MapsByTheSimpleMappingOnly) {
   EXPECT_EQ(LowerCodeUnit(u'\u00d7'), u'\u00d7');          // multiplication sign has none
   EXPECT_TRUE(EqualsIgnoringCase(u"Modul\u00c4", u"modul\u00e4"));
   EXPECT_FALSE(EqualsIgnoringCase(u"abc", u"abd"));
+}
+
+// Whole texts are lowered in blocks; every unit, next to any neighbours and
+// at any offset into a block, maps as it does alone.
+TEST(LowerCaseTest, TextsMapUnitByUnit) {
+  for (size_t shift = 0; shift < 8; ++shift) {
+    std::u16string text(shift, u'Q');
+    for (uint32_t c = 0; c <= 0xFFFF; ++c) text.push_back(static_cast<char16_t>(c));
+    const std::u16string lowered = LowerCase(text);
+    ASSERT_EQ(lowered.size(), text.size());
+    for (size_t i = 0; i < text.size(); ++i) ASSERT_EQ(lowered[i], LowerCodeUnit(text[i])) << i;
+  }
 }
 
 }  // namespace

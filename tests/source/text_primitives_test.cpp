@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace qorvex {
 namespace {
 
@@ -51,6 +54,37 @@ TEST(FindOutsideQuotesTest, JudgesLiteralsByQuoteParityFromStart) {
   EXPECT_EQ(FindOutsideQuotes(1, inside, u":"), 0);
   EXPECT_EQ(FindOutsideQuotes(1, u"a: b", u":"), 2);
   EXPECT_EQ(FindOutsideQuotes(1, u"", u":"), 0);
+}
+
+// The searches skip ahead block-wise; on every text of a small alphabet they
+// must agree with the definition taken position by position: texts long
+// enough to span several blocks, searches that begin with or hold a quote.
+TEST(FindOutsideQuotesTest, AgreesWithThePositionwiseDefinitionOnRandomTexts) {
+  const char16_t alphabet[] = {u'a', u'b', u'"', u'\'', u':'};
+  const std::u16string searches[] = {u"'", u":", u"\"", u"ab", u"a\"", u"\"a", u"b:b"};
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  for (int round = 0; round < 2000; ++round) {
+    std::u16string text(next() % 40, u' ');
+    for (auto& c : text) c = alphabet[next() % 5];
+    const TextPos start = static_cast<TextPos>(next() % (text.size() + 2));
+    for (const auto& search : searches) {
+      TextPos expected_instr = 0, expected_outside = 0;
+      int quotes = 0;
+      for (TextPos p = std::max<TextPos>(start, 1); p <= static_cast<TextPos>(text.size()); ++p) {
+        const bool match = std::u16string_view(text).substr(p - 1).starts_with(search);
+        if (match && expected_instr == 0) expected_instr = p;
+        if (match && quotes % 2 == 0) {
+          expected_outside = p;
+          break;
+        }
+        if (text[p - 1] == u'"') ++quotes;
+      }
+      if (start < 1) expected_instr = expected_outside = 0;
+      ASSERT_EQ(InStr(start, text, search), expected_instr);
+      ASSERT_EQ(FindOutsideQuotes(start, text, search), expected_outside);
+    }
+  }
 }
 
 TEST(FindIdentifierTest, FindsWholeIdentifiersOutsideLiterals) {

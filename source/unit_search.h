@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace qorvex::vbfiles {
+namespace qorvex {
 
 namespace unit_search_detail {
 
@@ -80,4 +80,4 @@ inline size_t FindUnitOtherThan(std::u16string_view s, size_t from, Unit... unit
   return unit_search_detail::Scan(s, from, [=](Units v) { return (... & (v != units)); });
 }
 
-}  // namespace qorvex::vbfiles
+}  // namespace qorvex

@@ -1,13 +1,13 @@
 // The block-wise searches that the line, comment and statement scans rest
 // on: every offset within and across blocks, and units that share a byte
 // with a sought one.
-#include "platform/vbfiles/unit_search.h"
+#include "source/unit_search.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace qorvex::vbfiles {
+namespace qorvex {
 namespace {
 
 TEST(UnitSearchTest, FirstSoughtUnitAtEveryOffset) {
@@ -48,4 +48,4 @@ TEST(UnitSearchTest, EndOfARunOfBlanksAtEveryLength) {
 }
 
 }  // namespace
-}  // namespace qorvex::vbfiles
+}  // namespace qorvex
