@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "source/unit_search.h"
+
 namespace qorvex {
 namespace {
 
@@ -21,25 +23,22 @@ const IdentifierChars kIdentifierChar;
 void IdentifierIndex::Index(std::u16string_view text, const NameFilter* filter) {
   map_.Clear();
   tokens_.clear();
-  bool inside_literal = false;
   size_t i = 0;
   while (i < text.size()) {
     const char16_t c = text[i];
     if (c == u'"') {
-      inside_literal = !inside_literal;
-      ++i;
+      // Nothing inside a literal is indexed: on to the unit behind its end.
+      i = FindUnit(text, i + 1, u'"') + 1;
     } else if (kIdentifierChar(c)) {
       size_t end = i + 1;
       while (end < text.size() && kIdentifierChar(text[end])) ++end;
-      if (!inside_literal) {
-        const std::u16string_view name = text.substr(i, end - i);
-        const uint64_t hash = HashName(name);
-        if (filter == nullptr || filter->MayContain(hash)) {
-          const size_t entry = map_.Size();
-          Range& range = map_.Insert(name, hash, Range{static_cast<uint32_t>(entry), 0});
-          ++range.count;
-          tokens_.emplace_back(range.begin, static_cast<TextPos>(i) + 1);
-        }
+      const std::u16string_view name = text.substr(i, end - i);
+      const uint64_t hash = HashName(name);
+      if (filter == nullptr || filter->MayContain(hash)) {
+        const size_t entry = map_.Size();
+        Range& range = map_.Insert(name, hash, Range{static_cast<uint32_t>(entry), 0});
+        ++range.count;
+        tokens_.emplace_back(range.begin, static_cast<TextPos>(i) + 1);
       }
       i = end;
     } else {

@@ -5,6 +5,7 @@
 
 #include "source/checked_int.h"
 #include "source/text_primitives.h"
+#include "source/unit_search.h"
 
 namespace qorvex {
 namespace {
@@ -73,7 +74,6 @@ void AddDepth(int16_t& depth, int16_t delta) {
 template <typename F>
 void ForEachStatement(std::u16string_view line, F f) {
   size_t start = 0;
-  bool inside_literal = false;
   bool done = line.empty();
   auto end_statement = [&](size_t end, size_t next) {
     const std::u16string_view rest = TrimBlanks(line.substr(next));
@@ -81,20 +81,21 @@ void ForEachStatement(std::u16string_view line, F f) {
     start = next;
     done = rest.empty();
   };
-  for (size_t i = 0; i < line.size() && !done; ++i) {
+  // Only quotes, colons and the first letters of the two words need a look.
+  size_t i = 0;
+  while (!done && (i = FindUnit(line, i, u'"', u':', u'T', u'E')) < line.size()) {
     const char16_t c = line[i];
     if (c == u'"') {
-      inside_literal = !inside_literal;
-    } else if (inside_literal) {
-      continue;
+      i = FindUnit(line, i + 1, u'"') + 1;  // behind the literal's closing quote
     } else if (c == u':') {
       end_statement(i, i + 1);
-    } else if ((c == u'T' || c == u'E') && i + 5 <= line.size()) {
-      const std::u16string_view word = line.substr(i, 5);
-      if (word == u"Then " || word == u"Else ") {
-        end_statement(i + 4, i + 4);
-        i += 3;  // the blank behind the word begins the next statement
-      }
+      ++i;
+    } else if (i + 5 <= line.size() &&
+               (line.substr(i, 5) == u"Then " || line.substr(i, 5) == u"Else ")) {
+      end_statement(i + 4, i + 4);
+      i += 4;  // the blank behind the word begins the next statement
+    } else {
+      ++i;
     }
   }
   if (!done) end_statement(line.size(), line.size());
