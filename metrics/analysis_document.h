@@ -146,6 +146,8 @@ class AnalysisDocument : public Control {
   // Held here so that their memory serves every procedure.
   std::u16string procedure_text_;
   std::u16string lowered_text_;
+  std::u16string continuation_;  // the logical line that continued lines build
+  std::u16string own_name_;      // the procedure's name, lower-cased
   IdentifierIndex identifiers_;
   NameFilter names_filter_;  // every name of the tables, for the index
   uint64_t filter_generation_ = 0;

@@ -51,7 +51,8 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   // The look-up behind ProcCountLines, ProcStartLine and ProcBodyLine, made
   // once: the module's procedures do not change while it is measured.
   const Procedure& procedure = *code.FindProcedure(PName, typ);
-  current_procedure_ = PName + KindSuffix(typ);
+  current_procedure_.assign(PName);
+  current_procedure_ += KindSuffix(typ);
   const int64_t n = procedure.CountLines;
   CheckedIncrement(ScopeCounter(ModuleStats.Procs, i), "procedure count");
   const int64_t s = procedure.StartLine;
@@ -61,7 +62,8 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   ProcStats = ProcMetrics{};
   ProcStats.McCabe = 1;
   registry.ParamLast = registry.LocalNameLast;
-  std::u16string continuation;
+  std::u16string& continuation = continuation_;
+  continuation.clear();
   bool header_pending = true;
   int16_t depth = 0;
 
@@ -124,7 +126,9 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   }
   const int64_t info_flow = in * out;
 
-  std::u16string row = comp.Name();
+  std::u16string row;
+  row.reserve(comp.Name().size() + PName.size() + 64);  // room for the twelve numbers and tabs
+  row += comp.Name();
   row += u'\t';
   row += PName;
   row += KindSuffix(typ);
@@ -184,7 +188,8 @@ namespace qorvex {
 // visible names yields the entries that occur, in ascending position.
 void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
                                              const std::u16string& PName, int16_t currentmodule) {
-  const std::u16string own_name = LowerCase(PName);
+  LowerCaseInto(PName, own_name_);
+  const std::u16string& own_name = own_name_;
   const uint64_t generation = registry.generation;
   if (filter_generation_ != generation) {
     names_filter_.Clear();

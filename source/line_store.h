@@ -18,7 +18,11 @@ class LineStore {
     for (const std::u16string_view line : lines) push_back(line);
   }
 
-  void reserve(size_t lines) { ends_.reserve(lines); }
+  // Room for `lines` lines of `units` code units in all.
+  void reserve(size_t lines, size_t units = 0) {
+    ends_.reserve(lines);
+    text_.reserve(units);
+  }
   void push_back(std::u16string_view line) {
     text_.append(line);
     ends_.push_back(text_.size());

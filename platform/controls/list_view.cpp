@@ -23,7 +23,15 @@ const std::u16string& ListItem::SubItem(int64_t k) const {
 
 void ListItem::SetSubItem(int64_t k, std::u16string text) {
   if (k < 1) throw ControlError("invalid sub-item index");
-  if (k > SubItemCount()) sub_items_.resize(static_cast<size_t>(k));
+  if (k > SubItemCount()) {
+    // A row is mostly filled cell by cell from the left: room for all the
+    // columns at once.
+    const int64_t columns = owner_->ColumnCount() - 1;
+    if (static_cast<int64_t>(sub_items_.capacity()) < k) {
+      sub_items_.reserve(static_cast<size_t>(std::max(k, columns)));
+    }
+    sub_items_.resize(static_cast<size_t>(k));
+  }
   sub_items_[static_cast<size_t>(k - 1)] = std::move(text);
   owner_->CellChanged();
 }

@@ -22,15 +22,10 @@ ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants
   module.content.declaration_lines = layout.declaration_lines;
   module.content.procedures = std::move(layout.procedures);
   // The readings above only view `text`; the code lines are copied once, into
-  // the module's line store. The store reserves room for line ends only, so
-  // room for the text is made by appending its whole length once and
-  // clearing, which keeps the capacity: the lines then go in without the
-  // store growing, and it needs no shrinking.
+  // the module's line store, which gets room for all of them first.
   size_t units = 0;
   for (const PhysicalLine& line : visible.lines) units += line.text.size();
-  module.content.lines.push_back(text.substr(0, units));
-  module.content.lines.clear();
-  module.content.lines.reserve(visible.lines.size());
+  module.content.lines.reserve(visible.lines.size(), units);
   for (const PhysicalLine& line : visible.lines) module.content.lines.emplace_back(line.text);
   module.content.file_lines = std::move(visible.file_lines);
   module.vb_name = std::move(visible.vb_name);
