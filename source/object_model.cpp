@@ -1,15 +1,23 @@
 // The object model's collections and code-module look-ups.
 #include "source/object_model.h"
 
+#include <iterator>
+
 #include "source/lower_case.h"
 
 namespace qorvex {
 namespace {
 
+// The index key of a procedure: its name lower-cased, a NUL and its kind.
+void WriteProcKey(std::u16string_view name, int16_t kind, char16_t* out) {
+  for (const char16_t c : name) *out++ = LowerCodeUnit(c);
+  *out++ = u'\0';
+  *out = static_cast<char16_t>(u'0' + kind);
+}
+
 std::u16string ProcKey(std::u16string_view name, int16_t kind) {
-  std::u16string key = LowerCase(name);
-  key += u'\0';
-  key += static_cast<char16_t>(u'0' + kind);
+  std::u16string key(name.size() + 2, u'\0');
+  WriteProcKey(name, kind, key.data());
   return key;
 }
 
@@ -38,7 +46,19 @@ std::u16string_view CodeModule::Line(int64_t line) const {
 }
 
 const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kind) const {
-  const auto it = index_.find(ProcKey(name, kind));
+  // A look-up for every measured procedure: the key of a name of usual
+  // length is built on the stack.
+  char16_t buffer[64];
+  std::u16string long_key;
+  std::u16string_view key;
+  if (name.size() + 2 <= std::size(buffer)) {
+    WriteProcKey(name, kind, buffer);
+    key = std::u16string_view(buffer, name.size() + 2);
+  } else {
+    long_key = ProcKey(name, kind);
+    key = long_key;
+  }
+  const auto it = index_.find(key);
   return it == index_.end() ? nullptr : &content_.procedures[it->second];
 }
 

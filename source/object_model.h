@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -110,8 +111,16 @@ class CodeModule {
   friend class VBComponent;
   const Procedure& Require(std::u16string_view name, int16_t kind) const;
 
+  // Lets the index be searched with a key built in a buffer.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view key) const {
+      return std::hash<std::u16string_view>{}(key);
+    }
+  };
   CodeModuleContent content_;
-  std::unordered_map<std::u16string, size_t> index_;  // lower-cased name + kind -> procedure
+  // lower-cased name + kind -> procedure
+  std::unordered_map<std::u16string, size_t, KeyHash, std::equal_to<>> index_;
   VBComponent* owner_ = nullptr;
 };
 

@@ -36,10 +36,19 @@ void AppendUtf16(std::u16string& out, char32_t c) {
 
 }  // namespace
 
-std::string ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
+void AppendAsUtf8(std::string& out, std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    // Runs of ASCII, most of any text here, go in unit by unit.
+    size_t run = i;
+    while (run < text.size() && text[run] < 0x80) ++run;
+    if (run > i) {
+      const size_t at = out.size();
+      out.resize(at + (run - i));
+      for (size_t k = i; k < run; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = run;
+      continue;
+    }
     const char16_t c = text[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
         text[i + 1] <= 0xDFFF) {
@@ -50,7 +59,14 @@ std::string ToUtf8(std::u16string_view text) {
     } else {
       AppendUtf8(out, c);
     }
+    ++i;
   }
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendAsUtf8(out, text);
   return out;
 }
 

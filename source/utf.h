@@ -8,6 +8,8 @@
 namespace qorvex {
 
 std::string ToUtf8(std::u16string_view text);
+// The same, appended to `out`.
+void AppendAsUtf8(std::string& out, std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);
 
 }  // namespace qorvex

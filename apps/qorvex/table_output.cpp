@@ -71,7 +71,7 @@ std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_caption
       const ListItem& row = table.Row(r);
       for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
         if (c > 1) out += '\t';
-        out += ToUtf8(row.Cell(c));
+        AppendAsUtf8(out, row.Cell(c));
       }
       out += '\n';
     }
