@@ -4,16 +4,20 @@
 #include "source/lower_case.h"
 
 namespace qorvex {
-namespace {
 
-std::u16string RowKey(const std::u16string& key, const std::u16string& key2) {
-  std::u16string joined = key;
-  joined += u'\0';
-  joined += key2;
-  return joined;
+void CellWriter::AppendKey(std::u16string& out, std::u16string_view text,
+                           std::u16string_view key2) const {
+  out += text;
+  if (!by_second_key_) return;
+  out += u'\0';
+  out += key2;
 }
 
-}  // namespace
+std::u16string_view CellWriter::Key(std::u16string_view text, std::u16string_view key2) {
+  key_.clear();
+  AppendKey(key_, text, key2);
+  return key_;
+}
 
 CellWriter::CellWriter(ListView& table, const std::u16string& header, bool by_second_key)
     : by_second_key_(by_second_key) {
@@ -24,18 +28,29 @@ CellWriter::CellWriter(ListView& table, const std::u16string& header, bool by_se
     }
   }
   if (column_ == 0) return;
+  // All keys go into one buffer that never grows once filled, so that the
+  // index can view them.
+  size_t units = 0;
+  for (int64_t r = 1; r <= table.RowCount(); ++r) {
+    const ListItem& item = table.Row(r);
+    units += item.Text().size() + (by_second_key ? 1 + item.SubItem(1).size() : 0);
+  }
+  keys_.reserve(units);
+  rows_.reserve(static_cast<size_t>(table.RowCount()));
+  std::u16string lowered;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     ListItem& item = table.Row(r);
-    const std::u16string key =
-        by_second_key ? RowKey(item.Text(), LowerCase(item.SubItem(1))) : item.Text();
-    rows_.emplace(key, &item);  // keeps the first row of each key
+    const size_t begin = keys_.size();
+    if (by_second_key) LowerCaseInto(item.SubItem(1), lowered);
+    AppendKey(keys_, item.Text(), lowered);
+    rows_.emplace(std::u16string_view(keys_).substr(begin), &item);  // keeps a key's first row
   }
 }
 
 void CellWriter::Set(const std::u16string& key, const std::u16string& key2,
                      const std::u16string& value) {
   if (column_ == 0) return;
-  const auto it = rows_.find(by_second_key_ ? RowKey(key, key2) : key);
+  const auto it = rows_.find(Key(key, key2));
   if (it == rows_.end()) return;
   it->second->SetSubItem(column_ - 1, value);
 }

@@ -4,7 +4,9 @@
 // key, column 2) keep their texts; the cells written must not be keys.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/controls/list_view.h"
@@ -21,9 +23,16 @@ class CellWriter {
   void Set(const std::u16string& key, const std::u16string& key2, const std::u16string& value);
 
  private:
+  // A row's key: its text, and with a second key a NUL and the lower-cased
+  // second key; written into `key_`, reused by every look-up.
+  std::u16string_view Key(std::u16string_view text, std::u16string_view key2);
+  void AppendKey(std::u16string& out, std::u16string_view text, std::u16string_view key2) const;
+
   int64_t column_ = 0;
   bool by_second_key_;
-  std::unordered_map<std::u16string, ListItem*> rows_;
+  std::u16string keys_;  // the keys of all rows, one after another
+  std::u16string key_;
+  std::unordered_map<std::u16string_view, ListItem*> rows_;  // views of keys_
 };
 
 }  // namespace qorvex
