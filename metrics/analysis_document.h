@@ -147,6 +147,8 @@ class AnalysisDocument : public Control {
   std::u16string procedure_text_;
   std::u16string lowered_text_;
   std::u16string continuation_;  // the logical line that continued lines build
+  size_t continuation_searched_ = 0;  // how far it was searched for a comment
+  bool continuation_inside_literal_ = false;  // whether that end lies inside a literal
   std::u16string own_name_;      // the procedure's name, lower-cased
   IdentifierIndex identifiers_;
   NameFilter names_filter_;  // every name of the tables, for the index

@@ -1,5 +1,6 @@
 // Measures one procedure: its physical lines, logical lines, header,
 // statements, references found by the registry scans, and its table row.
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "source/decimal.h"
 #include "source/lower_case.h"
 #include "source/text_primitives.h"
+#include "source/unit_search.h"
 #include "source/utf.h"
 #include "ui/grid_operations.h"
 
@@ -27,6 +29,20 @@ void KeepAsContinuation(std::u16string& continuation, std::u16string_view code) 
   } else {
     continuation.assign(code);
   }
+}
+
+// The first apostrophe outside string literals at or after `from`, or npos;
+// `inside_literal` says whether `from` lies inside a literal, and when
+// nothing is found it says so for the end of the text.
+size_t FindCommentStart(std::u16string_view text, size_t from, bool& inside_literal) {
+  for (size_t i = from; (i = FindUnit(text, i, u'"', u'\'')) < text.size(); ++i) {
+    if (text[i] == u'"') {
+      inside_literal = !inside_literal;
+    } else if (!inside_literal) {
+      return i;
+    }
+  }
+  return std::u16string_view::npos;
 }
 
 const char16_t* KindSuffix(int16_t typ) {
@@ -74,25 +90,36 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
       ProcStats.LineLen = CheckedCast<int32_t>(line.size(), "LineLen");
     }
     // A view into the code line, or into the continuation it completes.
+    // The comment search over a continuation goes on where it stopped on
+    // the line before: the kept text holds no apostrophe outside literals,
+    // and whether its end lies inside one is known. A chain of continued
+    // lines is so read once, not once per line.
     std::u16string_view current;
+    size_t search_from = 0;
+    bool inside_literal = false;
     if (continuation.empty()) {
       current = TrimBlanks(line);
     } else {
       continuation.append(line);
-      current = TrimBlanks(continuation);
+      current = TrimBlanks(continuation);  // begins where the continuation does
+      search_from = std::min(continuation_searched_, current.size());
+      inside_literal = continuation_inside_literal_;
     }
     CheckedIncrement(ProcStats.Lines, "Lines");
     if (current.empty()) CheckedIncrement(ProcStats.Empty, "Empty");
-    const TextPos apostrophe = FindOutsideQuotes(1, current, u"'");
-    if (apostrophe != 0) {
-      current = TrimBlanks(current.substr(0, static_cast<size_t>(apostrophe - 1)));
+    const size_t apostrophe = FindCommentStart(current, search_from, inside_literal);
+    if (apostrophe != std::u16string_view::npos) {
+      current = TrimBlanks(current.substr(0, apostrophe));
       CheckedIncrement(ProcStats.Comment, "Comment");
+      inside_literal = false;  // the apostrophe stood outside; up to it only blanks and "_"
     }
     if (!current.empty()) CheckedIncrement(ProcStats.LOC, "LOC");
     const bool continued = !current.empty() && current.back() == u'_';
     if (continued) {
       current.remove_suffix(1);
       KeepAsContinuation(continuation, current);
+      continuation_searched_ = continuation.size();
+      continuation_inside_literal_ = inside_literal;
       current = {};
     }
     if (!current.empty() && header_pending) {

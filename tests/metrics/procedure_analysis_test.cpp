@@ -59,6 +59,40 @@ TEST(ProcedureAnalysisTest, LinesHeadersContinuationsAndProperties) {
   EXPECT_EQ(s.doc->ListViewResult(1).Row(4).Tag(), u"18");
 }
 
+// A comment is looked for in the whole logical line built so far: an
+// apostrophe inside a literal opened on an earlier line is none, one behind
+// a "_" still ends the line's code, which then continues.
+TEST(ProcedureAnalysisTest, CommentsAndLiteralsAcrossContinuedLines) {
+  TempProject project({{"Module", "Lits",
+                        "Public Sub Quoted()\n"
+                        "    s = \"a _\n"
+                        "    ' b\" & _\n"
+                        "    c ' comment _\n"
+                        "    d = 1 _\n"
+                        "    ' e\n"
+                        "    y = 1 _ ' c\n"
+                        "    + 2\n"
+                        "End Sub\n"}});
+  Session s(project.Load());
+  s.Analyse();
+  EXPECT_EQ(s.Rows(1), (Rows{"Lits\tQuoted\t0\t1\t0\t9\t3\t33%\t0%\t19\t0\t0\t0"}));
+}
+
+// A statement continued over a hundred thousand lines is one statement; its
+// lines are read once each, not once per line that follows.
+TEST(ProcedureAnalysisTest, LongContinuationChain) {
+  std::string code = "Public Sub Chain()\n    s = \"'\" _\n";
+  for (int i = 0; i < 100000; ++i) code += "        & \"'\" _\n";
+  code += "        & x ' the end\nEnd Sub\n";
+  TempProject project({{"Module", "Long", code}});
+  Session s(project.Load());
+  s.Analyse();
+  EXPECT_EQ(s.doc->ProcStats.Lines, 100004);
+  EXPECT_EQ(s.doc->ProcStats.LOC, 100004);
+  EXPECT_EQ(s.doc->ProcStats.Comment, 1);
+  EXPECT_EQ(s.doc->ProcStats.Stmts, 1);
+}
+
 TEST(ProcedureAnalysisTest, CancelInsideALongProcedureLeavesAPartialRecord) {
   std::string code = "Public Sub Long1()\n";
   for (int i = 0; i < 40; ++i) code += "    x = 1\n";
