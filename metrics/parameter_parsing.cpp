@@ -57,14 +57,19 @@ std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVa
 void AnalysisDocument::ParseProcedureHeader(std::u16string header) {
   const std::u16string head = CutToken(header, u"(");
   if (InStr(1, head, u"Function ") > 0) ProcStats.DataOut[kNameParameter] = 1;
-  std::u16string list = ParameterList(header);
-  while (!list.empty()) {
+  const std::u16string list = ParameterList(header);
+  // Cut at each comma in turn, as CutToken does, through a view of the rest:
+  // a header with many parameters is not copied once per parameter.
+  std::u16string_view rest = list;
+  while (!rest.empty()) {
     CheckedIncrement(ProcStats.Par, "Par");
     auto entry = std::make_shared<ProcNamesType>();
-    std::u16string declaration = CutToken(list, u",");
+    const size_t comma = rest.find(u',');
+    std::u16string declaration(rest.substr(0, comma));
+    rest = comma == std::u16string_view::npos ? std::u16string_view{} : rest.substr(comma + 1);
     VbBool by_val = kVbFalse;
     entry->Name = LowerCase(RemoveTypeEtc(declaration, by_val));
-    list = std::u16string(TrimBlanks(list));
+    rest = TrimBlanks(rest);
     entry->isByVal = by_val;
     entry->used = 0;
     registry.GlobalNames.push_back(std::move(entry));
