@@ -16,7 +16,7 @@ bool BeginsWith(std::u16string_view text, std::u16string_view prefix) {
 // The parameter list of the header text behind its first "(": each "(" in
 // the list moves the search for the closing ")" behind the ")" that follows
 // it. Without a closing ")" the whole remaining header is the list.
-std::u16string ParameterList(const std::u16string& rest) {
+std::u16string_view ParameterList(std::u16string_view rest) {
   if (rest.empty()) return {};
   TextPos l = 0;
   TextPos e = 1;
@@ -26,8 +26,14 @@ std::u16string ParameterList(const std::u16string& rest) {
     e = InStr(l + 1, rest, u")") + 1;
   }
   const TextPos close = InStr(e, rest, u")");
-  if (close == 0) return std::u16string(TrimBlanks(rest));
-  return std::u16string(TrimBlanks(std::u16string_view(rest).substr(0, close - 1)));
+  if (close == 0) return TrimBlanks(rest);
+  return TrimBlanks(rest.substr(0, static_cast<size_t>(close - 1)));
+}
+
+// What CutToken leaves as the token: the text in front of the first
+// `delimiter`, or all of it.
+std::u16string_view TextBefore(std::u16string_view text, char16_t delimiter) {
+  return text.substr(0, text.find(delimiter));
 }
 
 }  // namespace
@@ -43,21 +49,25 @@ std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVa
   if (BeginsWith(v, u"ByRef ")) v = TrimBlanks(v.substr(6));
   const size_t as = v.find(u" As ");
   if (as != std::u16string_view::npos) v = TrimBlanks(v.substr(0, as));
-  std::u16string rest(v);
-  rest = std::u16string(TrimBlanks(CutToken(rest, u"=")));
-  rest = std::u16string(TrimBlanks(CutToken(rest, u"(")));
-  if (!rest.empty() &&
-      std::u16string_view(u"%&$@!#").find(rest.back()) != std::u16string_view::npos) {
-    rest.pop_back();
+  v = TrimBlanks(TextBefore(v, u'='));
+  v = TrimBlanks(TextBefore(v, u'('));
+  if (!v.empty() && std::u16string_view(u"%&$@!#").find(v.back()) != std::u16string_view::npos) {
+    v.remove_suffix(1);
   }
+  std::u16string rest(v);
   p = rest;
   return rest;
 }
 
 void AnalysisDocument::ParseProcedureHeader(std::u16string header) {
-  const std::u16string head = CutToken(header, u"(");
+  // The header cut at its first "(" as CutToken cuts it, through views.
+  const std::u16string_view whole = header;
+  const size_t open = whole.find(u'(');
+  const std::u16string_view head = whole.substr(0, open);
+  const std::u16string_view behind =
+      open == std::u16string_view::npos ? std::u16string_view{} : whole.substr(open + 1);
   if (InStr(1, head, u"Function ") > 0) ProcStats.DataOut[kNameParameter] = 1;
-  const std::u16string list = ParameterList(header);
+  const std::u16string_view list = ParameterList(behind);
   // Cut at each comma in turn, as CutToken does, through a view of the rest:
   // a header with many parameters is not copied once per parameter.
   std::u16string_view rest = list;
