@@ -30,7 +30,7 @@ void QorvexDoc::setze_projekte() {
 
 void QorvexDoc::ComboProjekt_Click() {
   if (ComboProjekt.ListIndex() == -1) return;
-  std::shared_ptr<VBProject> project = VBInst->VBProjects().Item(ComboProjekt.ListIndex() + 1);
+  std::shared_ptr<VBProject> project = ListedProject(ComboProjekt.ListIndex());
   CollectionEvents<VBComponent>::Handlers handlers;
   handlers.ItemAdded = [this](VBComponent& c) { mVBComponentsEvents_ItemAdded(c); };
   handlers.ItemRemoved = [this](VBComponent& c) { mVBComponentsEvents_ItemRemoved(c); };
@@ -42,6 +42,20 @@ void QorvexDoc::ComboProjekt_Click() {
   ComboModul.AddItem(u"(alle Module)");
   for (const auto& component : project->VBComponents()) ComboModul.AddItem(component->Name());
   ComboModul.SetListIndex(0);
+}
+
+std::shared_ptr<VBProject> QorvexDoc::ListedProject(int64_t entry) const {
+  VBProjects& projects = VBInst->VBProjects();
+  if (project_being_removed_ == nullptr) return projects.Item(entry + 1);
+  // Entry k is the k-th project other than the one being removed: selecting
+  // entry 0 after the selected project's removal must bind its successor,
+  // not the project on its way out.
+  int64_t k = entry;
+  for (const auto& project : projects) {
+    if (project.get() == project_being_removed_) continue;
+    if (k-- == 0) return project;
+  }
+  return projects.Item(entry + 1);  // not listed: the collection's own error
 }
 
 void QorvexDoc::Init(VbBool b) {
@@ -71,6 +85,11 @@ void QorvexDoc::mVBProjectsEvents_ItemAdded(VBProject& project) {
 }
 
 void QorvexDoc::mVBProjectsEvents_ItemRemoved(VBProject& project) {
+  project_being_removed_ = &project;
+  struct Done {
+    const VBProject*& removing;
+    ~Done() { removing = nullptr; }
+  } done{project_being_removed_};
   const int64_t n = ComboProjekt.ListCount();
   for (int64_t i = 0; i < n; ++i) {
     if (ComboProjekt.List(i) == project.Name()) {

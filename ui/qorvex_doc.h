@@ -49,6 +49,11 @@ class QorvexDoc : public AnalysisDocument {
 
  private:
   void SetAnalyseEnabled(bool enabled);
+  // The project that entry `entry` of the project list stands for.
+  std::shared_ptr<VBProject> ListedProject(int64_t entry) const;
+  // While its ItemRemoved runs, a project is still in the environment's
+  // collection but no longer in the list.
+  const VBProject* project_being_removed_ = nullptr;
   // An environment event that invalidates the results: tables emptied and
   // disabled, and a run in progress stops at its next poll.
   void EnvironmentChanged();

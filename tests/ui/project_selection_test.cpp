@@ -73,6 +73,16 @@ TEST_F(ProjectSelectionTest, RemovingProjects) {
   EXPECT_EQ(doc.ComboProjekt.ListIndex(), 0);
   EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"B", u"C"}));
   EXPECT_EQ(doc.ComboModul.ListIndex(), 0);
+  // The selected first one removed while the environment still holds it:
+  // the module list and the component events follow the project now listed first.
+  vbe->VBProjects().Add(Project(u"P4", {u"E", u"F"}));
+  doc.ComboProjekt.SetListIndex(0);
+  vbe->VBProjects().Remove(1);
+  EXPECT_EQ(doc.ComboProjekt.Entries(), std::vector<std::u16string>{u"P4"});
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"E", u"F"}));
+  vbe->VBProjects().Item(1)->VBComponents().Add(
+      std::make_shared<VBComponent>(u"G", kStdModule, CodeModuleContent{}));
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"E", u"F", u"G"}));
   // The last one removed: both lists empty, "Analyse" disabled.
   vbe->VBProjects().Remove(1);
   EXPECT_EQ(doc.ComboProjekt.ListCount(), 0);
