@@ -1,11 +1,9 @@
 // Messages and output of the subcommands.
 #include "apps/qorvex/cli_common.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
+
+#include "apps/qorvex/atomic_file.h"
 
 namespace qorvex::cli {
 
@@ -35,22 +33,9 @@ bool WriteOutput(const std::string& path, const std::string& text) {
     std::cout.flush();
     return static_cast<bool>(std::cout);
   }
-  // Written beside the target and renamed over it, so a reader never sees
-  // half a file.
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      PrintError("cannot write " + path + ": " + std::strerror(errno));
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    PrintError("cannot write " + path + ": " + std::strerror(errno));
-    std::remove(temp.c_str());
+  std::string error;
+  if (!WriteFileAtomically(path, text, error)) {
+    PrintError("cannot write " + path + ": " + error);
     return false;
   }
   return true;

@@ -1,0 +1,17 @@
+// Replacing a file so that a reader sees either the old or the new content,
+// never half of it, and no other file is touched on the way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qorvex::cli {
+
+// Writes `text` to `path` through a temporary file of a unique name in the
+// same folder, renamed over it. A symbolic link is followed: the file it
+// points to is replaced and the link stays. An existing file keeps its
+// permission bits; a new one gets those the umask allows. On failure the
+// target is unchanged, the temporary file is gone, and `error` says why.
+bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error);
+
+}  // namespace qorvex::cli
