@@ -13,6 +13,7 @@
 #include "apps/qorvex/cli_runtime.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/table_output.h"
+#include "platform/vbfiles/decoding.h"
 #include "source/utf.h"
 #include "ui/qorvex_doc.h"
 
@@ -66,6 +67,10 @@ std::optional<AnalyseOptions> ParseOptions(const std::vector<std::string>& args)
     } else if (a == "--encoding") {
       if (!(v = value("--encoding"))) return std::nullopt;
       o.encoding = *v;
+      if (!vbfiles::IsKnownEncoding(o.encoding)) {
+        PrintError("unknown encoding '" + o.encoding + "'");
+        return std::nullopt;
+      }
     } else if (a == "-o" || a == "--output") {
       if (!(v = value("--output"))) return std::nullopt;
       o.output = *v;

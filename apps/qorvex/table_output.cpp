@@ -134,15 +134,15 @@ std::string FormatJson(const std::u16string& project, const std::u16string& modu
       out += "]";
     }
     out += table.RowCount() > 0 ? "\n      ]" : "]";
-    if (!tables[t].locations.empty()) {
+    if (tables[t].locations) {
+      const auto& locations = *tables[t].locations;
       out += ",\n      \"locations\": [";
-      for (size_t r = 0; r < tables[t].locations.size(); ++r) {
-        const auto& location = tables[t].locations[r];
+      for (size_t r = 0; r < locations.size(); ++r) {
         out += r == 0 ? "\n        " : ",\n        ";
-        out += "{\"file\": " + JsonString(FromUtf8(location.file)) +
-               ", \"line\": " + std::to_string(location.line) + "}";
+        out += "{\"file\": " + JsonString(FromUtf8(locations[r].file)) +
+               ", \"line\": " + std::to_string(locations[r].line) + "}";
       }
-      out += "\n      ]";
+      out += locations.empty() ? "]" : "\n      ]";
     }
     out += "\n    }";
   }

@@ -2,6 +2,7 @@
 // formats. Cells are printed exactly as the tables hold them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,12 @@ struct TableToPrint {
   std::u16string caption;  // the tab's caption
   const ListView* table;
   // For procedure rows: the file and file line of each row's header, in row
-  // order; empty for the other tables.
+  // order (also when there are no rows); none for the other tables.
   struct Location {
     std::string file;
     int64_t line = 0;
   };
-  std::vector<Location> locations;
+  std::optional<std::vector<Location>> locations;
 };
 
 std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_captions);

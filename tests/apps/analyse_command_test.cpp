@@ -72,6 +72,12 @@ TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
   // PA's header is file line 4: the VB_Name line is hidden.
   EXPECT_NE(json.find("{\"file\": \"A.bas\", \"line\": 4}"), std::string::npos);
   EXPECT_NE(json.find("\"???\""), std::string::npos);
+  EXPECT_EQ(json.find("\"locations\"", json.find("\"caption\": \"Module\"")), std::string::npos);
+
+  // A module without procedures: the procedure table still has its locations.
+  TempProject empty({{"Module", "Decl", "Public gX As Long\n"}});
+  ASSERT_EQ(Run({"--format", "json", "--table", "procedures", empty.Vbp().string()}), 0);
+  EXPECT_NE(Output().find("\"rows\": [],\n      \"locations\": []"), std::string::npos);
 }
 
 TEST_F(AnalyseCommandTest, ExitStatuses) {
@@ -81,6 +87,7 @@ TEST_F(AnalyseCommandTest, ExitStatuses) {
   EXPECT_EQ(Run({"--project", "Other", vbp}), 2);
   EXPECT_EQ(Run({"--format", "xml", vbp}), 2);
   EXPECT_EQ(Run({"--bogus", vbp}), 2);
+  EXPECT_EQ(Run({"--encoding", "NO-SUCH-CODE-PAGE", vbp}), 2);
   EXPECT_EQ(Run({}), 2);
   EXPECT_EQ(Run({"/nonexistent/x.vbp"}), 2);
   // A missing input next to a good one: the good one is measured.
