@@ -186,7 +186,9 @@ int RunAnalyse(const std::vector<std::string>& args) {
     PrintError("analysis failed" + where + ": " + failure.what);
     return kExitFailed;
   }
-  if (doc.CancelRequested != kVbFalse) {
+  // A Ctrl-C that came after the run's last poll (its completion polls no
+  // more) still means the user does not want the tables.
+  if (doc.CancelRequested != kVbFalse || InterruptRequested()) {
     PrintError("cancelled");
     return kExitCancelled;
   }
@@ -211,6 +213,10 @@ int RunAnalyse(const std::vector<std::string>& args) {
                       doc.ComboModul.List(doc.ComboModul.ListIndex()), tables);
   } else {
     text = FormatText(tables);
+  }
+  if (InterruptRequested()) {
+    PrintError("cancelled");
+    return kExitCancelled;
   }
   return WriteOutput(options->output, text) ? kExitOk : kExitFailed;
 }

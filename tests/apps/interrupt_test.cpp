@@ -24,5 +24,19 @@ TEST(InterruptTest, CtrlCCancelsTheRunAndPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// A project without components polls nowhere: the interrupt is only seen
+// once the run has ended, and still nothing is printed.
+TEST(InterruptTest, CtrlCAfterTheLastPollStillCancels) {
+  TempProject project({});
+  const auto out = std::filesystem::temp_directory_path() / "qorvex-interrupt-late.out";
+  std::filesystem::remove(out);
+  if (!cli::InterruptRequested()) {  // each test may run in a process of its own
+    cli::InstallInterruptHandler();
+    std::raise(SIGINT);
+  }
+  EXPECT_EQ(cli::RunAnalyse({"-q", "-o", out.string(), project.Vbp().string()}), cli::kExitCancelled);
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 }  // namespace
 }  // namespace qorvex::testing
