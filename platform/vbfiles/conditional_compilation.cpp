@@ -1,6 +1,8 @@
 // #If / #ElseIf / #Else / #End If chains and #Const definitions.
 #include "platform/vbfiles/conditional_compilation.h"
 
+#include <algorithm>
+
 #include "platform/vbfiles/reading_text.h"
 
 namespace qorvex::vbfiles {
@@ -45,10 +47,11 @@ bool ConditionalCompilation::Condition(std::u16string_view code) const {
   constexpr std::u16string_view kThen = u"Then";
   if (rest.size() < kThen.size() || rest.substr(rest.size() - kThen.size()) != kThen) return false;
   const std::u16string_view condition = rest.substr(0, rest.size() - kThen.size());
-  if (!condition.empty()) {
-    const char16_t before = condition.back();
-    if (IsIdentifierPart(before) || before == u'&' || before == u'"') return false;
-  }
+  // "Then" is a token of its own unless it ends a longer name or stands
+  // inside a string literal that is still open (an odd number of quotes
+  // before it); behind a closing quote or a type character it is one.
+  if (!condition.empty() && IsIdentifierPart(condition.back())) return false;
+  if (std::count(condition.begin(), condition.end(), u'"') % 2 != 0) return false;
   return CcConditionHolds(EvaluateCcExpression(condition, constants_));
 }
 

@@ -83,14 +83,16 @@ StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
   r.statements.reserve(lines.size());
   r.lines.reserve(lines.size());
   bool pending = false;           // a logical line goes on over the next physical line
-  bool pending_directive = false;
+  bool pending_directive = false;  // the logical line begins with "#"
   bool comment_continues = false;
   int64_t first_line = 0;
   size_t start = 0;  // where the current logical line's text begins in r.joined
 
   // A logical line ends: a directive takes effect, other code is statements.
+  // Whether it is a directive is judged on the whole line: "#End _" may
+  // continue with "If".
   const auto complete = [&](std::u16string_view code, int64_t last_line) {
-    if (pending_directive) {
+    if (pending_directive && DirectiveOf(code) != Directive::kNone) {
       conditional.ApplyDirective(code);
       return false;
     }
@@ -143,7 +145,7 @@ StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
     r.has_code[i] = !code.empty();
     if (!pending) {
       first_line = number;
-      pending_directive = DirectiveOf(code) != Directive::kNone;
+      pending_directive = !code.empty() && code[0] == u'#';
     }
     const bool continues = EndsWithContinuation(code);
     if (continues) code.remove_suffix(1);  // the blank before the '_' stays

@@ -243,6 +243,32 @@ TEST(ConditionalCompilationTest, OnlyCompiledBranchesDeclare) {
   EXPECT_EQ(m.content.lines[2], u"Sub OnlyVba7()");
 }
 
+// A directive is read as its whole logical line, and "Then" is found as a
+// token wherever one ends.
+TEST(ConditionalCompilationTest, DirectivesAsWholeLogicalLinesAndThenAsAToken) {
+  const ModuleFile m = Read({
+      "#If True Then",
+      "Dim a1",
+      "#End _",
+      "If",
+      "#Else",  // stray, since the block is closed
+      "Dim a2",
+      "#If \"a\" = \"a\"Then",
+      "Dim a3",
+      "#End If",
+      "#If &H1&Then",
+      "Dim a4",
+      "#End If",
+      "#If x = \"Then",  // inside a literal left open: no Then, condition 0
+      "Dim notTaken1",
+      "#End If",
+      "#If xThen",
+      "Dim notTaken2",
+      "#End If",
+  });
+  EXPECT_EQ(MemberNames(m), "a1 a2 a3 a4 ");
+}
+
 TEST(MemberTest, DeclarationsAndWhatDeclaresNothing) {
   const ModuleFile m = Read({
       "Private Declare Function GetA& Lib \"k\" ()",
