@@ -50,6 +50,7 @@ VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines) {
   VisibleLines out;
   size_t i = 0;
   bool seen_designer = false;
+  bool vb_name_seen = false;
   // The header: from line 1, up to the first line that is none of its kinds.
   while (i < file_lines.size()) {
     const std::u16string_view t = TrimBlanks(file_lines[i].text);
@@ -57,8 +58,11 @@ VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines) {
     if (StartsWith(t, u"VERSION ") || IsObjectLine(t)) {
       ++i;
     } else if (StartsWith(t, u"Attribute ")) {
-      if (!out.vb_name) {
+      // Only the first VB_Name line names the component; an empty value
+      // there counts as no name, and a later line does not stand in.
+      if (!vb_name_seen) {
         std::optional<std::u16string> name = VbNameOf(t);
+        vb_name_seen = name.has_value();
         if (name && !name->empty()) out.vb_name = std::move(name);
       }
       ++i;

@@ -75,6 +75,10 @@ TEST(HiddenHeaderTest, HeaderDesignerBlocksAndLaterAttributes) {
   const ModuleFile word = Read({"Beginning = 1", "Attribute VB_Name = \"Y\""});
   EXPECT_FALSE(word.vb_name.has_value());
   EXPECT_EQ(word.content.lines.size(), 1u);
+
+  // An empty first VB_Name is no name; the second one does not stand in.
+  const ModuleFile empty = Read({"Attribute VB_Name = \"\"", "Attribute VB_Name = \"Z\"", "Dim a"});
+  EXPECT_FALSE(empty.vb_name.has_value());
 }
 
 TEST(StructureReadingTest, CommentsRemAndLogicalLines) {
