@@ -52,11 +52,16 @@ std::u16string IconvConverter::Convert(std::string_view bytes) {
     if (r != static_cast<size_t>(-1)) continue;
     if (errno == E2BIG) continue;
     // A byte the code page does not define, or a sequence cut off at the
-    // end: one replacement, then go on behind that byte.
+    // end: one replacement, then go on behind that byte. A converter that
+    // holds a character back (waiting for a combining mark, as CP1255 and
+    // CP1258 do) gives it out first, and starts afresh.
+    o = buffer;
+    o_left = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &o, &o_left);
+    AppendUnits(out, buffer, o);
     out += kReplacement;
     ++in;
     --in_left;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   // Flush any state the converter still holds (stateful code pages).
   char* o = buffer;

@@ -74,6 +74,15 @@ TEST(DecodingTest, CodePagesThroughIconvWithReplacementForUndefinedBytes) {
   // Shift_JIS differs from ASCII at 0x5C, so plain text is converted too.
   EXPECT_EQ(japanese.Decode("a\\b"), u"a\u00A5b");
 
+  // Code pages whose converter holds a letter back for a combining mark:
+  // the letter before an undefined byte is kept.
+  Decoder vietnamese("CP1258");
+  ASSERT_TRUE(vietnamese.ok());
+  EXPECT_EQ(vietnamese.Decode("Ae\x81z"), u"Ae\uFFFDz");
+  Decoder hebrew("CP1255");
+  ASSERT_TRUE(hebrew.ok());
+  EXPECT_EQ(hebrew.Decode("A\xe9\xff\xe9"), u"A\u05D9\uFFFD\u05D9");
+
   Decoder unknown("NO-SUCH-CODE-PAGE");
   EXPECT_FALSE(unknown.ok());
   EXPECT_FALSE(IsKnownEncoding("NO-SUCH-CODE-PAGE"));
