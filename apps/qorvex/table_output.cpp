@@ -58,7 +58,17 @@ std::string JsonString(const std::u16string& text) {
 }  // namespace
 
 std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_captions) {
+  // Room for the cells as if they were ASCII, with their tabs and line ends:
+  // the text of a large project is not copied over and over as it grows.
+  size_t estimate = 0;
+  for (const TableToPrint& print : tables) {
+    const ListView& table = *print.table;
+    for (int64_t r = 1; r <= table.RowCount(); ++r) {
+      for (int64_t c = 1; c <= table.ColumnCount(); ++c) estimate += table.Row(r).Cell(c).size() + 1;
+    }
+  }
   std::string out;
+  out.reserve(estimate + 4096);
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     if (with_captions) {
