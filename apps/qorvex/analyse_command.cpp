@@ -13,22 +13,18 @@
 #include "apps/qorvex/cli_runtime.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/table_output.h"
-#include "platform/vbfiles/decoding.h"
 #include "source/utf.h"
 #include "ui/qorvex_doc.h"
 
 namespace qorvex::cli {
 namespace {
 
-struct AnalyseOptions {
+struct AnalyseOptions : CommonOptions {
   std::optional<std::string> project;
   std::optional<std::string> module;
   std::string format = "text";
   std::optional<std::string> table;
-  std::string encoding = "WINDOWS-1252";
-  std::string output;
   bool quiet = false;
-  std::vector<std::string> paths;
 };
 
 // Parses the options; prints the problem and returns nothing on wrong usage.
@@ -36,57 +32,34 @@ std::optional<AnalyseOptions> ParseOptions(const std::vector<std::string>& args)
   AnalyseOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](const char* name) -> std::optional<std::string> {
-      if (i + 1 >= args.size()) {
-        PrintError(std::string("option ") + name + " needs a value");
-        return std::nullopt;
-      }
-      return args[++i];
-    };
     std::optional<std::string> v;
     if (a == "--project") {
-      if (!(v = value("--project"))) return std::nullopt;
+      if (!(v = OptionValue(args, i))) return std::nullopt;
       o.project = *v;
     } else if (a == "--module") {
-      if (!(v = value("--module"))) return std::nullopt;
+      if (!(v = OptionValue(args, i))) return std::nullopt;
       o.module = *v;
     } else if (a == "--format") {
-      if (!(v = value("--format"))) return std::nullopt;
+      if (!(v = OptionValue(args, i))) return std::nullopt;
       if (*v != "text" && *v != "tsv" && *v != "json") {
         PrintError("unknown format '" + *v + "' (text, tsv or json)");
         return std::nullopt;
       }
       o.format = *v;
     } else if (a == "--table") {
-      if (!(v = value("--table"))) return std::nullopt;
+      if (!(v = OptionValue(args, i))) return std::nullopt;
       if (*v != "procedures" && *v != "averages" && *v != "modules") {
         PrintError("unknown table '" + *v + "' (procedures, averages or modules)");
         return std::nullopt;
       }
       o.table = *v;
-    } else if (a == "--encoding") {
-      if (!(v = value("--encoding"))) return std::nullopt;
-      o.encoding = *v;
-      if (!vbfiles::IsKnownEncoding(o.encoding)) {
-        PrintError("unknown encoding '" + o.encoding + "'");
-        return std::nullopt;
-      }
-    } else if (a == "-o" || a == "--output") {
-      if (!(v = value("--output"))) return std::nullopt;
-      o.output = *v;
     } else if (a == "-q" || a == "--quiet") {
       o.quiet = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      PrintError("unknown option '" + a + "'");
+    } else if (!ReadCommonArgument(args, i, o)) {
       return std::nullopt;
-    } else {
-      o.paths.push_back(a);
     }
   }
-  if (o.paths.empty()) {
-    PrintError("analyse needs at least one PATH (a .vbp, a .vbg or a directory)");
-    return std::nullopt;
-  }
+  if (!HasPaths(o, "analyse")) return std::nullopt;
   return o;
 }
 

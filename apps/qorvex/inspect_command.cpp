@@ -7,46 +7,17 @@
 
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
-#include "platform/vbfiles/decoding.h"
 #include "source/utf.h"
 
 namespace qorvex::cli {
 namespace {
 
-struct InspectOptions {
-  std::string encoding = "WINDOWS-1252";
-  std::string output;
-  std::vector<std::string> paths;
-};
-
-std::optional<InspectOptions> ParseOptions(const std::vector<std::string>& args) {
-  InspectOptions o;
+std::optional<CommonOptions> ParseOptions(const std::vector<std::string>& args) {
+  CommonOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool takes_value = a == "--encoding" || a == "-o" || a == "--output";
-    if (takes_value && i + 1 >= args.size()) {
-      PrintError("option " + a + " needs a value");
-      return std::nullopt;
-    }
-    if (a == "--encoding") {
-      o.encoding = args[++i];
-      if (!vbfiles::IsKnownEncoding(o.encoding)) {
-        PrintError("unknown encoding '" + o.encoding + "'");
-        return std::nullopt;
-      }
-    } else if (a == "-o" || a == "--output") {
-      o.output = args[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      PrintError("unknown option '" + a + "'");
-      return std::nullopt;
-    } else {
-      o.paths.push_back(a);
-    }
+    if (!ReadCommonArgument(args, i, o)) return std::nullopt;
   }
-  if (o.paths.empty()) {
-    PrintError("inspect needs at least one PATH (a .vbp, a .vbg or a directory)");
-    return std::nullopt;
-  }
+  if (!HasPaths(o, "inspect")) return std::nullopt;
   return o;
 }
 
@@ -119,7 +90,7 @@ std::string Render(const std::vector<std::shared_ptr<VBProject>>& projects) {
 }  // namespace
 
 int RunInspect(const std::vector<std::string>& args) {
-  const std::optional<InspectOptions> options = ParseOptions(args);
+  const std::optional<CommonOptions> options = ParseOptions(args);
   if (!options) return kExitUsage;
   LoadOptions load_options;
   load_options.encoding = options->encoding;
