@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/vbfiles/lines.h"
 #include "platform/vbfiles/single_byte_table.h"
@@ -59,29 +60,28 @@ TEST(DecodingTest, ByteOrderMarkMakesUtf8WithOneReplacementPerInvalidSubpart) {
 }
 
 TEST(DecodingTest, CodePagesThroughIconvWithReplacementForUndefinedBytes) {
-  Decoder western("WINDOWS-1252");
-  EXPECT_EQ(western.Decode("\x80\x81x\x9F"), u"€\uFFFDxŸ");
-
-  Decoder cyrillic("WINDOWS-1251");
-  ASSERT_TRUE(cyrillic.ok());
-  EXPECT_EQ(cyrillic.Decode("Dim \xCF\xF0\xE8\xE2\xE5\xF2"), u"Dim Привет");
-
-  Decoder japanese("SHIFT_JIS");
-  ASSERT_TRUE(japanese.ok());
-  EXPECT_EQ(japanese.Decode("\x82\xA0\x93\xFA"), u"あ日");
-  // A lead byte cut off at the end of the file.
-  EXPECT_EQ(japanese.Decode("a\x82"), u"a\uFFFD");
-  // Shift_JIS differs from ASCII at 0x5C, so plain text is converted too.
-  EXPECT_EQ(japanese.Decode("a\\b"), u"a\u00A5b");
-
-  // Code pages whose converter holds a letter back for a combining mark:
-  // the letter before an undefined byte is kept.
-  Decoder vietnamese("CP1258");
-  ASSERT_TRUE(vietnamese.ok());
-  EXPECT_EQ(vietnamese.Decode("Ae\x81z"), u"Ae\uFFFDz");
-  Decoder hebrew("CP1255");
-  ASSERT_TRUE(hebrew.ok());
-  EXPECT_EQ(hebrew.Decode("A\xe9\xff\xe9"), u"A\u05D9\uFFFD\u05D9");
+  const struct {
+    const char* code_page;
+    std::string bytes;
+    std::u16string text;
+  } cases[] = {
+      {"WINDOWS-1252", "\x80\x81x\x9F", u"€\uFFFDxŸ"},
+      {"WINDOWS-1251", "Dim \xCF\xF0\xE8\xE2\xE5\xF2", u"Dim Привет"},
+      {"SHIFT_JIS", "\x82\xA0\x93\xFA", u"あ日"},
+      // A lead byte cut off at the end of the file.
+      {"SHIFT_JIS", "a\x82", u"a\uFFFD"},
+      // Shift_JIS differs from ASCII at 0x5C, so plain text is converted too.
+      {"SHIFT_JIS", "a\\b", u"a\u00A5b"},
+      // Code pages whose converter holds a letter back for a combining mark:
+      // the letter before an undefined byte is kept.
+      {"CP1258", "Ae\x81z", u"Ae\uFFFDz"},
+      {"CP1255", "A\xe9\xff\xe9", u"A\u05D9\uFFFD\u05D9"},
+  };
+  for (const auto& c : cases) {
+    Decoder decoder(c.code_page);
+    ASSERT_TRUE(decoder.ok()) << c.code_page;
+    EXPECT_EQ(decoder.Decode(c.bytes), c.text) << c.code_page;
+  }
 
   Decoder unknown("NO-SUCH-CODE-PAGE");
   EXPECT_FALSE(unknown.ok());
