@@ -2,7 +2,7 @@
 # project, `make test` builds and runs the tests; both install what is missing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
 
 .PHONY: deps build run test sanitize bench clean
 

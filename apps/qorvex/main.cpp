@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/qorvex/allocator_setup.h"
 #include "apps/qorvex/commands.h"
 
 namespace {
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  qorvex::cli::SetUpAllocator();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << kUsage;
