@@ -13,3 +13,14 @@ void SetUpAllocator() {
 }
 
 }  // namespace qorvex::cli
+
+#ifdef QORVEX_WITH_MIMALLOC
+namespace {
+// mimalloc maps its first segment while the libraries are initialised, before
+// main. The dynamic linker runs the executable's .preinit_array before any
+// library's constructor, so the option set from there holds for all memory.
+void SetUpAllocatorBeforeLibraries(int, char**, char**) { qorvex::cli::SetUpAllocator(); }
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kPreinit)(int, char**, char**) =
+    &SetUpAllocatorBeforeLibraries;
+}  // namespace
+#endif
