@@ -33,11 +33,14 @@ std::u16string LowerCase(std::u16string_view text) {
 }
 
 void LowerCaseInto(std::u16string_view text, std::u16string& out) {
+  out.resize(text.size());
+  LowerCaseTo(text, out.data());
+}
+
+void LowerCaseTo(std::u16string_view text, char16_t* const to) {
   const auto& table = Table();
   const size_t n = text.size();
-  out.resize(n);
   const char16_t* const from = text.data();
-  char16_t* const to = out.data();
   // Eight units at a time while they are ASCII, where lower-casing adds 0x20
   // to A-Z; a block holding any other unit goes through the table.
   typedef uint16_t Units __attribute__((vector_size(16)));

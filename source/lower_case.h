@@ -12,6 +12,8 @@ char16_t LowerCodeUnit(char16_t c);
 std::u16string LowerCase(std::u16string_view text);
 // The same into `out`, reusing its memory.
 void LowerCaseInto(std::u16string_view text, std::u16string& out);
+// The same into `out`, which has room for text.size() units.
+void LowerCaseTo(std::u16string_view text, char16_t* out);
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);
 
 }  // namespace qorvex

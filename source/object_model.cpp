@@ -10,7 +10,8 @@ namespace {
 
 // The index key of a procedure: its name lower-cased, a NUL and its kind.
 void WriteProcKey(std::u16string_view name, int16_t kind, char16_t* out) {
-  for (const char16_t c : name) *out++ = LowerCodeUnit(c);
+  LowerCaseTo(name, out);
+  out += name.size();
   *out++ = u'\0';
   *out = static_cast<char16_t>(u'0' + kind);
 }
