@@ -97,7 +97,7 @@ class AnalysisDocument : public Control {
   bool StopRequested() const { return CancelRequested != kVbFalse || run_invalidated_; }
 
  private:
-  void ParseProcedureHeader(std::u16string header);
+  void ParseProcedureHeader(std::u16string_view header);
   int32_t RegisterModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt);
   void CountCallReferences(const std::u16string& text, const std::u16string& PName,
                            int16_t currentmodule, int64_t k);

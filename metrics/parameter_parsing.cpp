@@ -36,10 +36,9 @@ std::u16string_view TextBefore(std::u16string_view text, char16_t delimiter) {
   return text.substr(0, text.find(delimiter));
 }
 
-}  // namespace
-
-std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVal) {
-  std::u16string_view v = TrimBlanks(p);
+// The name a parameter declaration declares, as a view of it.
+std::u16string_view DeclaredName(std::u16string_view declaration, VbBool& isByVal) {
+  std::u16string_view v = TrimBlanks(declaration);
   isByVal = kVbFalse;
   if (BeginsWith(v, u"Optional ")) v = TrimBlanks(v.substr(9));
   if (BeginsWith(v, u"ByVal ")) {
@@ -54,12 +53,18 @@ std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVa
   if (!v.empty() && std::u16string_view(u"%&$@!#").find(v.back()) != std::u16string_view::npos) {
     v.remove_suffix(1);
   }
-  std::u16string rest(v);
+  return v;
+}
+
+}  // namespace
+
+std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVal) {
+  std::u16string rest(DeclaredName(p, isByVal));
   p = rest;
   return rest;
 }
 
-void AnalysisDocument::ParseProcedureHeader(std::u16string header) {
+void AnalysisDocument::ParseProcedureHeader(std::u16string_view header) {
   // The header cut at its first "(" as CutToken cuts it, through views.
   const std::u16string_view whole = header;
   const size_t open = whole.find(u'(');
@@ -75,10 +80,10 @@ void AnalysisDocument::ParseProcedureHeader(std::u16string header) {
     CheckedIncrement(ProcStats.Par, "Par");
     auto entry = std::make_shared<ProcNamesType>();
     const size_t comma = rest.find(u',');
-    std::u16string declaration(rest.substr(0, comma));
+    const std::u16string_view declaration = rest.substr(0, comma);
     rest = comma == std::u16string_view::npos ? std::u16string_view{} : rest.substr(comma + 1);
     VbBool by_val = kVbFalse;
-    entry->Name = LowerCase(RemoveTypeEtc(declaration, by_val));
+    entry->Name = LowerCase(DeclaredName(declaration, by_val));
     rest = TrimBlanks(rest);
     entry->isByVal = by_val;
     entry->used = 0;

@@ -124,7 +124,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
     }
     if (!current.empty() && header_pending) {
       header_pending = false;
-      ParseProcedureHeader(std::u16string(current));
+      ParseProcedureHeader(current);
       if (!continued) continuation.clear();
       continue;
     }
