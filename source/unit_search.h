@@ -11,6 +11,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qorvex {
 
 namespace unit_search_detail {
@@ -20,6 +24,11 @@ typedef int16_t Mask __attribute__((vector_size(16)));
 
 // The first lane of `m` that is set (all ones); 8 when none is.
 inline size_t FirstLane(Mask m) {
+#if defined(__SSE2__)
+  // Two bits a lane, in lane order from the lowest bit.
+  const auto bits = static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(m)));
+  return bits == 0 ? 8 : static_cast<size_t>(std::countr_zero(bits) / 2);
+#else
   uint64_t halves[2];
   std::memcpy(halves, &m, sizeof halves);
   for (int h = 0; h < 2; ++h) {
@@ -30,6 +39,7 @@ inline size_t FirstLane(Mask m) {
     return static_cast<size_t>(4 * h + bit / 16);
   }
   return 8;
+#endif
 }
 
 // The first position at or after `from` whose lane `matches` sets; the
