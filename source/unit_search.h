@@ -35,7 +35,7 @@ inline size_t FirstLane(Mask m) {
     if (halves[h] == 0) continue;
     // Lanes lie in memory order: from the low bits up on a little-endian host.
     const int bit = std::endian::native == std::endian::little ? std::countr_zero(halves[h])
-                                                                : std::countl_zero(halves[h]);
+                                                               : std::countl_zero(halves[h]);
     return static_cast<size_t>(4 * h + bit / 16);
   }
   return 8;

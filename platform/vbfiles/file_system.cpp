@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 namespace qorvex::vbfiles {
 
@@ -18,7 +18,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
   bytes.clear();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    error = std::strerror(errno);
+    error = std::generic_category().message(errno);
     return false;
   }
   struct stat st {};
@@ -40,7 +40,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = std::strerror(errno);
+      error = std::generic_category().message(errno);
       close(fd);
       bytes.clear();
       return false;

@@ -2,11 +2,15 @@
 // directory; whatever fails becomes a message and the rest goes on.
 #include "platform/vbfiles/loader.h"
 
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
-#include "platform/vbfiles/code_module_reader.h"
+#include "platform/vbfiles/component_reader.h"
 #include "platform/vbfiles/conditional_compilation.h"
-#include "platform/vbfiles/decoding.h"
 #include "platform/vbfiles/file_system.h"
 #include "platform/vbfiles/group_file.h"
 #include "platform/vbfiles/lines.h"
@@ -19,23 +23,10 @@ namespace {
 
 using namespace vbfiles;
 
-std::u16string WithoutExtension(std::u16string name) {
-  const size_t dot = name.rfind(u'.');
-  if (dot != std::u16string::npos && dot > 0) name.resize(dot);
-  return name;
-}
-
-// The last segment of a path as written in a project file.
-std::u16string WrittenFileName(const std::u16string& path) {
-  std::u16string p = UnquoteText(path);
-  const size_t slash = p.find_last_of(u"/\\");
-  return slash == std::u16string::npos ? p : p.substr(slash + 1);
-}
-
 class Loader {
  public:
-  explicit Loader(const LoadOptions& options) : decoder_(options.encoding) {
-    if (!decoder_.ok()) {
+  explicit Loader(const LoadOptions& options) : encoding_(options.encoding), reader_(encoding_) {
+    if (!reader_.decoder().ok()) {
       Message(LoadMessage::Kind::kWarning, "--encoding", 0,
               "unknown code page '" + options.encoding + "', reading WINDOWS-1252");
     }
@@ -73,7 +64,7 @@ class Loader {
   bool ReadLines(const std::string& path, std::vector<std::u16string>& lines, std::string& error) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error)) return false;
-    lines = SplitLines(decoder_.Decode(bytes));
+    lines = SplitLines(reader_.decoder().Decode(bytes));
     return true;
   }
 
@@ -117,52 +108,63 @@ class Loader {
     auto project = std::make_shared<VBProject>(name, given);
     const CcConstants constants = ProjectConstants(file.cond_comp ? *file.cond_comp : u"");
     const std::string folder = FolderOf(path);
-    for (const ComponentLine& line : file.components) {
-      std::shared_ptr<VBComponent> component = LoadComponent(line, folder, constants, given);
-      if (component) project->VBComponents().Add(std::move(component));
+    for (LoadedComponent& loaded : ReadComponents(file.components, folder, constants, given)) {
+      if (loaded.message) result_.messages.push_back(std::move(*loaded.message));
+      if (loaded.component) project->VBComponents().Add(std::move(loaded.component));
     }
     result_.projects.push_back(std::move(project));
   }
 
-  std::shared_ptr<VBComponent> LoadComponent(const ComponentLine& line, const std::string& folder,
-                                             const CcConstants& constants,
-                                             const std::string& project_given) {
-    const std::string written = ToUtf8(line.path);
-    const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
-    if (!resolved) {
-      Message(LoadMessage::Kind::kWarning, project_given, line.line, "file not found: " + written);
-      return nullptr;
+  // The components in the order of their lines. Reading a file is most of
+  // the loading, so two readers take the files in turn on two threads where
+  // the machine has two cores; what they give is put in order here, so the
+  // result and its messages do not depend on which thread read what.
+  std::vector<LoadedComponent> ReadComponents(const std::vector<ComponentLine>& lines,
+                                              const std::string& folder,
+                                              const CcConstants& constants,
+                                              const std::string& given) {
+    std::vector<LoadedComponent> loaded(lines.size());
+    std::atomic<size_t> next{0};
+    auto read = [&](ComponentReader& reader) {
+      for (size_t k = next++; k < lines.size(); k = next++) {
+        loaded[k] = reader.Read(lines[k], folder, constants, given);
+      }
+    };
+    if (lines.size() < 2 || std::thread::hardware_concurrency() < 2) {
+      read(reader_);
+      return loaded;
     }
-    std::string error;
-    if (!ReadWholeFile(resolved->open_path, bytes_, error)) {
-      Message(LoadMessage::Kind::kWarning, project_given, line.line,
-              "cannot read " + written + ": " + error);
-      return nullptr;
+    if (!helper_reader_) helper_reader_ = std::make_unique<ComponentReader>(encoding_);
+    std::exception_ptr helper_failure;
+    std::thread helper;
+    try {
+      helper = std::thread([&] {
+        try {
+          read(*helper_reader_);
+        } catch (...) {
+          helper_failure = std::current_exception();
+          next = lines.size();
+        }
+      });
+    } catch (const std::system_error&) {
+      read(reader_);  // no second thread to be had: one reads them all
+      return loaded;
     }
-    if (line.type == kResFile || line.type == kRelatedDocument) {
-      // No code: named by the file name as written, extension kept.
-      return std::make_shared<VBComponent>(WrittenFileName(line.path), line.type,
-                                           CodeModuleContent{}, resolved->relative);
+    try {
+      read(reader_);
+    } catch (...) {
+      next = lines.size();
+      helper.join();
+      throw;
     }
-    ModuleFile module = ReadCodeModule(decoder_.Decode(bytes_, text_), constants);
-    std::u16string name;
-    if (module.vb_name) {
-      name = *module.vb_name;
-    } else if (!line.name.empty()) {
-      name = line.name;
-    } else {
-      name = WithoutExtension(WrittenFileName(line.path));
-    }
-    const int16_t type =
-        (line.type == kForm && module.mdi_form) ? int16_t{kMDIForm} : line.type;
-    return std::make_shared<VBComponent>(std::move(name), type, std::move(module.content),
-                                         resolved->relative);
+    helper.join();
+    if (helper_failure) std::rethrow_exception(helper_failure);
+    return loaded;
   }
 
-  Decoder decoder_;
-  // The component file being read and its text; their memory serves every file.
-  std::string bytes_;
-  std::u16string text_;
+  const std::string encoding_;
+  ComponentReader reader_;                          // also decodes the project and group files
+  std::unique_ptr<ComponentReader> helper_reader_;  // made when first needed
   LoadResult result_;
   std::unordered_set<std::string> seen_;
 };

@@ -37,6 +37,12 @@ std::u16string UnquoteText(std::u16string_view text) {
   return std::u16string(text);
 }
 
+std::u16string WithoutExtension(std::u16string name) {
+  const size_t dot = name.rfind(u'.');
+  if (dot != std::u16string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
 bool SplitKeyValue(const std::u16string& line, std::u16string& key, std::u16string& value) {
   const size_t eq = line.find(u'=');
   if (eq == std::u16string::npos) return false;

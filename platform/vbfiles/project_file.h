@@ -11,10 +11,10 @@
 namespace qorvex::vbfiles {
 
 struct ComponentLine {
-  int16_t type = 0;      // kForm for every Form line; kMDIForm is decided by its file
-  std::u16string name;   // before the ';' of a Module or Class line, else empty
-  std::u16string path;   // as written (quotes still on)
-  int64_t line = 0;      // line in the .vbp
+  int16_t type = 0;     // kForm for every Form line; kMDIForm is decided by its file
+  std::u16string name;  // before the ';' of a Module or Class line, else empty
+  std::u16string path;  // as written (quotes still on)
+  int64_t line = 0;     // line in the .vbp
 };
 
 struct ProjectFile {
@@ -35,5 +35,7 @@ ProjectFile ParseProjectFile(const std::vector<std::u16string>& lines);
 bool SplitKeyValue(const std::u16string& line, std::u16string& key, std::u16string& value);
 
 std::u16string UnquoteText(std::u16string_view text);
+// A file name without the extension behind its last dot (a leading dot stays).
+std::u16string WithoutExtension(std::u16string name);
 
 }  // namespace qorvex::vbfiles

@@ -22,7 +22,8 @@ LoadResult Load(std::vector<std::string> inputs, const std::string& encoding = "
 
 std::string Names(const VBProject& project) {
   std::string out;
-  for (const auto& c : const_cast<VBProject&>(project).VBComponents()) out += ToUtf8(c->Name()) + " ";
+  for (const auto& c : const_cast<VBProject&>(project).VBComponents())
+    out += ToUtf8(c->Name()) + " ";
   return out;
 }
 
@@ -68,7 +69,8 @@ TEST(LoaderTest, GroupsLoadEachProjectOnceAndReportWhatFails) {
 
 TEST(LoaderTest, DirectoriesInByteOrderWithoutFollowingLinks) {
   ScratchDir dir;
-  for (const char* p : {"b.VBP", "a/z.vbp", "A.vbp", "a/deeper/y.Vbp"}) dir.Write(p, "Type=Exe\r\n");
+  for (const char* p : {"b.VBP", "a/z.vbp", "A.vbp", "a/deeper/y.Vbp"})
+    dir.Write(p, "Type=Exe\r\n");
   dir.Write("notes.txt", "Type=Exe\r\n");
   ASSERT_EQ(symlink((dir.path() + "/a").c_str(), (dir.path() + "/link").c_str()), 0);
 
@@ -88,9 +90,9 @@ TEST(LoaderTest, PathsMatchSegmentsWithoutRegardToCase) {
   dir.Write("Lib/exact.BAS", "Dim other\r\n");
   const std::string vbp = dir.Write("p/P.vbp",
                                     "Type=Exe\r\n"
-                                    "Module=A; ..\\MOD.BAS\r\n"         // first entry in byte order
+                                    "Module=A; ..\\MOD.BAS\r\n"  // first entry in byte order
                                     "Module=B; \"..\\Lib\\Exact.bas\"\r\n"  // exists as written
-                                    "Module=C; C:\\Windows\\x.bas\r\n"  // drive letter: missing
+                                    "Module=C; C:\\Windows\\x.bas\r\n"      // drive letter: missing
                                     "Module=D; ..\\nope\\mod.bas\r\n");
   const LoadResult r = Load({vbp});
   ASSERT_EQ(r.projects.size(), 1u);
@@ -136,7 +138,8 @@ TEST(LoaderTest, BrokenInputsAreMessagesAndTheRestLoads) {
   const std::string junk_bytes("\0\xFF\"\x1A\r\r\n\xC3\x28 Sub \0 End Sub _\n\x80\"", 24);
   dir.Write("junk.bas", junk_bytes);
   dir.Write("quotes.bas", "Dim a, \"b, c\r\nSub After(\"x)\r\nEnd Sub\r\n");
-  dir.Write("designer.frm", "VERSION 5.00\r\nBegin VB.Form F\r\n  Begin VB.Label L\r\nEnd\r\nSub Hidden()\r\n");
+  dir.Write("designer.frm",
+            "VERSION 5.00\r\nBegin VB.Form F\r\n  Begin VB.Label L\r\nEnd\r\nSub Hidden()\r\n");
   const std::string good = dir.Write("Good.vbp",
                                      "Type=Exe\r\nModule=junk.bas\r\nModule=quotes.bas\r\n"
                                      "Form=designer.frm\r\n");
@@ -153,6 +156,45 @@ TEST(LoaderTest, BrokenInputsAreMessagesAndTheRestLoads) {
   EXPECT_EQ(c.Item(2)->CodeModule().Procedures().size(), 1u);
   // A designer block never closed hides the rest of the file.
   EXPECT_EQ(c.Item(3)->CodeModule().CountOfLines(), 0);
+}
+
+// The files are read on more than one thread: components and messages still
+// come in the order of the project's lines, whichever file took longest.
+TEST(LoaderTest, ManyComponentsKeepTheOrderOfTheirLines) {
+  ScratchDir dir;
+  std::string vbp = "Type=Exe\r\n";
+  std::string expected_names;
+  std::vector<int64_t> expected_lines;
+  for (int k = 1; k <= 60; ++k) {
+    const std::string name = "M" + std::to_string(k);
+    vbp += "Module=" + name + "; " + name + ".bas\r\n";
+    const int64_t line = k + 1;
+    if (k % 7 == 0) {
+      expected_lines.push_back(line);  // never written: a warning in its place
+    } else if (k % 11 == 0) {
+      dir.Write(name + ".bas/inner.txt", "x");  // a folder where the file should be
+      expected_lines.push_back(line);
+    } else {
+      // Sizes that differ by far, so that the threads finish out of turn.
+      std::string body = "Attribute VB_Name = \"" + name + "\"\r\n";
+      for (int l = 0; l < (k % 3 == 0 ? 3000 : 2); ++l)
+        body += "Sub P" + std::to_string(l) + "()\r\nEnd Sub\r\n";
+      dir.Write(name + ".bas", body);
+      expected_names += name + " ";
+    }
+  }
+  const std::string project = dir.Write("Many.vbp", vbp);
+  const LoadResult r = Load({project});
+  ASSERT_EQ(r.projects.size(), 1u);
+  EXPECT_EQ(Names(*r.projects[0]), expected_names);
+  std::vector<int64_t> lines;
+  for (const LoadMessage& m : r.messages) {
+    EXPECT_EQ(m.kind, LoadMessage::Kind::kWarning);
+    EXPECT_EQ(m.file, project);
+    lines.push_back(m.line);
+  }
+  EXPECT_EQ(lines, expected_lines);
+  EXPECT_EQ(r.projects[0]->VBComponents().Item(3)->CodeModule().Procedures().size(), 3000u);
 }
 
 }  // namespace

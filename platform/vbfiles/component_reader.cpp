@@ -1,0 +1,55 @@
+#include "platform/vbfiles/component_reader.h"
+
+#include "platform/vbfiles/code_module_reader.h"
+#include "platform/vbfiles/file_system.h"
+#include "platform/vbfiles/path_resolution.h"
+#include "source/utf.h"
+
+namespace qorvex::vbfiles {
+namespace {
+
+// The last segment of a path as written in a project file.
+std::u16string WrittenFileName(const std::u16string& path) {
+  std::u16string p = UnquoteText(path);
+  const size_t slash = p.find_last_of(u"/\\");
+  return slash == std::u16string::npos ? p : p.substr(slash + 1);
+}
+
+}  // namespace
+
+LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::string& folder,
+                                      const CcConstants& constants,
+                                      const std::string& project_given) {
+  auto warning = [&](std::string text) {
+    return LoadedComponent{nullptr, LoadMessage{LoadMessage::Kind::kWarning, project_given,
+                                                line.line, std::move(text)}};
+  };
+  const std::string written = ToUtf8(line.path);
+  const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
+  if (!resolved) return warning("file not found: " + written);
+  std::string error;
+  if (!ReadWholeFile(resolved->open_path, bytes_, error)) {
+    return warning("cannot read " + written + ": " + error);
+  }
+  if (line.type == kResFile || line.type == kRelatedDocument) {
+    // No code: named by the file name as written, extension kept.
+    return {std::make_shared<VBComponent>(WrittenFileName(line.path), line.type,
+                                          CodeModuleContent{}, resolved->relative),
+            std::nullopt};
+  }
+  ModuleFile module = ReadCodeModule(decoder_.Decode(bytes_, text_), constants);
+  std::u16string name;
+  if (module.vb_name) {
+    name = *module.vb_name;
+  } else if (!line.name.empty()) {
+    name = line.name;
+  } else {
+    name = WithoutExtension(WrittenFileName(line.path));
+  }
+  const int16_t type = (line.type == kForm && module.mdi_form) ? int16_t{kMDIForm} : line.type;
+  return {std::make_shared<VBComponent>(std::move(name), type, std::move(module.content),
+                                        resolved->relative),
+          std::nullopt};
+}
+
+}  // namespace qorvex::vbfiles
