@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "metrics/coupling_matrix.h"
-#include "metrics/name_hash_map.h"
+#include "source/name_hash_map.h"
 #include "metrics/name_registry.h"
 
 namespace qorvex {

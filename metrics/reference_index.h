@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "metrics/name_hash_map.h"
+#include "source/name_hash_map.h"
 #include "metrics/name_registry.h"
 #include "source/text_primitives.h"
 

@@ -36,23 +36,24 @@ CellWriter::CellWriter(ListView& table, const std::u16string& header, bool by_se
     units += item.Text().size() + (by_second_key ? 1 + item.SubItem(1).size() : 0);
   }
   keys_.reserve(units);
-  rows_.reserve(static_cast<size_t>(table.RowCount()));
   std::u16string lowered;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     ListItem& item = table.Row(r);
     const size_t begin = keys_.size();
     if (by_second_key) LowerCaseInto(item.SubItem(1), lowered);
     AppendKey(keys_, item.Text(), lowered);
-    rows_.emplace(std::u16string_view(keys_).substr(begin), &item);  // keeps a key's first row
+    const std::u16string_view key = std::u16string_view(keys_).substr(begin);
+    rows_.Insert(key, HashName(key), &item);  // keeps a key's first row
   }
 }
 
 void CellWriter::Set(const std::u16string& key, const std::u16string& key2,
                      const std::u16string& value) {
   if (column_ == 0) return;
-  const auto it = rows_.find(Key(key, key2));
-  if (it == rows_.end()) return;
-  it->second->SetSubItem(column_ - 1, value);
+  const std::u16string_view k = Key(key, key2);
+  ListItem* const* row = rows_.Find(k, HashName(k));
+  if (row == nullptr) return;
+  (*row)->SetSubItem(column_ - 1, value);
 }
 
 }  // namespace qorvex

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/controls/list_view.h"
+#include "source/name_hash_map.h"
 
 namespace qorvex {
 
@@ -32,7 +32,7 @@ class CellWriter {
   bool by_second_key_;
   std::u16string keys_;  // the keys of all rows, one after another
   std::u16string key_;
-  std::unordered_map<std::u16string_view, ListItem*> rows_;  // views of keys_
+  NameHashMap<ListItem*> rows_;  // views of keys_
 };
 
 }  // namespace qorvex
