@@ -64,6 +64,26 @@ void AddDepth(int16_t& depth, int16_t delta) {
   depth = CheckedAdd<int16_t>(depth, delta, "nesting depth");
 }
 
+// The next quote, colon, "Th" or "El" at or after `from`: only these can
+// begin a literal or end a statement. A "T" or "E" whose next unit the
+// search does not see (the last lane of a block, a line shorter than a
+// block) is taken as well; the caller compares the words anyway.
+size_t FindStatementMark(std::u16string_view line, size_t from) {
+  using unit_search_detail::Mask;
+  using unit_search_detail::Units;
+  if (line.size() < 8) return FindUnit(line, from, u'"', u':', u'T', u'E');
+  return unit_search_detail::Scan(line, from, [](Units v) {
+    const Mask zero = {};
+    const Mask last_lane = {0, 0, 0, 0, 0, 0, 0, -1};
+    // Lane k of `next_is_h` tells whether lane k + 1 holds an "h".
+    const Mask next_is_h = __builtin_shufflevector(Mask(v == u'h'), zero, 1, 2, 3, 4, 5, 6, 7, 8);
+    const Mask next_is_l = __builtin_shufflevector(Mask(v == u'l'), zero, 1, 2, 3, 4, 5, 6, 7, 8);
+    const Mask t = v == u'T', e = v == u'E';
+    return Mask((v == u'"') | (v == u':') | (t & (next_is_h | last_lane)) |
+                (e & (next_is_l | last_lane)));
+  });
+}
+
 // Where the statements of a logical line end: at colons outside string
 // literals, and behind every "Then " and "Else ", where a single-line If
 // falls apart into its statements (the colon that the IDE's reading inserts
@@ -83,7 +103,7 @@ void ForEachStatement(std::u16string_view line, F f) {
   };
   // Only quotes, colons and the first letters of the two words need a look.
   size_t i = 0;
-  while (!done && (i = FindUnit(line, i, u'"', u':', u'T', u'E')) < line.size()) {
+  while (!done && (i = FindStatementMark(line, i)) < line.size()) {
     const char16_t c = line[i];
     if (c == u'"') {
       i = FindUnit(line, i + 1, u'"') + 1;  // behind the literal's closing quote
