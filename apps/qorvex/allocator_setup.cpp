@@ -1,26 +1,20 @@
-#include "apps/qorvex/allocator_setup.h"
-
+// Memory allocation settings of the command, made before anything allocates.
+//
+// A million-line project keeps about 150 MB of text, lines and tables alive.
+// Faulting that in page by page of 4 KiB costs about a fifth of the run, so
+// when the command is linked with mimalloc it asks for 2 MiB pages (the
+// kernel's transparent huge pages). Without mimalloc this file is empty.
 #ifdef QORVEX_WITH_MIMALLOC
 #include <mimalloc.h>
-#endif
 
-namespace qorvex::cli {
-
-void SetUpAllocator() {
-#ifdef QORVEX_WITH_MIMALLOC
-  mi_option_enable(mi_option_large_os_pages);
-#endif
-}
-
-}  // namespace qorvex::cli
-
-#ifdef QORVEX_WITH_MIMALLOC
 namespace {
+
 // mimalloc maps its first segment while the libraries are initialised, before
 // main. The dynamic linker runs the executable's .preinit_array before any
 // library's constructor, so the option set from there holds for all memory.
-void SetUpAllocatorBeforeLibraries(int, char**, char**) { qorvex::cli::SetUpAllocator(); }
-[[gnu::used, gnu::section(".preinit_array")]] void (*const kPreinit)(int, char**, char**) =
-    &SetUpAllocatorBeforeLibraries;
+void UseLargePages(int, char**, char**) { mi_option_enable(mi_option_large_os_pages); }
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kUseLargePages)(int, char**, char**) =
+    &UseLargePages;
+
 }  // namespace
 #endif

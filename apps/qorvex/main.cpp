@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/qorvex/allocator_setup.h"
 #include "apps/qorvex/commands.h"
 
 namespace {
@@ -29,7 +28,6 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  qorvex::cli::SetUpAllocator();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << kUsage;
