@@ -11,7 +11,8 @@ namespace {
 
 // mimalloc maps its first segment while the libraries are initialised, before
 // main. The dynamic linker runs the executable's .preinit_array before any
-// library's constructor, so the option set from there holds for all memory.
+// library's constructor, so the option set from there holds from the first
+// segment on.
 void UseLargePages(int, char**, char**) { mi_option_enable(mi_option_large_os_pages); }
 [[gnu::used, gnu::section(".preinit_array")]] void (*const kUseLargePages)(int, char**, char**) =
     &UseLargePages;
