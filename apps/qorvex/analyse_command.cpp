@@ -90,7 +90,8 @@ std::string ListEntries(const ComboBox& list, int64_t from) {
 std::vector<TableToPrint::Location> ProcedureLocations(QorvexDoc& doc) {
   std::vector<TableToPrint::Location> locations;
   const ListView& table = doc.ListViewResult(1);
-  std::shared_ptr<VBProject> project = doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
+  std::shared_ptr<VBProject> project =
+      doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ListItem& row = table.Row(r);
     TableToPrint::Location location;
@@ -110,46 +111,45 @@ std::vector<TableToPrint::Location> ProcedureLocations(QorvexDoc& doc) {
   return locations;
 }
 
-}  // namespace
-
-int RunAnalyse(const std::vector<std::string>& args) {
-  const std::optional<AnalyseOptions> options = ParseOptions(args);
-  if (!options) return kExitUsage;
-
-  LoadOptions load_options;
-  load_options.encoding = options->encoding;
-  LoadResult loaded = LoadInputs(options->paths, load_options);
-  PrintLoadMessages(loaded.messages);
-  if (loaded.projects.empty()) {
-    PrintError("no project could be loaded");
-    return kExitUsage;
+// What a measurement holds: the environment with its projects, the window
+// and what it runs on.
+struct Session {
+  explicit Session(bool show_progress) : doc(runtime), pump(doc, show_progress) {
+    runtime.events = &pump;
+    runtime.messages = &messages;
   }
-  auto vbe = std::make_shared<VBE>();
-  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
-
   UiRuntime runtime;
-  QorvexDoc doc(runtime);
-  CliEventPump pump(doc, !options->quiet && isatty(STDERR_FILENO) != 0);
-  runtime.events = &pump;
+  QorvexDoc doc;
+  CliEventPump pump;
   RecordingMessageBox messages;
-  runtime.messages = &messages;
-  doc.InitDoc(vbe, nullptr);
+};
 
-  if (options->project && !SelectEntry(doc.ComboProjekt, FromUtf8(*options->project))) {
-    PrintError("no project named \"" + *options->project +
+// Keeps the session reachable until the process ends, never destroyed: the
+// objects of a million-line project take longer to destroy one by one than
+// the rest of the exit, and the operating system takes the memory back whole.
+void LeaveToExit(std::unique_ptr<Session> session) {
+  static auto* const kept = new std::vector<std::unique_ptr<Session>>;
+  kept->push_back(std::move(session));
+}
+
+// Selects, runs and prints; the exit status.
+int Measure(Session& session, const AnalyseOptions& options) {
+  QorvexDoc& doc = session.doc;
+  if (options.project && !SelectEntry(doc.ComboProjekt, FromUtf8(*options.project))) {
+    PrintError("no project named \"" + *options.project +
                "\"; projects: " + ListEntries(doc.ComboProjekt, 0));
     return kExitUsage;
   }
-  if (options->module && !SelectEntry(doc.ComboModul, FromUtf8(*options->module))) {
-    PrintError("no module named \"" + *options->module +
-               "\" in project \"" + ToUtf8(doc.ComboProjekt.List(doc.ComboProjekt.ListIndex())) +
+  if (options.module && !SelectEntry(doc.ComboModul, FromUtf8(*options.module))) {
+    PrintError("no module named \"" + *options.module + "\" in project \"" +
+               ToUtf8(doc.ComboProjekt.List(doc.ComboProjekt.ListIndex())) +
                "\"; modules: " + ListEntries(doc.ComboModul, 1));
     return kExitUsage;
   }
 
   InstallInterruptHandler();
   doc.C_Analyse.Press();
-  pump.Finish();
+  session.pump.Finish();
 
   if (doc.LastFailure()) {
     const auto& failure = *doc.LastFailure();
@@ -172,16 +172,16 @@ int RunAnalyse(const std::vector<std::string>& args) {
   } kTables[] = {{"procedures", 1}, {"averages", 2}, {"modules", 3}};
   std::vector<TableToPrint> tables;
   for (const auto& t : kTables) {
-    if (options->table && *options->table != t.name) continue;
+    if (options.table && *options.table != t.name) continue;
     TableToPrint print{doc.TabStrip1.TabCaption(t.index), &doc.ListViewResult(t.index), {}};
-    if (t.index == 1 && options->format == "json") print.locations = ProcedureLocations(doc);
+    if (t.index == 1 && options.format == "json") print.locations = ProcedureLocations(doc);
     tables.push_back(std::move(print));
   }
 
   std::string text;
-  if (options->format == "tsv") {
-    text = FormatTsv(tables, !options->table.has_value());
-  } else if (options->format == "json") {
+  if (options.format == "tsv") {
+    text = FormatTsv(tables, !options.table.has_value());
+  } else if (options.format == "json") {
     text = FormatJson(doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()),
                       doc.ComboModul.List(doc.ComboModul.ListIndex()), tables);
   } else {
@@ -191,7 +191,31 @@ int RunAnalyse(const std::vector<std::string>& args) {
     PrintError("cancelled");
     return kExitCancelled;
   }
-  return WriteOutput(options->output, text) ? kExitOk : kExitFailed;
+  return WriteOutput(options.output, text) ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
+  const std::optional<AnalyseOptions> options = ParseOptions(args);
+  if (!options) return kExitUsage;
+
+  LoadOptions load_options;
+  load_options.encoding = options->encoding;
+  LoadResult loaded = LoadInputs(options->paths, load_options);
+  PrintLoadMessages(loaded.messages);
+  if (loaded.projects.empty()) {
+    PrintError("no project could be loaded");
+    return kExitUsage;
+  }
+  auto vbe = std::make_shared<VBE>();
+  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
+
+  auto session = std::make_unique<Session>(!options->quiet && isatty(STDERR_FILENO) != 0);
+  session->doc.InitDoc(vbe, nullptr);
+  const int status = Measure(*session, *options);
+  if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));
+  return status;
 }
 
 }  // namespace qorvex::cli

@@ -13,7 +13,11 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitCancelled = 130;
 
+// How a subcommand's objects end: destroyed before it returns, or left to
+// the end of the process, which gives their memory back whole.
+enum class Teardown { kDestroy, kLeftToExit };
+
 int RunInspect(const std::vector<std::string>& args);
-int RunAnalyse(const std::vector<std::string>& args);
+int RunAnalyse(const std::vector<std::string>& args, Teardown teardown = Teardown::kDestroy);
 
 }  // namespace qorvex::cli

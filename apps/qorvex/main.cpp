@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qorvex analyse [options] PATH...   measure a project, print the result tables\n"
-    "       qorvex inspect [options] PATH...   print the object model as the environment presents it\n"
+    "       qorvex inspect [options] PATH...   print the object model as the environment presents "
+    "it\n"
     "       qorvex --help | --version\n"
     "\n"
     "PATH is a .vbp, a .vbg or a directory holding .vbp files.\n"
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     std::cout << "qorvex 0.1.0\n";
     return qorvex::cli::kExitOk;
   }
-  if (command == "analyse") return qorvex::cli::RunAnalyse(args);
+  if (command == "analyse")
+    return qorvex::cli::RunAnalyse(args, qorvex::cli::Teardown::kLeftToExit);
   if (command == "inspect") return qorvex::cli::RunInspect(args);
   std::cerr << "qorvex: unknown command '" << command << "'\n" << kUsage;
   return qorvex::cli::kExitUsage;

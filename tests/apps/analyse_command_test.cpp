@@ -12,16 +12,17 @@ namespace qorvex::testing {
 namespace {
 
 std::vector<VbModule> TwoModules() {
-  return {{"Module", "A", "Public gA As Long\n' note\nPublic Sub PA()\n    PB\n    gA = 1\nEnd Sub\n"},
-          {"Module", "B", "Public Sub PB()\n    PA\nEnd Sub\n"}};
+  return {
+      {"Module", "A", "Public gA As Long\n' note\nPublic Sub PA()\n    PB\n    gA = 1\nEnd Sub\n"},
+      {"Module", "B", "Public Sub PB()\n    PA\nEnd Sub\n"}};
 }
 
 class AnalyseCommandTest : public ::testing::Test {
  protected:
   // Runs the command with -o into a temporary file and returns its status.
-  int Run(std::vector<std::string> args) {
+  int Run(std::vector<std::string> args, cli::Teardown teardown = cli::Teardown::kDestroy) {
     args.insert(args.begin(), {"-o", out_.string(), "-q"});
-    return cli::RunAnalyse(args);
+    return cli::RunAnalyse(args, teardown);
   }
   std::string Output() const {
     std::ifstream in(out_, std::ios::binary);
@@ -29,8 +30,8 @@ class AnalyseCommandTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  std::filesystem::path out_ =
-      std::filesystem::temp_directory_path() / ("qorvex-analyse-" + std::to_string(::getpid()) + ".out");
+  std::filesystem::path out_ = std::filesystem::temp_directory_path() /
+                               ("qorvex-analyse-" + std::to_string(::getpid()) + ".out");
   void TearDown() override { std::filesystem::remove(out_); }
 };
 
@@ -52,6 +53,20 @@ TEST_F(AnalyseCommandTest, TsvOfOneTableAndOfAllThree) {
   EXPECT_EQ(all.substr(all.size() - 2), "\t\n");  // no empty line after the last table
 }
 
+// The command itself leaves its objects to the end of the process: what it
+// prints and returns is the same, also when it stops early.
+TEST_F(AnalyseCommandTest, LeavingObjectsToTheExitChangesNoResult) {
+  TempProject project(TwoModules());
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--format", "json", project.Vbp().string()},
+        std::vector<std::string>{"--module", "Nowhere", project.Vbp().string()}}) {
+    const int destroyed = Run(args);
+    const std::string printed = Output();
+    EXPECT_EQ(Run(args, cli::Teardown::kLeftToExit), destroyed);
+    EXPECT_EQ(Output(), printed);
+  }
+}
+
 TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
   TempProject project(TwoModules());
   ASSERT_EQ(Run({"--table", "modules", project.Vbp().string()}), 0);
@@ -67,7 +82,8 @@ TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
   EXPECT_NE(json.find("\"project\": \"Test\""), std::string::npos);
   EXPECT_NE(json.find("\"module\": \"A\""), std::string::npos);
   EXPECT_NE(json.find("{\"title\": \"Par\", \"alignment\": \"right\"}"), std::string::npos);
-  EXPECT_NE(json.find("[\"A\", \"PA\", \"0\", \"1\", \"0\", \"4\", \"2\", \"20%\", \"0%\", \"15\", \"0\", \"1\", \"0\"]"),
+  EXPECT_NE(json.find("[\"A\", \"PA\", \"0\", \"1\", \"0\", \"4\", \"2\", \"20%\", \"0%\", \"15\", "
+                      "\"0\", \"1\", \"0\"]"),
             std::string::npos);
   // PA's header is file line 4: the VB_Name line is hidden.
   EXPECT_NE(json.find("{\"file\": \"A.bas\", \"line\": 4}"), std::string::npos);
@@ -96,7 +112,8 @@ TEST_F(AnalyseCommandTest, ExitStatuses) {
 
   std::string calls = "Public Sub Caller()\n";
   for (int i = 0; i < 32768; ++i) calls += "    Foo\n";
-  TempProject overflow({{"Module", "A", "Public Sub Foo()\nEnd Sub\n"}, {"Module", "B", calls + "End Sub\n"}});
+  TempProject overflow(
+      {{"Module", "A", "Public Sub Foo()\nEnd Sub\n"}, {"Module", "B", calls + "End Sub\n"}});
   std::filesystem::remove(out_);
   EXPECT_EQ(Run({overflow.Vbp().string()}), 1);
   EXPECT_FALSE(std::filesystem::exists(out_));  // nothing written
