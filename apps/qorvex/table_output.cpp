@@ -58,14 +58,14 @@ std::string JsonString(const std::u16string& text) {
 }  // namespace
 
 std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_captions) {
-  // Room for the cells as if they were ASCII, with their tabs and line ends:
-  // the text of a large project is not copied over and over as it grows.
+  // Room for cells of a few units each, with their tabs and line ends, told
+  // by the size of the tables alone: measuring every cell first would read
+  // all rows twice.
   size_t estimate = 0;
   for (const TableToPrint& print : tables) {
     const ListView& table = *print.table;
-    for (int64_t r = 1; r <= table.RowCount(); ++r) {
-      for (int64_t c = 1; c <= table.ColumnCount(); ++c) estimate += table.Row(r).Cell(c).size() + 1;
-    }
+    estimate +=
+        static_cast<size_t>(table.RowCount()) * static_cast<size_t>(table.ColumnCount() + 1) * 6;
   }
   std::string out;
   out.reserve(estimate + 4096);
@@ -106,7 +106,8 @@ std::string FormatText(const std::vector<TableToPrint>& tables) {
     }
     std::vector<size_t> widths(static_cast<size_t>(table.ColumnCount()), 0);
     for (const auto& line : lines) {
-      for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
+      for (size_t c = 0; c < line.size(); ++c)
+        widths[c] = std::max(widths[c], DisplayWidth(line[c]));
     }
     for (const auto& line : lines) {
       std::string text;
@@ -125,8 +126,8 @@ std::string FormatText(const std::vector<TableToPrint>& tables) {
 
 std::string FormatJson(const std::u16string& project, const std::u16string& module,
                        const std::vector<TableToPrint>& tables) {
-  std::string out = "{\n  \"project\": " + JsonString(project) + ",\n  \"module\": " +
-                    JsonString(module) + ",\n  \"tables\": [";
+  std::string out = "{\n  \"project\": " + JsonString(project) +
+                    ",\n  \"module\": " + JsonString(module) + ",\n  \"tables\": [";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += t == 0 ? "\n" : ",\n";
