@@ -117,7 +117,7 @@ class Loader {
 
   // The components in the order of their lines. Reading a file is most of
   // the loading, so two readers take the files in turn on two threads where
-  // the machine has two cores; what they give is put in order here, so the
+  // the machine has more than one core; what they give is put in order here, so the
   // result and its messages do not depend on which thread read what.
   std::vector<LoadedComponent> ReadComponents(const std::vector<ComponentLine>& lines,
                                               const std::string& folder,
@@ -134,12 +134,14 @@ class Loader {
       read(reader_);
       return loaded;
     }
-    if (!helper_reader_) helper_reader_ = std::make_unique<ComponentReader>(encoding_);
     std::exception_ptr helper_failure;
     std::thread helper;
     try {
       helper = std::thread([&] {
         try {
+          // Made on its own thread: building its decoder takes a few
+          // milliseconds that the first thread spends reading.
+          if (!helper_reader_) helper_reader_ = std::make_unique<ComponentReader>(encoding_);
           read(*helper_reader_);
         } catch (...) {
           helper_failure = std::current_exception();
