@@ -9,8 +9,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qorvex analyse [options] PATH...   measure a project, print the result tables\n"
-    "       qorvex inspect [options] PATH...   print the object model as the environment presents "
-    "it\n"
+    "       qorvex inspect [options] PATH...   print the object model as the environment presents it\n"
     "       qorvex --help | --version\n"
     "\n"
     "PATH is a .vbp, a .vbg or a directory holding .vbp files.\n"
