@@ -128,9 +128,9 @@ void ClassifyStatements(std::u16string_view logical_line, int16_t& depth, int32_
   int16_t single_line_ifs = 0;
   ForEachStatement(logical_line, [&](std::u16string_view statement, std::u16string_view rest) {
     // The first word up to the first blank, and the rest behind that blank.
-    const size_t blank = statement.find(u' ');
+    const size_t blank = FindUnit(statement, 0, u' ');
     const std::u16string_view w = statement.substr(0, blank);
-    const std::u16string_view r = blank == std::u16string_view::npos
+    const std::u16string_view r = blank == statement.size()
                                       ? std::u16string_view{}
                                       : TrimBlanks(statement.substr(blank + 1));
 
