@@ -47,17 +47,18 @@ std::u16string_view Decoder::Decode(std::string_view bytes, std::u16string& buff
     char16_t* const out = room(n);
     return {out, DecodeUtf8Lenient(bytes, out)};
   }
+  if (table_) {
+    // A single-byte code page: its table widens ASCII sixteen bytes at a time.
+    char16_t* const out = room(n);
+    DecodeSingleByte(*table_, bytes, out);
+    return {out, n};
+  }
   if ((kind == Utf8Kind::kAscii && ascii_identical_) || !converter_) {
     // ASCII as it is; without any converter, everything else is replaced.
     char16_t* const out = room(n);
     for (size_t i = 0; i < n; ++i) {
       out[i] = static_cast<unsigned char>(bytes[i]) < 0x80 ? static_cast<char16_t>(bytes[i]) : 0xFFFD;
     }
-    return {out, n};
-  }
-  if (table_) {
-    char16_t* const out = room(n);
-    DecodeSingleByte(*table_, bytes, out);
     return {out, n};
   }
   buffer = converter_->Convert(bytes);
