@@ -28,16 +28,16 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
   const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
   if (!resolved) return warning("file not found: " + written);
   std::string error;
-  if (!ReadWholeFile(resolved->open_path, bytes_, error)) {
-    return warning("cannot read " + written + ": " + error);
-  }
+  const std::optional<std::string_view> bytes =
+      ReadWholeFileInto(resolved->open_path, bytes_, error);
+  if (!bytes) return warning("cannot read " + written + ": " + error);
   if (line.type == kResFile || line.type == kRelatedDocument) {
     // No code: named by the file name as written, extension kept.
     return {std::make_shared<VBComponent>(WrittenFileName(line.path), line.type,
                                           CodeModuleContent{}, resolved->relative),
             std::nullopt};
   }
-  ModuleFile module = ReadCodeModule(decoder_.Decode(bytes_, text_), constants);
+  ModuleFile module = ReadCodeModule(decoder_.Decode(*bytes, text_), constants);
   std::u16string name;
   if (module.vb_name) {
     name = *module.vb_name;

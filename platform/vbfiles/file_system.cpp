@@ -8,49 +8,57 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 #include <climits>
 #include <cstdlib>
+#include <system_error>
 
 namespace qorvex::vbfiles {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
   bytes.clear();
+  const std::optional<std::string_view> read = ReadWholeFileInto(path, bytes, error);
+  bytes.resize(read ? read->size() : 0);
+  return read.has_value();
+}
+
+std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
+                                                  std::string& error) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = std::generic_category().message(errno);
-    return false;
+    return std::nullopt;
   }
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     error = S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file";
     close(fd);
-    return false;
+    return std::nullopt;
   }
-  // Read straight into the string, asking for one byte more than the file's
+  // Read straight into the buffer, asking for one byte more than the file's
   // size: a read of a file with a size that comes back short has reached its
   // end, so one read is enough. A file that grows meanwhile is still read to
   // its end; one without a size (procfs) is read until read() says so.
+  const auto room = [&buffer](size_t bytes) {
+    if (buffer.size() < bytes) buffer.resize(bytes);  // only what is new is filled
+  };
   size_t used = 0;
-  bytes.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+  room(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
   for (;;) {
-    if (used == bytes.size()) bytes.resize(2 * bytes.size());
-    const size_t wanted = bytes.size() - used;
-    const ssize_t n = read(fd, bytes.data() + used, wanted);
+    if (used == buffer.size()) room(2 * buffer.size());
+    const size_t wanted = buffer.size() - used;
+    const ssize_t n = read(fd, buffer.data() + used, wanted);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       error = std::generic_category().message(errno);
       close(fd);
-      bytes.clear();
-      return false;
+      return std::nullopt;
     }
     used += static_cast<size_t>(n);
     if (st.st_size > 0 && static_cast<size_t>(n) < wanted) break;
   }
-  bytes.resize(used);
   close(fd);
-  return true;
+  return std::string_view(buffer.data(), used);
 }
 
 bool PathExists(const std::string& path) {

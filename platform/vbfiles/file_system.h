@@ -1,13 +1,20 @@
 // The few POSIX file operations the loader needs, with errors as text.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorvex::vbfiles {
 
 // Reads the whole file; on failure returns false and sets `error`.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+// The same into `buffer`, which only ever grows, so that its memory serves
+// file after file without being cleared for each; the bytes are its
+// beginning, valid until it changes. Nothing, with `error` set, on failure.
+std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
+                                                  std::string& error);
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);  // follows symbolic links

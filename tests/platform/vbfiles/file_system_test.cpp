@@ -1,0 +1,43 @@
+// Reading files into a buffer that serves file after file.
+#include "platform/vbfiles/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/vbfiles/test_files.h"
+
+namespace qorvex::vbfiles {
+namespace {
+
+using testing::ScratchDir;
+
+TEST(FileSystemTest, ReusedBufferGivesEachFileExactly) {
+  ScratchDir dir;
+  const std::string large = dir.Write("large.bas", std::string(100000, 'x'));
+  const std::string small = dir.Write("small.bas", "Sub A()\r\n");
+  const std::string empty = dir.Write("empty.bas", "");
+  dir.Write("folder/inner.txt", "x");
+
+  std::string buffer;
+  std::string error;
+  std::optional<std::string_view> read = ReadWholeFileInto(large, buffer, error);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, std::string(100000, 'x'));
+  read = ReadWholeFileInto(small, buffer, error);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, "Sub A()\r\n");  // not the large file's rest behind it
+  read = ReadWholeFileInto(empty, buffer, error);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->empty());
+
+  EXPECT_FALSE(ReadWholeFileInto(dir.path() + "/folder", buffer, error));
+  EXPECT_EQ(error, "is a directory");
+  EXPECT_FALSE(ReadWholeFileInto(dir.path() + "/missing.bas", buffer, error));
+  EXPECT_EQ(error, "No such file or directory");
+
+  std::string bytes = "stale";
+  ASSERT_TRUE(ReadWholeFile(small, bytes, error));
+  EXPECT_EQ(bytes, "Sub A()\r\n");
+}
+
+}  // namespace
+}  // namespace qorvex::vbfiles
