@@ -8,15 +8,35 @@ namespace qorvex::vbfiles {
 
 using namespace std::string_view_literals;  // keyword lengths known when compiled
 
+namespace {
+
+// Cheap tests that pass over most statements before they are read as a header
+// or an end line: a header begins like Public, Private, Property, Friend,
+// Function, Static or Sub, an end line with "End" and a blank. Bitwise, so
+// that only the rare answer "maybe" costs a branch and a call.
+bool MayBeProcedureHeader(std::u16string_view statement) {
+  if (statement.size() < 2) return false;
+  const char16_t a = statement[0];
+  const char16_t b = statement[1];
+  return ((a == u'P') & ((b == u'u') | (b == u'r'))) | ((a == u'F') & ((b == u'r') | (b == u'u'))) |
+         ((a == u'S') & ((b == u't') | (b == u'u')));
+}
+bool MayBeProcedureEnd(std::u16string_view statement) {
+  if (statement.size() < 7) return false;  // "End Sub"
+  return (statement[0] == u'E') & (statement[1] == u'n') & (statement[2] == u'd') &
+         ((statement[3] == u' ') | (statement[3] == u'\t'));
+}
+
+}  // namespace
+
 std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statement) {
-  if (!MayBeProcedureHeader(statement)) return std::nullopt;
   ProcedureHeader header;
   std::u16string_view rest;
   std::u16string_view word = FirstWord(statement, &rest);
   if (word == u"Public"sv || word == u"Private"sv || word == u"Friend"sv) {
-    header.scope = word == u"Private"sv ? kScopePrivate
+    header.scope = word == u"Private"sv  ? kScopePrivate
                    : word == u"Friend"sv ? kScopeFriend
-                                       : kScopePublic;
+                                         : kScopePublic;
     word = FirstWord(rest, &rest);
   }
   if (word == u"Static"sv) word = FirstWord(rest, &rest);
@@ -48,7 +68,6 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
 }
 
 bool IsProcedureEnd(std::u16string_view statement) {
-  if (!MayBeProcedureEnd(statement)) return false;
   std::u16string_view rest;
   if (FirstWord(statement, &rest) != u"End"sv) return false;
   const std::u16string_view second = FirstWord(rest);

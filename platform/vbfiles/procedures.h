@@ -29,23 +29,6 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
 // Whether the statement's first two words are End Sub, End Function or End Property.
 bool IsProcedureEnd(std::u16string_view statement);
 
-// Cheap tests that pass over most statements before the two above: a header
-// begins like Public, Private, Property, Friend, Function, Static or Sub, an
-// end line with "End" and a blank. Bitwise, so that only the rare answer
-// "maybe" costs a branch.
-inline bool MayBeProcedureHeader(std::u16string_view statement) {
-  if (statement.size() < 2) return false;
-  const char16_t a = statement[0];
-  const char16_t b = statement[1];
-  return ((a == u'P') & ((b == u'u') | (b == u'r'))) | ((a == u'F') & ((b == u'r') | (b == u'u'))) |
-         ((a == u'S') & ((b == u't') | (b == u'u')));
-}
-inline bool MayBeProcedureEnd(std::u16string_view statement) {
-  if (statement.size() < 7) return false;  // "End Sub"
-  return (statement[0] == u'E') & (statement[1] == u'n') & (statement[2] == u'd') &
-         ((statement[3] == u' ') | (statement[3] == u'\t'));
-}
-
 struct ProcedureLayout {
   struct Entry {
     ProcedureHeader header;
@@ -54,7 +37,7 @@ struct ProcedureLayout {
     int64_t header_line = 0;
     int64_t end_line = 0;
   };
-  std::vector<Entry> entries;      // in header order
+  std::vector<Entry> entries;  // in header order
   int64_t declaration_lines = 0;
   std::vector<Procedure> procedures;  // with their blocks
 };
