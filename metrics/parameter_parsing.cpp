@@ -66,11 +66,10 @@ std::u16string AnalysisDocument::RemoveTypeEtc(std::u16string& p, VbBool& isByVa
 
 void AnalysisDocument::ParseProcedureHeader(std::u16string_view header) {
   // The header cut at its first "(" as CutToken cuts it, through views.
-  const std::u16string_view whole = header;
-  const size_t open = whole.find(u'(');
-  const std::u16string_view head = whole.substr(0, open);
+  const size_t open = header.find(u'(');
+  const std::u16string_view head = header.substr(0, open);
   const std::u16string_view behind =
-      open == std::u16string_view::npos ? std::u16string_view{} : whole.substr(open + 1);
+      open == std::u16string_view::npos ? std::u16string_view{} : header.substr(open + 1);
   if (InStr(1, head, u"Function ") > 0) ProcStats.DataOut[kNameParameter] = 1;
   const std::u16string_view list = ParameterList(behind);
   // Cut at each comma in turn, as CutToken does, through a view of the rest:
