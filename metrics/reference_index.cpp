@@ -3,48 +3,22 @@
 
 #include <algorithm>
 
-#include "source/unit_search.h"
+#include "source/identifier_runs.h"
 
 namespace qorvex {
-namespace {
-
-// IsIdentifierChar by table, for the one pass over every procedure text.
-struct IdentifierChars {
-  bool ascii[128] = {};
-  IdentifierChars() {
-    for (int c = 0; c < 128; ++c) ascii[c] = IsIdentifierChar(static_cast<char16_t>(c));
-  }
-  bool operator()(char16_t c) const { return c < 128 && ascii[c]; }
-};
-const IdentifierChars kIdentifierChar;
-
-}  // namespace
 
 void IdentifierIndex::Index(std::u16string_view text, const NameFilter* filter) {
   map_.Clear();
   tokens_.clear();
-  size_t i = 0;
-  while (i < text.size()) {
-    const char16_t c = text[i];
-    if (c == u'"') {
-      // Nothing inside a literal is indexed: on to the unit behind its end.
-      i = FindUnit(text, i + 1, u'"') + 1;
-    } else if (kIdentifierChar(c)) {
-      size_t end = i + 1;
-      while (end < text.size() && kIdentifierChar(text[end])) ++end;
-      const std::u16string_view name = text.substr(i, end - i);
-      const uint64_t hash = HashName(name);
-      if (filter == nullptr || filter->MayContain(hash)) {
-        const size_t entry = map_.Size();
-        Range& range = map_.Insert(name, hash, Range{static_cast<uint32_t>(entry), 0});
-        ++range.count;
-        tokens_.emplace_back(range.begin, static_cast<TextPos>(i) + 1);
-      }
-      i = end;
-    } else {
-      ++i;
-    }
-  }
+  ForEachIdentifierRun(text, [&](size_t begin, size_t end) __attribute__((always_inline)) {
+    const std::u16string_view name = text.substr(begin, end - begin);
+    const uint64_t hash = HashName(name);
+    if (filter != nullptr && !filter->MayContain(hash)) return;
+    const size_t entry = map_.Size();
+    Range& range = map_.Insert(name, hash, Range{static_cast<uint32_t>(entry), 0});
+    ++range.count;
+    tokens_.emplace_back(range.begin, static_cast<TextPos>(begin) + 1);
+  });
   // Until here `begin` numbers the entries; now it becomes their first place
   // in `positions_`, and the positions are filled in text order.
   std::vector<uint32_t>& next = next_;
