@@ -11,21 +11,38 @@
 
 namespace qorvex {
 
-// Four code units at a time, mixed by multiplication; the final shift
-// brings the well-mixed high bits down to the bits the tables index by.
+// Four code units at a time, mixed by multiplication; the units behind the
+// last whole four are read as the last four units, overlapping the word
+// before (the length is mixed in, so no two names of one length share the
+// words), and names shorter than four as their first, middle and last unit.
+// The final shift brings the well-mixed high bits down to the bits the
+// tables index by.
 inline uint64_t HashName(std::u16string_view name) {
-  uint64_t hash = 0x9E3779B97F4A7C15ull ^ name.size();
-  size_t i = 0;
-  for (; i + 4 <= name.size(); i += 4) {
-    uint64_t word;
-    std::memcpy(&word, name.data() + i, sizeof word);
-    hash = (hash ^ word) * 0xff51afd7ed558ccdull;
-    hash ^= hash >> 32;
+  const size_t n = name.size();
+  const char16_t* const p = name.data();
+  uint64_t hash = 0x9E3779B97F4A7C15ull ^ n;
+  uint64_t last;
+  if (n >= 4) {
+    for (size_t i = 0; i + 4 < n; i += 4) {
+      uint64_t word;
+      std::memcpy(&word, p + i, sizeof word);
+      hash = (hash ^ word) * 0xff51afd7ed558ccdull;
+      hash ^= hash >> 32;
+    }
+    std::memcpy(&last, p + n - 4, sizeof last);
+  } else if (n > 0) {
+    last = p[0] | (uint64_t{p[n / 2]} << 16) | (uint64_t{p[n - 1]} << 32);
+  } else {
+    last = 0;
   }
-  uint64_t rest = 0;
-  for (; i < name.size(); ++i) rest = (rest << 16) | name[i];
-  hash = (hash ^ rest) * 0xc4ceb9fe1a85ec53ull;
+  hash = (hash ^ last) * 0xc4ceb9fe1a85ec53ull;
   return hash ^ (hash >> 29);
+}
+
+// Equal names, compared as bytes: the character traits of char16_t compare
+// unit by unit.
+inline bool SameName(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
 
 // A set of name hashes that may answer "perhaps" for a name never added,
@@ -85,7 +102,7 @@ class NameHashMap {
       const uint32_t slot = slots_[i];
       if (slot == 0) return nullptr;
       const Entry& e = entries_[slot - 1];
-      if (e.hash == hash && e.name == name) return &e.value;
+      if (e.hash == hash && SameName(e.name, name)) return &e.value;
     }
   }
 
@@ -97,7 +114,7 @@ class NameHashMap {
       const uint32_t slot = slots_[i];
       if (slot == 0) break;
       Entry& e = entries_[slot - 1];
-      if (e.hash == hash && e.name == name) return e.value;
+      if (e.hash == hash && SameName(e.name, name)) return e.value;
     }
     entries_.push_back({name, hash, initial});
     slots_[i] = static_cast<uint32_t>(entries_.size());
