@@ -57,6 +57,8 @@ class AnalysisDocument : public Control {
 
   // Registry operations.
   VbBool isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ);
+  // The procedure isExisting answers for, or null when it answers False.
+  const Procedure* ExistingProcedure(VBComponent& comp, std::u16string_view PName, int16_t typ);
   std::shared_ptr<ProcNamesType> FindProcNamesType(int16_t currentmodule,
                                                    const std::u16string& PName);
   std::u16string RemoveTypeEtc(std::u16string& p, VbBool& isByVal);

@@ -64,11 +64,16 @@ VbBool IsAssignmentTarget(const std::u16string& text, int64_t before, int64_t af
 }
 
 VbBool AnalysisDocument::isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ) {
+  return ToVbBool(ExistingProcedure(comp, PName, typ) != nullptr);
+}
+
+const Procedure* AnalysisDocument::ExistingProcedure(VBComponent& comp, std::u16string_view PName,
+                                                     int16_t typ) {
   // The look-up that ProcCountLines makes, without raising its error for a
   // procedure that does not exist: the same answer, and no exception for
   // every property without a Let or Set.
   const Procedure* procedure = comp.CodeModule().FindProcedure(PName, typ);
-  return ToVbBool(procedure != nullptr && procedure->CountLines > 0);
+  return procedure != nullptr && procedure->CountLines > 0 ? procedure : nullptr;
 }
 
 int32_t AnalysisDocument::RegisterModuleNames(VBComponent& comp, int16_t currentmodule,

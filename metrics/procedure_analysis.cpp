@@ -62,11 +62,13 @@ const char16_t* KindSuffix(int16_t typ) {
 
 void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
                                     const std::u16string& PName, int16_t typ, int16_t i) {
-  if (isExisting(comp, PName, typ) == kVbFalse) return;
+  // isExisting's look-up, which is also the one behind ProcCountLines,
+  // ProcStartLine and ProcBodyLine, made once: the module's procedures do not
+  // change while it is measured.
+  const Procedure* const existing = ExistingProcedure(comp, PName, typ);
+  if (existing == nullptr) return;
+  const Procedure& procedure = *existing;
   CodeModule& code = comp.CodeModule();
-  // The look-up behind ProcCountLines, ProcStartLine and ProcBodyLine, made
-  // once: the module's procedures do not change while it is measured.
-  const Procedure& procedure = *code.FindProcedure(PName, typ);
   current_procedure_.assign(PName);
   current_procedure_ += KindSuffix(typ);
   const int64_t n = procedure.CountLines;
