@@ -11,6 +11,7 @@
 #include "source/checked_int.h"
 #include "source/lower_case.h"
 #include "source/text_primitives.h"
+#include "source/unit_search.h"
 
 namespace qorvex {
 namespace {
@@ -79,9 +80,9 @@ ListItem& AddRowFromTabs(ListView& table, std::u16string row) {
   // Cut at each tab in turn, as CutToken does, without copying the rest.
   std::u16string_view rest = row;
   auto cut = [&rest] {
-    const size_t tab = rest.find(u'\t');
+    const size_t tab = FindUnit(rest, 0, u'\t');
     const std::u16string_view token = rest.substr(0, tab);
-    rest = tab == std::u16string_view::npos ? std::u16string_view{} : rest.substr(tab + 1);
+    rest = tab == rest.size() ? std::u16string_view{} : rest.substr(tab + 1);
     return std::u16string(token);
   };
   ListItem& item = table.AddRow(cut());
