@@ -41,10 +41,7 @@ std::u16string CodeModule::Lines(int64_t start, int64_t count) const {
   return out;
 }
 
-std::u16string_view CodeModule::Line(int64_t line) const {
-  if (line < 1 || line > CountOfLines()) throw ObjectModelError("line number out of range");
-  return content_.lines[static_cast<size_t>(line - 1)];
-}
+void CodeModule::ThrowLineOutOfRange() { throw ObjectModelError("line number out of range"); }
 
 const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kind) const {
   // A look-up for every measured procedure: the key of a name of usual

@@ -86,8 +86,11 @@ class CodeModule {
 
   // `count` lines from `start`, joined by CR LF as the IDE does.
   std::u16string Lines(int64_t start, int64_t count) const;
-  // Line L (1-based) without copying it.
-  std::u16string_view Line(int64_t line) const;
+  // Line L (1-based) without copying it; read for every line measured.
+  std::u16string_view Line(int64_t line) const {
+    if (line < 1 || line > CountOfLines()) ThrowLineOutOfRange();
+    return content_.lines[static_cast<size_t>(line - 1)];
+  }
   int64_t CountOfLines() const { return static_cast<int64_t>(content_.lines.size()); }
   int64_t CountOfDeclarationLines() const { return content_.declaration_lines; }
   const std::vector<Member>& Members() const { return content_.members; }
@@ -108,6 +111,7 @@ class CodeModule {
   int64_t FileLineOf(int64_t line) const;
 
  private:
+  [[noreturn]] static void ThrowLineOutOfRange();
   friend class VBComponent;
   const Procedure& Require(std::u16string_view name, int16_t kind) const;
 
