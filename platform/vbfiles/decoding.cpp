@@ -2,7 +2,26 @@
 // route: a table for single-byte code pages, iconv for the others.
 #include "platform/vbfiles/decoding.h"
 
+#include <map>
+#include <mutex>
+
 namespace qorvex::vbfiles {
+namespace {
+
+// The table of a code page, built once in the process: each loader thread
+// has a decoder of its own, and building the table (every pair of bytes
+// goes through iconv) takes milliseconds.
+std::optional<SingleByteTable> SharedSingleByteTable(const std::string& code_page,
+                                                     IconvConverter& converter) {
+  static std::mutex mutex;
+  static std::map<std::string, std::optional<SingleByteTable>> tables;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto it = tables.find(code_page);
+  if (it == tables.end()) it = tables.emplace(code_page, BuildSingleByteTable(converter)).first;
+  return it->second;
+}
+
+}  // namespace
 
 bool IsKnownEncoding(const std::string& name) { return IconvConverter(name).ok(); }
 
@@ -23,7 +42,7 @@ Decoder::Decoder(const std::string& code_page)
   for (size_t i = 0; ascii_identical_ && i < 128; ++i) {
     ascii_identical_ = decoded[i] == static_cast<char16_t>(i);
   }
-  table_ = BuildSingleByteTable(*converter_);
+  table_ = SharedSingleByteTable(ok_ ? code_page : "WINDOWS-1252", *converter_);
 }
 
 std::u16string Decoder::Decode(std::string_view bytes) {
