@@ -23,22 +23,6 @@ struct BlockMasks {
   uint64_t quote = 0;       // bit k: unit k is a double quote
 };
 
-// One bit per lane of two eight-lane masks, lane order from the lowest bit.
-inline uint32_t LaneBits(unit_search_detail::Mask low, unit_search_detail::Mask high) {
-#if defined(__SSE2__)
-  const __m128i bytes =
-      _mm_packs_epi16(reinterpret_cast<__m128i>(low), reinterpret_cast<__m128i>(high));
-  return static_cast<uint32_t>(_mm_movemask_epi8(bytes));
-#else
-  uint32_t bits = 0;
-  for (int k = 0; k < 8; ++k) {
-    bits |= static_cast<uint32_t>(low[k] != 0) << k;
-    bits |= static_cast<uint32_t>(high[k] != 0) << (k + 8);
-  }
-  return bits;
-#endif
-}
-
 // The masks of the 64 units at `p`.
 inline BlockMasks Classify(const char16_t* p) {
   using unit_search_detail::Mask;
@@ -56,8 +40,8 @@ inline BlockMasks Classify(const char16_t* p) {
       identifier[k] = Mask((Units(folded - u'a') < 26) | (Units(v - u'0') < 10) | (v == u'_'));
       quote[k] = Mask(v == u'"');
     }
-    masks.identifier |= uint64_t{LaneBits(identifier[0], identifier[1])} << half;
-    masks.quote |= uint64_t{LaneBits(quote[0], quote[1])} << half;
+    masks.identifier |= uint64_t{unit_search_detail::LaneBits(identifier[0], identifier[1])} << half;
+    masks.quote |= uint64_t{unit_search_detail::LaneBits(quote[0], quote[1])} << half;
   }
   return masks;
 }

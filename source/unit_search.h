@@ -42,6 +42,22 @@ inline size_t FirstLane(Mask m) {
 #endif
 }
 
+// One bit per lane of two eight-lane masks, lane order from the lowest bit.
+inline uint32_t LaneBits(Mask low, Mask high) {
+#if defined(__SSE2__)
+  const __m128i bytes =
+      _mm_packs_epi16(reinterpret_cast<__m128i>(low), reinterpret_cast<__m128i>(high));
+  return static_cast<uint32_t>(_mm_movemask_epi8(bytes));
+#else
+  uint32_t bits = 0;
+  for (int k = 0; k < 8; ++k) {
+    bits |= static_cast<uint32_t>(low[k] != 0) << k;
+    bits |= static_cast<uint32_t>(high[k] != 0) << (k + 8);
+  }
+  return bits;
+#endif
+}
+
 // The first position at or after `from` whose lane `matches` sets; the
 // size of `s` when there is none. The units behind the last whole block are
 // looked at as the last eight units of `s`, the lanes already seen masked

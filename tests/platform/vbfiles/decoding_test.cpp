@@ -211,5 +211,48 @@ TEST(LinesTest, IndentationAndFirstMarkOfEachLine) {
             "abc 0 3|' 0 0|if a_long_name Then x = \"\" _ 0 24|          : 10 10|");
 }
 
+// Lines, indentations and marks on both sides of block borders, against a
+// reading unit by unit; U+0D0A, U+200A and U+2209 share a byte with a line
+// end, a blank or a tab.
+TEST(LinesTest, LongTextsAgreeWithAUnitByUnitReading) {
+  auto reference = [](std::u16string_view text) {
+    std::vector<PhysicalLine> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = start;
+      while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+      size_t indent = start;
+      while (indent < end && (text[indent] == u' ' || text[indent] == u'\t')) ++indent;
+      size_t mark = indent;
+      while (mark < end && text[mark] != u'\'' && text[mark] != u'"' && text[mark] != u':') ++mark;
+      lines.push_back({text.substr(start, end - start), indent - start, mark - start});
+      if (end == text.size()) break;
+      start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return lines;
+  };
+  const std::u16string alphabet = u"ab   \t\t\r\n\r\n'\":\u0D0A\u200A\u2209";
+  uint64_t state = 3;
+  for (int round = 0; round < 300; ++round) {
+    std::u16string text;
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    const size_t size = (state >> 33) % 400;
+    for (size_t k = 0; k < size; ++k) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      // Mostly letters, so that lines run across the borders.
+      const size_t pick = (state >> 33) % (3 * alphabet.size());
+      text += pick < alphabet.size() ? alphabet[pick] : u'x';
+    }
+    const std::vector<PhysicalLine> got = SplitPhysicalLines(text);
+    const std::vector<PhysicalLine> want = reference(text);
+    ASSERT_EQ(got.size(), want.size()) << round;
+    for (size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].text, want[k].text) << round << " " << k;
+      EXPECT_EQ(got[k].indent, want[k].indent) << round << " " << k;
+      EXPECT_EQ(got[k].first_mark, want[k].first_mark) << round << " " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qorvex::vbfiles
