@@ -80,20 +80,4 @@ TextPos FindIdentifier(TextPos start, std::u16string_view text, std::u16string_v
   }
 }
 
-// Plain loops: find_first_not_of and find_last_not_of go through the
-// character traits unit by unit, and every line is trimmed more than once.
-std::u16string_view TrimBlanks(std::u16string_view text) {
-  const char16_t* begin = text.data();
-  const char16_t* end = begin + text.size();
-  while (begin < end && *begin == u' ') ++begin;
-  while (end > begin && end[-1] == u' ') --end;
-  return std::u16string_view(begin, static_cast<size_t>(end - begin));
-}
-
-std::u16string_view TrimTrailingBlanks(std::u16string_view text) {
-  size_t size = text.size();
-  while (size > 0 && text[size - 1] == u' ') --size;
-  return text.substr(0, size);
-}
-
 }  // namespace qorvex

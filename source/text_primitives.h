@@ -38,7 +38,20 @@ inline bool IsIdentifierChar(char16_t c) {
 }
 
 // Trimming of the add-in: blanks (code 32) only, never tabs.
-std::u16string_view TrimBlanks(std::u16string_view text);
-std::u16string_view TrimTrailingBlanks(std::u16string_view text);
+// Plain loops, inline: find_first_not_of and find_last_not_of go through the
+// character traits unit by unit, and every line is trimmed more than once,
+// mostly with nothing to trim.
+inline std::u16string_view TrimBlanks(std::u16string_view text) {
+  const char16_t* begin = text.data();
+  const char16_t* end = begin + text.size();
+  while (begin < end && *begin == u' ') ++begin;
+  while (end > begin && end[-1] == u' ') --end;
+  return std::u16string_view(begin, static_cast<size_t>(end - begin));
+}
+inline std::u16string_view TrimTrailingBlanks(std::u16string_view text) {
+  size_t size = text.size();
+  while (size > 0 && text[size - 1] == u' ') --size;
+  return text.substr(0, size);
+}
 
 }  // namespace qorvex
