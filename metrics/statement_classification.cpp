@@ -127,14 +127,17 @@ void ClassifyStatements(std::u16string_view logical_line, int16_t& depth, int32_
                         int32_t& McCabe, int32_t& Indent) {
   int16_t single_line_ifs = 0;
   ForEachStatement(logical_line, [&](std::u16string_view statement, std::u16string_view rest) {
-    // The first word up to the first blank, and the rest behind that blank.
+    // The first word up to the first blank, and the rest behind that blank,
+    // which only End, Select and Case look at.
     const size_t blank = FindUnit(statement, 0, u' ');
     const std::u16string_view w = statement.substr(0, blank);
-    const std::u16string_view r = blank == statement.size()
-                                      ? std::u16string_view{}
-                                      : TrimBlanks(statement.substr(blank + 1));
-
     const Keyword k = KeywordOf(w);
+    const std::u16string_view r =
+        blank == statement.size() ||
+                (k != Keyword::kEnd && k != Keyword::kSelect && k != Keyword::kCase)
+            ? std::u16string_view{}
+            : TrimBlanks(statement.substr(blank + 1));
+
     if (!(w.empty() || (k == Keyword::kEnd && !r.empty()) || k == Keyword::kLoop ||
           k == Keyword::kNext || k == Keyword::kWend)) {
       CheckedIncrement(Stmts, "statement count");
