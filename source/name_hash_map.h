@@ -92,6 +92,14 @@ class NameHashMap {
     }
     entries_.clear();
   }
+  // Room for `count` entries without growing; only on an empty map.
+  void Reserve(size_t count) {
+    if (!entries_.empty()) return;
+    size_t slots = 64;
+    while (slots < 2 * count) slots *= 2;
+    if (slots > slots_.size()) slots_.assign(slots, 0);
+    entries_.reserve(count);
+  }
   size_t Size() const { return entries_.size(); }
   std::vector<Entry>& Entries() { return entries_; }
   const std::vector<Entry>& Entries() const { return entries_; }

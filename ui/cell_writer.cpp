@@ -1,6 +1,8 @@
 // Indexed cell updates.
 #include "ui/cell_writer.h"
 
+#include <vector>
+
 #include "source/lower_case.h"
 
 namespace qorvex {
@@ -28,22 +30,26 @@ CellWriter::CellWriter(ListView& table, const std::u16string& header, bool by_se
     }
   }
   if (column_ == 0) return;
-  // All keys go into one buffer that never grows once filled, so that the
-  // index can view them.
-  size_t units = 0;
-  for (int64_t r = 1; r <= table.RowCount(); ++r) {
-    const ListItem& item = table.Row(r);
-    units += item.Text().size() + (by_second_key ? 1 + item.SubItem(1).size() : 0);
-  }
-  keys_.reserve(units);
+  // The rows are read once: their keys go one after another into one
+  // buffer, which the index views once it is filled.
+  struct Placed {
+    size_t begin, size;
+    ListItem* item;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(static_cast<size_t>(table.RowCount()));
   std::u16string lowered;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     ListItem& item = table.Row(r);
     const size_t begin = keys_.size();
     if (by_second_key) LowerCaseInto(item.SubItem(1), lowered);
     AppendKey(keys_, item.Text(), lowered);
-    const std::u16string_view key = std::u16string_view(keys_).substr(begin);
-    rows_.Insert(key, HashName(key), &item);  // keeps a key's first row
+    placed.push_back({begin, keys_.size() - begin, &item});
+  }
+  rows_.Reserve(placed.size());
+  for (const Placed& p : placed) {
+    const std::u16string_view key = std::u16string_view(keys_).substr(p.begin, p.size);
+    rows_.Insert(key, HashName(key), p.item);  // keeps a key's first row
   }
 }
 
