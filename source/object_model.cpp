@@ -26,7 +26,6 @@ std::u16string ProcKey(std::u16string_view name, int16_t kind) {
 
 CodeModule::CodeModule(CodeModuleContent content) : content_(std::move(content)) {
   content_.lines.shrink_to_fit();
-  content_.file_lines.resize(content_.lines.size(), 0);
   for (size_t i = 0; i < content_.procedures.size(); ++i) {
     index_.emplace(ProcKey(content_.procedures[i].Name, content_.procedures[i].Kind), i);
   }
@@ -83,7 +82,7 @@ std::shared_ptr<qorvex::CodePane> CodeModule::CodePane() const {
 
 int64_t CodeModule::FileLineOf(int64_t line) const {
   if (line < 1 || line > CountOfLines()) return 0;
-  return content_.file_lines[static_cast<size_t>(line - 1)];
+  return content_.file_lines.Of(line);
 }
 
 VBComponent::VBComponent(std::u16string name, int16_t type, CodeModuleContent content,

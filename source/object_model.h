@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "source/collection_events.h"
+#include "source/file_line_map.h"
 #include "source/host_services.h"
 #include "source/line_store.h"
 
@@ -71,7 +72,7 @@ struct Procedure {
 // What the loader finds in a file; a CodeModule is built from it.
 struct CodeModuleContent {
   LineStore lines;                    // code lines, without terminators
-  std::vector<int64_t> file_lines;    // file line of each code line
+  FileLineMap file_lines;             // file line of each code line
   int64_t declaration_lines = 0;
   std::vector<Member> members;        // in declaration order
   std::vector<Procedure> procedures;  // in header order

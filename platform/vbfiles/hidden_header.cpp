@@ -89,7 +89,6 @@ VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines) {
   }
   // Behind the header, procedure and variable attributes are hidden too.
   out.lines.reserve(file_lines.size() - i);
-  out.file_lines.reserve(file_lines.size() - i);
   for (; i < file_lines.size(); ++i) {
     if (IsAttributeLine(file_lines[i])) continue;
     out.lines.push_back(file_lines[i]);

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "platform/vbfiles/lines.h"
+#include "source/file_line_map.h"
 
 namespace qorvex::vbfiles {
 
 struct VisibleLines {
   std::vector<PhysicalLine> lines;      // the code module's lines
-  std::vector<int64_t> file_lines;      // file line (1-based) of each
+  FileLineMap file_lines;               // file line (1-based) of each
   std::optional<std::u16string> vb_name;  // first Attribute VB_Name in the header
   bool mdi_form = false;  // first designer block begins with "Begin VB.MDIForm"
 };

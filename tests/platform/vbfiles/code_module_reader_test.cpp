@@ -64,7 +64,9 @@ TEST(HiddenHeaderTest, HeaderDesignerBlocksAndLaterAttributes) {
   EXPECT_EQ(ToUtf8(*m.vb_name), "First");
   EXPECT_FALSE(m.mdi_form);
   ASSERT_EQ(m.content.lines, (std::vector<std::u16string>{u"Sub A()", u"End Sub"}));
-  EXPECT_EQ(m.content.file_lines, (std::vector<int64_t>{12, 15}));
+  EXPECT_EQ(m.content.file_lines.size(), 2);
+  EXPECT_EQ(m.content.file_lines.Of(1), 12);
+  EXPECT_EQ(m.content.file_lines.Of(2), 15);
 
   // A blank line ends the header: the VB_Name behind it is hidden but not read.
   const ModuleFile blank = Read({"VERSION 1.0 CLASS", "", "Attribute VB_Name = \"X\"", "Dim a"});
