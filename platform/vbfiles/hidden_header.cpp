@@ -46,7 +46,7 @@ bool IsAttributeLine(const PhysicalLine& line) {
 
 }  // namespace
 
-VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines) {
+VisibleLines SplitHiddenLines(std::vector<PhysicalLine> file_lines) {
   VisibleLines out;
   size_t i = 0;
   bool seen_designer = false;
@@ -87,13 +87,16 @@ VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines) {
       break;
     }
   }
-  // Behind the header, procedure and variable attributes are hidden too.
-  out.lines.reserve(file_lines.size() - i);
+  // Behind the header, procedure and variable attributes are hidden too. The
+  // visible lines move to the front of the same vector.
+  size_t kept = 0;
   for (; i < file_lines.size(); ++i) {
     if (IsAttributeLine(file_lines[i])) continue;
-    out.lines.push_back(file_lines[i]);
+    file_lines[kept++] = file_lines[i];
     out.file_lines.push_back(static_cast<int64_t>(i) + 1);
   }
+  file_lines.resize(kept);
+  out.lines = std::move(file_lines);
   return out;
 }
 

@@ -21,7 +21,7 @@ struct VisibleLines {
   bool mdi_form = false;  // first designer block begins with "Begin VB.MDIForm"
 };
 
-// `file_lines` are the file's physical lines; the visible lines are copies of them.
-VisibleLines SplitHiddenLines(const std::vector<PhysicalLine>& file_lines);
+// `file_lines` are the file's physical lines; the visible ones are kept.
+VisibleLines SplitHiddenLines(std::vector<PhysicalLine> file_lines);
 
 }  // namespace qorvex::vbfiles
