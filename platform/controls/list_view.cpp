@@ -30,9 +30,11 @@ void ListItem::SetSubItem(int64_t k, std::u16string text) {
     if (static_cast<int64_t>(sub_items_.capacity()) < k) {
       sub_items_.reserve(static_cast<size_t>(std::max(k, columns)));
     }
-    sub_items_.resize(static_cast<size_t>(k));
+    sub_items_.resize(static_cast<size_t>(k - 1));
+    sub_items_.push_back(std::move(text));
+  } else {
+    sub_items_[static_cast<size_t>(k - 1)] = std::move(text);
   }
-  sub_items_[static_cast<size_t>(k - 1)] = std::move(text);
   owner_->CellChanged();
 }
 
