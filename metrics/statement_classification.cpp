@@ -1,6 +1,7 @@
 // Statement counting, decisions and nesting of one logical line.
 #include "metrics/statement_classification.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "source/checked_int.h"
@@ -64,24 +65,51 @@ void AddDepth(int16_t& depth, int16_t delta) {
   depth = CheckedAdd<int16_t>(depth, delta, "nesting depth");
 }
 
+// Lanes of `v` holding a quote, a colon, the "T" of "Th" or the "E" of "El";
+// `next` holds the unit behind each lane.
+unit_search_detail::Mask MarkLanes(unit_search_detail::Units v, unit_search_detail::Units next) {
+  return (v == u'"') | (v == u':') | ((v == u'T') & (next == u'h')) |
+         ((v == u'E') & (next == u'l'));
+}
+
 // The next quote, colon, "Th" or "El" at or after `from`: only these can
-// begin a literal or end a statement. A "T" or "E" whose next unit the
-// search does not see (the last lane of a block, a line shorter than a
-// block) is taken as well; the caller compares the words anyway.
+// begin a literal or end a statement. The size of `line` when there is none.
 size_t FindStatementMark(std::u16string_view line, size_t from) {
-  using unit_search_detail::Mask;
   using unit_search_detail::Units;
-  if (line.size() < 8) return FindUnit(line, from, u'"', u':', u'T', u'E');
-  return unit_search_detail::Scan(line, from, [](Units v) {
-    const Mask zero = {};
-    const Mask last_lane = {0, 0, 0, 0, 0, 0, 0, -1};
-    // Lane k of `next_is_h` tells whether lane k + 1 holds an "h".
-    const Mask next_is_h = __builtin_shufflevector(Mask(v == u'h'), zero, 1, 2, 3, 4, 5, 6, 7, 8);
-    const Mask next_is_l = __builtin_shufflevector(Mask(v == u'l'), zero, 1, 2, 3, 4, 5, 6, 7, 8);
-    const Mask t = v == u'T', e = v == u'E';
-    return Mask((v == u'"') | (v == u':') | (t & (next_is_h | last_lane)) |
-                (e & (next_is_l | last_lane)));
-  });
+  const char16_t* const p = line.data();
+  const size_t n = line.size();
+  size_t i = from;
+  if (n < 8) {
+    for (; i < n; ++i) {
+      const char16_t c = p[i];
+      const char16_t next = i + 1 < n ? p[i + 1] : u'\0';
+      if (c == u'"' || c == u':' || (c == u'T' && next == u'h') || (c == u'E' && next == u'l')) {
+        return i;
+      }
+    }
+    return n;
+  }
+  Units v;
+  Units next;
+  // Blocks with at least one unit behind them: the units behind the lanes
+  // are the block one unit on.
+  for (; i + 9 <= n; i += 8) {
+    std::memcpy(&v, p + i, sizeof v);
+    std::memcpy(&next, p + i + 1, sizeof next);
+    const size_t lane = unit_search_detail::FirstLane(MarkLanes(v, next));
+    if (lane < 8) return i + lane;
+  }
+  if (i >= n) return n;
+  // The last eight units, the lanes already seen masked off; nothing
+  // follows the last one.
+  const size_t last = n - 8;
+  std::memcpy(&v, p + last, sizeof v);
+  const Units zero = {};
+  next = __builtin_shufflevector(v, zero, 1, 2, 3, 4, 5, 6, 7, 8);
+  const Units lane_index = {0, 1, 2, 3, 4, 5, 6, 7};
+  const size_t lane = unit_search_detail::FirstLane(
+      MarkLanes(v, next) & (lane_index >= static_cast<uint16_t>(i - last)));
+  return lane < 8 ? last + lane : n;
 }
 
 // Where the statements of a logical line end: at colons outside string
