@@ -26,8 +26,17 @@ std::u16string ProcKey(std::u16string_view name, int16_t kind) {
 
 CodeModule::CodeModule(CodeModuleContent content) : content_(std::move(content)) {
   content_.lines.shrink_to_fit();
-  for (size_t i = 0; i < content_.procedures.size(); ++i) {
-    index_.emplace(ProcKey(content_.procedures[i].Name, content_.procedures[i].Kind), i);
+  const std::vector<Procedure>& procedures = content_.procedures;
+  size_t units = 0;
+  for (const Procedure& p : procedures) units += p.Name.size() + 2;
+  keys_.resize(units);  // not to grow again: the index views it
+  index_.Reserve(procedures.size());
+  size_t at = 0;
+  for (size_t i = 0; i < procedures.size(); ++i) {
+    WriteProcKey(procedures[i].Name, procedures[i].Kind, keys_.data() + at);
+    const std::u16string_view key = std::u16string_view(keys_).substr(at, procedures[i].Name.size() + 2);
+    index_.Insert(key, HashName(key), i);  // keeps the first of two equal keys
+    at += key.size();
   }
 }
 
@@ -55,8 +64,8 @@ const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kin
     long_key = ProcKey(name, kind);
     key = long_key;
   }
-  const auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &content_.procedures[it->second];
+  const size_t* const index = index_.Find(key, HashName(key));
+  return index == nullptr ? nullptr : &content_.procedures[*index];
 }
 
 const Procedure& CodeModule::Require(std::u16string_view name, int16_t kind) const {

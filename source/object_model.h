@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "source/collection_events.h"
 #include "source/file_line_map.h"
 #include "source/host_services.h"
 #include "source/line_store.h"
+#include "source/name_hash_map.h"
 
 namespace qorvex {
 
@@ -84,6 +84,9 @@ class CodeModule {
  public:
   CodeModule() = default;
   explicit CodeModule(CodeModuleContent content);
+  // Lives in its component: its index views its own keys.
+  CodeModule(const CodeModule&) = delete;
+  CodeModule& operator=(const CodeModule&) = delete;
 
   // `count` lines from `start`, joined by CR LF as the IDE does.
   std::u16string Lines(int64_t start, int64_t count) const;
@@ -116,16 +119,11 @@ class CodeModule {
   friend class VBComponent;
   const Procedure& Require(std::u16string_view name, int16_t kind) const;
 
-  // Lets the index be searched with a key built in a buffer.
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view key) const {
-      return std::hash<std::u16string_view>{}(key);
-    }
-  };
   CodeModuleContent content_;
-  // lower-cased name + kind -> procedure
-  std::unordered_map<std::u16string, size_t, KeyHash, std::equal_to<>> index_;
+  // Lower-cased name, a NUL and the kind -> procedure. The keys stand one
+  // after another in keys_, which the index views.
+  std::u16string keys_;
+  NameHashMap<size_t> index_;
   VBComponent* owner_ = nullptr;
 };
 
