@@ -86,7 +86,7 @@ class NameHashMap {
     } else {
       for (size_t k = 0; k < entries_.size(); ++k) {
         size_t i = entries_[k].hash & Mask();
-        while (slots_[i] != k + 1) i = (i + 1) & Mask();
+        while (EntryOf(slots_[i]) != k + 1) i = (i + 1) & Mask();
         slots_[i] = 0;
       }
     }
@@ -107,9 +107,10 @@ class NameHashMap {
   const T* Find(std::u16string_view name, uint64_t hash) const {
     if (slots_.empty()) return nullptr;
     for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-      const uint32_t slot = slots_[i];
+      const uint64_t slot = slots_[i];
       if (slot == 0) return nullptr;
-      const Entry& e = entries_[slot - 1];
+      if (!SameTag(slot, hash)) continue;
+      const Entry& e = entries_[EntryOf(slot) - 1];
       if (e.hash == hash && SameName(e.name, name)) return &e.value;
     }
   }
@@ -119,28 +120,39 @@ class NameHashMap {
     if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
     size_t i = hash & Mask();
     for (;; i = (i + 1) & Mask()) {
-      const uint32_t slot = slots_[i];
+      const uint64_t slot = slots_[i];
       if (slot == 0) break;
-      Entry& e = entries_[slot - 1];
+      if (!SameTag(slot, hash)) continue;
+      Entry& e = entries_[EntryOf(slot) - 1];
       if (e.hash == hash && SameName(e.name, name)) return e.value;
     }
     entries_.push_back({name, hash, initial});
-    slots_[i] = static_cast<uint32_t>(entries_.size());
+    slots_[i] = SlotFor(entries_.size(), hash);
     return entries_.back().value;
   }
 
  private:
+  // A slot holds an entry's index + 1 in its low half and the high half of
+  // the entry's hash: a look-up passes over other names' slots without
+  // reading their entries.
+  static constexpr uint64_t kTagBits = 0xFFFFFFFF00000000ull;
+  static uint64_t SlotFor(size_t entry_plus_one, uint64_t hash) {
+    return (hash & kTagBits) | entry_plus_one;
+  }
+  static size_t EntryOf(uint64_t slot) { return static_cast<uint32_t>(slot); }
+  static bool SameTag(uint64_t slot, uint64_t hash) { return ((slot ^ hash) & kTagBits) == 0; }
+
   size_t Mask() const { return slots_.size() - 1; }
   void Grow() {
     slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, 0);
     for (size_t k = 0; k < entries_.size(); ++k) {
       size_t i = entries_[k].hash & Mask();
       while (slots_[i] != 0) i = (i + 1) & Mask();
-      slots_[i] = static_cast<uint32_t>(k + 1);
+      slots_[i] = SlotFor(k + 1, entries_[k].hash);
     }
   }
 
-  std::vector<uint32_t> slots_;  // 0 free, else an entry's index + 1
+  std::vector<uint64_t> slots_;  // 0 free, else as SlotFor makes it
   std::vector<Entry> entries_;
 };
 
