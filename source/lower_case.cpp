@@ -43,19 +43,21 @@ void LowerCaseTo(std::u16string_view text, char16_t* const to) {
   const char16_t* const from = text.data();
   // Eight units at a time while they are ASCII, where lower-casing adds 0x20
   // to A-Z; a block holding any other unit goes through the table.
-  typedef uint16_t Units __attribute__((vector_size(16)));
+  // The units are compared as signed once they are known to be ASCII: SSE2
+  // has signed 16-bit compares only.
+  typedef int16_t Units __attribute__((vector_size(16)));
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     Units v;
     std::memcpy(&v, from + i, sizeof v);
-    const Units beyond_ascii = reinterpret_cast<Units>(v >= 0x80);
+    const Units beyond_ascii = (v & ~0x7F) != 0;
     uint64_t any[2];
     std::memcpy(any, &beyond_ascii, sizeof any);
     if ((any[0] | any[1]) != 0) {
       for (size_t k = i; k < i + 8; ++k) to[k] = table[from[k]];
       continue;
     }
-    v |= reinterpret_cast<Units>((v >= u'A') & (v <= u'Z')) & 0x20;
+    v |= (v > u'A' - 1) & (v < u'Z' + 1) & 0x20;
     std::memcpy(to + i, &v, sizeof v);
   }
   for (; i < n; ++i) to[i] = table[from[i]];
