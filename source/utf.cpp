@@ -2,6 +2,7 @@
 #include "source/utf.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace qorvex {
 namespace {
@@ -34,18 +35,44 @@ void AppendUtf16(std::u16string& out, char32_t c) {
   }
 }
 
+// The ASCII units at the start of `text` as bytes at `to`, eight at a time
+// while a whole block is ASCII; how many there are.
+size_t CopyAscii(std::u16string_view text, char* to) {
+  typedef uint16_t Units __attribute__((vector_size(16)));
+  typedef uint8_t Bytes __attribute__((vector_size(8)));
+  const size_t n = text.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Units v;
+    std::memcpy(&v, text.data() + i, sizeof v);
+    const Units beyond_ascii = reinterpret_cast<Units>(v >= 0x80);
+    uint64_t any[2];
+    std::memcpy(any, &beyond_ascii, sizeof any);
+    if ((any[0] | any[1]) != 0) break;
+    const Bytes bytes = __builtin_convertvector(v, Bytes);
+    std::memcpy(to + i, &bytes, sizeof bytes);
+  }
+  for (; i < n && text[i] < 0x80; ++i) to[i] = static_cast<char>(text[i]);
+  return i;
+}
+
 }  // namespace
 
 void AppendAsUtf8(std::string& out, std::u16string_view text) {
-  size_t i = 0;
+  // Most texts here are ASCII throughout: their units go in as bytes, block
+  // by block, into room made for all of them.
+  const size_t at = out.size();
+  out.resize(at + text.size());
+  size_t i = CopyAscii(text, out.data() + at);
+  out.resize(at + i);
   while (i < text.size()) {
-    // Runs of ASCII, most of any text here, go in unit by unit.
+    // Behind the first other unit, runs of ASCII go in unit by unit.
     size_t run = i;
     while (run < text.size() && text[run] < 0x80) ++run;
     if (run > i) {
-      const size_t at = out.size();
-      out.resize(at + (run - i));
-      for (size_t k = i; k < run; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      const size_t end = out.size();
+      out.resize(end + (run - i));
+      for (size_t k = i; k < run; ++k) out[end + (k - i)] = static_cast<char>(text[k]);
       i = run;
       continue;
     }

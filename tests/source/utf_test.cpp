@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace qorvex {
 namespace {
 
@@ -33,6 +36,23 @@ TEST(UtfTest, AppendsRunsOfAsciiAndSingleUnitsAlike) {
     std::string out = "#";
     AppendAsUtf8(out, c.text);
     EXPECT_EQ(out, "#" + c.utf8);
+  }
+}
+
+// Blocks of ASCII go in eight units at a time: a unit beyond ASCII at every
+// offset of the first blocks, with ASCII on both sides, and U+0141 and
+// U+4100, which share a byte with 'A'.
+TEST(UtfTest, AsciiBlocksStopAtTheFirstOtherUnit) {
+  for (size_t before = 0; before <= 20; ++before) {
+    const std::pair<char16_t, const char*> others[] = {
+        {u'\u0141', "\xc5\x81"}, {u'\u4100', "\xe4\x84\x80"}, {u'\u00e4', "\xc3\xa4"}};
+    for (const auto& [other, utf8] : others) {
+      const std::u16string text = std::u16string(before, u'A') + other + u"0123456789";
+      const std::string expected = std::string(before, 'A') + utf8 + "0123456789";
+      std::string out = "#";
+      AppendAsUtf8(out, text);
+      EXPECT_EQ(out, "#" + expected) << before;
+    }
   }
 }
 
