@@ -95,7 +95,7 @@ class NameHashMap {
   // Room for `count` entries without growing; only on an empty map.
   void Reserve(size_t count) {
     if (!entries_.empty()) return;
-    size_t slots = 64;
+    size_t slots = 8;  // small maps are many: one per code module
     while (slots < 2 * count) slots *= 2;
     if (slots > slots_.size()) slots_.assign(slots, 0);
     entries_.reserve(count);
