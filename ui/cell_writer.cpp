@@ -38,6 +38,9 @@ CellWriter::CellWriter(ListView& table, const std::u16string& header, bool by_se
   };
   std::vector<Placed> placed;
   placed.reserve(static_cast<size_t>(table.RowCount()));
+  // Room for keys of usual length (two names of a dozen units or so), so
+  // that the buffer is not copied into ever larger ones while it fills.
+  keys_.reserve(static_cast<size_t>(table.RowCount()) * 32);
   std::u16string lowered;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     ListItem& item = table.Row(r);
