@@ -11,9 +11,14 @@ namespace {
 
 // mimalloc maps its first segment while the libraries are initialised, before
 // main. The dynamic linker runs the executable's .preinit_array before any
-// library's constructor, so the option set from there holds from the first
-// segment on.
-void UseLargePages(int, char**, char**) { mi_option_enable(mi_option_large_os_pages); }
+// library's constructor, so the options set from there hold from the first
+// segment on. A thread's first segment is committed at once too (mimalloc
+// otherwise commits it bit by bit, in small pages): the loader's second
+// thread reads half of the project.
+void UseLargePages(int, char**, char**) {
+  mi_option_enable(mi_option_large_os_pages);
+  mi_option_set(mi_option_eager_commit_delay, 0);
+}
 [[gnu::used, gnu::section(".preinit_array")]] void (*const kUseLargePages)(int, char**, char**) =
     &UseLargePages;
 
