@@ -15,7 +15,8 @@ class FileLineMap {
   // The file line of the next code line.
   void push_back(int64_t file_line) {
     ++size_;
-    if (runs_.empty() || file_line != runs_.back().file_line + (size_ - 1 - runs_.back().code_line)) {
+    if (runs_.empty() ||
+        file_line != runs_.back().file_line + (size_ - 1 - runs_.back().code_line)) {
       runs_.push_back({size_ - 1, file_line});
     }
   }
@@ -24,8 +25,9 @@ class FileLineMap {
   int64_t Of(int64_t line) const {
     if (line < 1 || line > size_) return 0;
     const int64_t index = line - 1;
-    const auto behind = std::upper_bound(runs_.begin(), runs_.end(), index,
-                                         [](int64_t i, const Run& run) { return i < run.code_line; });
+    const auto behind =
+        std::upper_bound(runs_.begin(), runs_.end(), index,
+                         [](int64_t i, const Run& run) { return i < run.code_line; });
     const Run& run = *(behind - 1);
     return run.file_line + (index - run.code_line);
   }

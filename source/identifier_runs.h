@@ -25,6 +25,7 @@ struct BlockMasks {
 
 // The masks of the 64 units at `p`.
 inline BlockMasks Classify(const char16_t* p) {
+  using unit_search_detail::LaneBits;
   using unit_search_detail::Mask;
   using unit_search_detail::Units;
   BlockMasks masks;
@@ -40,8 +41,8 @@ inline BlockMasks Classify(const char16_t* p) {
       identifier[k] = Mask((Units(folded - u'a') < 26) | (Units(v - u'0') < 10) | (v == u'_'));
       quote[k] = Mask(v == u'"');
     }
-    masks.identifier |= uint64_t{unit_search_detail::LaneBits(identifier[0], identifier[1])} << half;
-    masks.quote |= uint64_t{unit_search_detail::LaneBits(quote[0], quote[1])} << half;
+    masks.identifier |= uint64_t{LaneBits(identifier[0], identifier[1])} << half;
+    masks.quote |= uint64_t{LaneBits(quote[0], quote[1])} << half;
   }
   return masks;
 }

@@ -34,7 +34,8 @@ CodeModule::CodeModule(CodeModuleContent content) : content_(std::move(content))
   size_t at = 0;
   for (size_t i = 0; i < procedures.size(); ++i) {
     WriteProcKey(procedures[i].Name, procedures[i].Kind, keys_.data() + at);
-    const std::u16string_view key = std::u16string_view(keys_).substr(at, procedures[i].Name.size() + 2);
+    const std::u16string_view key =
+        std::u16string_view(keys_).substr(at, procedures[i].Name.size() + 2);
     index_.Insert(key, HashName(key), i);  // keeps the first of two equal keys
     at += key.size();
   }
