@@ -83,9 +83,13 @@ ListItem& AddRowFromTabs(ListView& table, std::u16string row) {
     const size_t tab = FindUnit(rest, 0, u'\t');
     const std::u16string_view token = rest.substr(0, tab);
     rest = tab == rest.size() ? std::u16string_view{} : rest.substr(tab + 1);
-    return std::u16string(token);
+    return token;
   };
-  ListItem& item = table.AddRow(cut());
+  // The row's cells are kept one after another: room for all of them.
+  std::u16string text;
+  text.reserve(row.size());
+  text = cut();
+  ListItem& item = table.AddRow(std::move(text));
   int16_t k = 1;
   while (!rest.empty()) {
     item.SetSubItem(k, cut());
@@ -136,16 +140,18 @@ void SortByColumn(ListView& table, int64_t header, Screen& screen) {
     }
     for (int32_t r = 1; r <= rows; ++r) {
       ListItem& item = table.Row(r);
-      const std::u16string& text = item.Cell(column);
+      const std::u16string_view text = item.Cell(column);
       const size_t pad = static_cast<size_t>(longest) - text.size();
-      item.SetCell(column, std::u16string(pad, u' ') + text);
+      std::u16string padded(pad, u' ');
+      padded += text;
+      item.SetCell(column, padded);
     }
   }
   table.SetSorted(true);
   if (right) {
     for (int32_t r = 1; r <= rows; ++r) {
       ListItem& item = table.Row(r);
-      item.SetCell(column, std::u16string(TrimBlanks(item.Cell(column))));
+      item.SetCell(column, TrimBlanks(item.Cell(column)));
     }
   }
   screen.MousePointer = kMousePointerDefault;

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::u16string> RowCells(const ListView& table, int64_t row) {
   std::vector<std::u16string> cells;
-  for (int64_t c = 1; c <= table.ColumnCount(); ++c) cells.push_back(table.Row(row).Cell(c));
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) cells.emplace_back(table.Row(row).Cell(c));
   return cells;
 }
 

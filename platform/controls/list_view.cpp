@@ -2,51 +2,83 @@
 #include "platform/controls/list_view.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 #include "source/lower_case.h"
 
 namespace qorvex {
-namespace {
-const std::u16string kEmpty;
+
+ListItem::ListItem(ListView* owner, std::u16string text) : owner_(owner), cells_(std::move(text)) {
+  if (cells_.size() > UINT32_MAX) throw ControlError("cell text too long");
+  ends_.push_back(static_cast<uint32_t>(cells_.size()));
 }
 
-void ListItem::SetText(std::u16string text) {
-  text_ = std::move(text);
-  owner_->CellChanged();
+std::u16string_view ListItem::CellAt(size_t index) const {
+  if (index >= ends_.size()) return {};
+  const size_t begin = index == 0 ? 0 : ends_[index - 1];
+  return std::u16string_view(cells_).substr(begin, ends_[index] - begin);
 }
 
-const std::u16string& ListItem::SubItem(int64_t k) const {
-  if (k < 1) throw ControlError("invalid sub-item index");
-  if (k > SubItemCount()) return kEmpty;
-  return sub_items_[static_cast<size_t>(k - 1)];
-}
-
-void ListItem::SetSubItem(int64_t k, std::u16string text) {
-  if (k < 1) throw ControlError("invalid sub-item index");
-  if (k > SubItemCount()) {
+void ListItem::SetCellAt(size_t index, std::u16string_view text) {
+  if (index >= ends_.size()) {
     // A row is mostly filled cell by cell from the left: room for all the
-    // columns at once.
-    const int64_t columns = owner_->ColumnCount() - 1;
-    if (static_cast<int64_t>(sub_items_.capacity()) < k) {
-      sub_items_.reserve(static_cast<size_t>(std::max(k, columns)));
+    // columns at once; the cells between stay empty. Appending copes with a
+    // text from this row itself.
+    if (cells_.size() + text.size() > UINT32_MAX) throw ControlError("cell text too long");
+    if (ends_.capacity() < index + 1) {
+      ends_.reserve(std::max(index + 1, static_cast<size_t>(owner_->ColumnCount())));
     }
-    sub_items_.resize(static_cast<size_t>(k - 1));
-    sub_items_.push_back(std::move(text));
-  } else {
-    sub_items_[static_cast<size_t>(k - 1)] = std::move(text);
+    if (index > ends_.size()) ends_.resize(index, static_cast<uint32_t>(cells_.size()));
+    cells_.append(text);
+    ends_.push_back(static_cast<uint32_t>(cells_.size()));
+    return;
   }
+  // A text from this row itself is copied first: the cells behind move.
+  const std::less_equal<const char16_t*> at_or_before;
+  if (at_or_before(cells_.data(), text.data()) &&
+      at_or_before(text.data(), cells_.data() + cells_.size())) {
+    const std::u16string copy(text);
+    SetCellAt(index, copy);
+    return;
+  }
+  const size_t begin = index == 0 ? 0 : ends_[index - 1];
+  const size_t end = ends_[index];
+  if (cells_.size() - (end - begin) + text.size() > UINT32_MAX) {
+    throw ControlError("cell text too long");
+  }
+  cells_.replace(begin, end - begin, text);
+  const int64_t delta = static_cast<int64_t>(text.size()) - static_cast<int64_t>(end - begin);
+  for (size_t i = index; i < ends_.size(); ++i) {
+    ends_[i] = static_cast<uint32_t>(static_cast<int64_t>(ends_[i]) + delta);
+  }
+}
+
+void ListItem::SetText(std::u16string_view text) {
+  SetCellAt(0, text);
   owner_->CellChanged();
 }
 
-const std::u16string& ListItem::Cell(int64_t column) const {
-  return column == 1 ? text_ : SubItem(column - 1);
+std::u16string_view ListItem::SubItem(int64_t k) const {
+  if (k < 1) throw ControlError("invalid sub-item index");
+  return CellAt(static_cast<size_t>(k));
 }
 
-void ListItem::SetCell(int64_t column, std::u16string text) {
+void ListItem::SetSubItem(int64_t k, std::u16string_view text) {
+  if (k < 1) throw ControlError("invalid sub-item index");
+  SetCellAt(static_cast<size_t>(k), text);
+  owner_->CellChanged();
+}
+
+std::u16string_view ListItem::Cell(int64_t column) const {
+  return column == 1 ? Text() : SubItem(column - 1);
+}
+
+void ListItem::SetCell(int64_t column, std::u16string_view text) {
   if (column == 1) {
-    SetText(std::move(text));
+    SetText(text);
   } else {
-    SetSubItem(column - 1, std::move(text));
+    SetSubItem(column - 1, text);
   }
 }
 
@@ -71,8 +103,7 @@ const ColumnHeader& ListView::Column(int64_t index) const {
 }
 
 ListItem& ListView::AddRow(std::u16string text) {
-  rows_.push_back(std::unique_ptr<ListItem>(new ListItem(this)));
-  rows_.back()->text_ = std::move(text);
+  rows_.push_back(std::unique_ptr<ListItem>(new ListItem(this, std::move(text))));
   Notify(ControlChange::kRows);
   return *rows_.back();
 }

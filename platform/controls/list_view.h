@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/control.h"
@@ -25,24 +26,31 @@ struct ColumnHeader {
 
 class ListItem {
  public:
-  const std::u16string& Text() const { return text_; }
-  void SetText(std::u16string text);
+  std::u16string_view Text() const { return CellAt(0); }
+  void SetText(std::u16string_view text);
   // Sub-item k (1-based) is the text of column k + 1; never set reads empty.
-  const std::u16string& SubItem(int64_t k) const;
-  void SetSubItem(int64_t k, std::u16string text);
-  int64_t SubItemCount() const { return static_cast<int64_t>(sub_items_.size()); }
+  std::u16string_view SubItem(int64_t k) const;
+  void SetSubItem(int64_t k, std::u16string_view text);
+  int64_t SubItemCount() const { return static_cast<int64_t>(ends_.size()) - 1; }
   const std::u16string& Tag() const { return tag_; }
   void SetTag(std::u16string tag) { tag_ = std::move(tag); }
   // Column c (1-based): the row text for 1, sub-item c - 1 otherwise.
-  const std::u16string& Cell(int64_t column) const;
-  void SetCell(int64_t column, std::u16string text);
+  std::u16string_view Cell(int64_t column) const;
+  void SetCell(int64_t column, std::u16string_view text);
 
  private:
   friend class ListView;
-  explicit ListItem(ListView* owner) : owner_(owner) {}
+  ListItem(ListView* owner, std::u16string text);
+  // Cell `index`: 0 the row text, k sub-item k.
+  std::u16string_view CellAt(size_t index) const;
+  void SetCellAt(size_t index, std::u16string_view text);
+
   ListView* owner_;
-  std::u16string text_;
-  std::vector<std::u16string> sub_items_;
+  // The row text and the sub-items one after another, each ending where
+  // ends_ says: the tables of a large project hold millions of cells, which
+  // are not strings of their own.
+  std::u16string cells_;
+  std::vector<uint32_t> ends_;
   std::u16string tag_;
 };
 

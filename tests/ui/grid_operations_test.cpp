@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::u16string> ColumnCells(const ListView& table, int64_t column) {
   std::vector<std::u16string> cells;
-  for (int64_t r = 1; r <= table.RowCount(); ++r) cells.push_back(table.Row(r).Cell(column));
+  for (int64_t r = 1; r <= table.RowCount(); ++r) cells.emplace_back(table.Row(r).Cell(column));
   return cells;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::u16string> Texts(const ListView& view) {
   std::vector<std::u16string> texts;
-  for (int64_t r = 1; r <= view.RowCount(); ++r) texts.push_back(view.Row(r).Text());
+  for (int64_t r = 1; r <= view.RowCount(); ++r) texts.emplace_back(view.Row(r).Text());
   return texts;
 }
 
@@ -34,6 +34,24 @@ TEST(ListViewTest, CellsAndSubItems) {
   EXPECT_THROW(item.SetSubItem(0, u"x"), ControlError);
   EXPECT_THROW(view.Row(2), ControlError);
   EXPECT_THROW(view.Column(1), ControlError);
+}
+
+// A row keeps its cells one after another: a cell set anew, longer or
+// shorter or from another cell of the same row, leaves the others as they
+// were.
+TEST(ListViewTest, CellsSetAnewKeepTheirNeighbours) {
+  ListView view;
+  ListItem& item = view.AddRow(u"row");
+  for (int64_t k = 1; k <= 4; ++k) item.SetSubItem(k, std::u16string(1, u'0' + k));
+  item.SetSubItem(2, u"a much longer text");
+  item.SetSubItem(3, u"");
+  item.SetText(item.SubItem(2));  // from the same row
+  item.SetSubItem(4, item.Text().substr(2, 4));
+  item.SetSubItem(6, item.SubItem(1));  // appended from the same row
+  const std::vector<std::u16string> expected = {u"a much longer text", u"1", u"a much longer text",
+                                                u"",  u"much",  u"",  u"1"};
+  ASSERT_EQ(item.SubItemCount(), 6);
+  for (int64_t c = 1; c <= 7; ++c) EXPECT_EQ(item.Cell(c), expected[c - 1]) << c;
 }
 
 TEST(ListViewTest, ColumnsGetTheirPosition) {
