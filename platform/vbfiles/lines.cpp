@@ -45,16 +45,20 @@ UnitBits ClassifyBlock(const char16_t* p) {
 }
 
 // The first position at or after `from` whose bit (the member `field`) is
-// set; beyond the last block when none is.
-size_t NextSet(const std::vector<UnitBits>& blocks, uint64_t UnitBits::*field, size_t from) {
+// set, or `limit` when none is before it. The search stops at `limit`: a
+// line's mark is looked for within the line, not through the rest of a
+// file that has none.
+size_t NextSet(const std::vector<UnitBits>& blocks, uint64_t UnitBits::*field, size_t from,
+               size_t limit) {
   size_t b = from / kBlock;
-  if (b >= blocks.size()) return blocks.size() * kBlock;
+  const size_t last = std::min(limit / kBlock, blocks.size() - 1);
+  if (from >= limit || b > last) return limit;
   uint64_t word = blocks[b].*field & (~uint64_t{0} << (from % kBlock));
   while (word == 0) {
-    if (++b == blocks.size()) return blocks.size() * kBlock;
+    if (++b > last) return limit;
     word = blocks[b].*field;
   }
-  return b * kBlock + static_cast<size_t>(std::countr_zero(word));
+  return std::min(b * kBlock + static_cast<size_t>(std::countr_zero(word)), limit);
 }
 
 }  // namespace
@@ -79,11 +83,11 @@ std::vector<PhysicalLine> SplitPhysicalLines(std::u16string_view text) {
   lines.reserve(size / 24 + 1);  // about the lines of typical code, so rarely grown
   size_t start = 0;
   while (start < size) {
-    const size_t end = std::min(NextSet(blocks, &UnitBits::line_end, start), size);
+    const size_t end = NextSet(blocks, &UnitBits::line_end, start, size);
     // A terminator is no blank, so the indentation ends within the line;
     // the blanks in front of it hold no mark.
-    const size_t indent_end = std::min(NextSet(blocks, &UnitBits::not_blank, start), size);
-    const size_t mark = std::min(NextSet(blocks, &UnitBits::mark, start), end);
+    const size_t indent_end = NextSet(blocks, &UnitBits::not_blank, start, end);
+    const size_t mark = NextSet(blocks, &UnitBits::mark, start, end);
     lines.push_back({text.substr(start, end - start), indent_end - start, mark - start});
     if (end == size) break;
     start = end + ((text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n') ? 2 : 1);
