@@ -1,7 +1,6 @@
 // Measures one procedure: its physical lines, logical lines, header,
 // statements, references found by the registry scans, and its table row.
 #include <algorithm>
-#include <functional>
 #include <string_view>
 
 #include "metrics/analysis_document.h"
@@ -19,11 +18,8 @@ namespace {
 // Makes `continuation` hold `code`, which views a part of a code line or of
 // `continuation` itself.
 void KeepAsContinuation(std::u16string& continuation, std::u16string_view code) {
-  const char16_t* begin = continuation.data();
-  // std::less_equal orders pointers into different arrays too.
-  const std::less_equal<const char16_t*> at_or_before;
-  if (at_or_before(begin, code.data()) && at_or_before(code.data(), begin + continuation.size())) {
-    const auto offset = static_cast<size_t>(code.data() - begin);
+  if (BeginsWithin(continuation, code)) {
+    const auto offset = static_cast<size_t>(code.data() - continuation.data());
     continuation.resize(offset + code.size());
     continuation.erase(0, offset);
   } else {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,15 @@ TextPos FindIdentifier(TextPos start, std::u16string_view text, std::u16string_v
 inline bool IsIdentifierChar(char16_t c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
          c == u'_';
+}
+
+// Whether `part` begins within `whole` or right behind its end: a view taken
+// of the string itself, which changes when the string does. std::less_equal
+// orders pointers into different arrays too.
+inline bool BeginsWithin(const std::u16string& whole, std::u16string_view part) {
+  const std::less_equal<const char16_t*> at_or_before;
+  return at_or_before(whole.data(), part.data()) &&
+         at_or_before(part.data(), whole.data() + whole.size());
 }
 
 // Trimming of the add-in: blanks (code 32) only, never tabs.

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 
 #include "source/lower_case.h"
+#include "source/text_primitives.h"
 
 namespace qorvex {
 
@@ -35,9 +35,7 @@ void ListItem::SetCellAt(size_t index, std::u16string_view text) {
     return;
   }
   // A text from this row itself is copied first: the cells behind move.
-  const std::less_equal<const char16_t*> at_or_before;
-  if (at_or_before(cells_.data(), text.data()) &&
-      at_or_before(text.data(), cells_.data() + cells_.size())) {
+  if (BeginsWithin(cells_, text)) {
     const std::u16string copy(text);
     SetCellAt(index, copy);
     return;
