@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "source/text_primitives.h"
+#include "tests/support/random_text.h"
 
 namespace qorvex {
 namespace {
@@ -74,15 +75,9 @@ TEST(IdentifierRunsTest, MixedTextsAgreeWithTheUnitByUnitReading) {
   // U+2200, U+0130).
   const std::u16string alphabet =
       u"aZz0_9AG\" @[`{:/ \u0161\u2261\u0122\u2200\u0130\u00E9";
-  uint64_t state = 7;
+  testing::RandomTexts texts(7);
   for (int round = 0; round < 400; ++round) {
-    std::u16string text;
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    const size_t size = (state >> 33) % 300;
-    for (size_t k = 0; k < size; ++k) {
-      state = state * 6364136223846793005ull + 1442695040888963407ull;
-      text += alphabet[(state >> 33) % alphabet.size()];
-    }
+    const std::u16string text = texts.Next(alphabet, 300);
     EXPECT_EQ(BlockRuns(text), UnitRuns(text)) << round;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "platform/vbfiles/lines.h"
 #include "platform/vbfiles/single_byte_table.h"
+#include "tests/support/random_text.h"
 
 namespace qorvex::vbfiles {
 namespace {
@@ -231,18 +232,12 @@ TEST(LinesTest, LongTextsAgreeWithAUnitByUnitReading) {
     }
     return lines;
   };
-  const std::u16string alphabet = u"ab   \t\t\r\n\r\n'\":\u0D0A\u200A\u2209";
-  uint64_t state = 3;
+  // Mostly letters, so that lines run across the borders.
+  const std::u16string others = u"ab   \t\t\r\n\r\n'\":\u0D0A\u200A\u2209";
+  const std::u16string alphabet = others + std::u16string(2 * others.size(), u'x');
+  testing::RandomTexts texts(3);
   for (int round = 0; round < 300; ++round) {
-    std::u16string text;
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    const size_t size = (state >> 33) % 400;
-    for (size_t k = 0; k < size; ++k) {
-      state = state * 6364136223846793005ull + 1442695040888963407ull;
-      // Mostly letters, so that lines run across the borders.
-      const size_t pick = (state >> 33) % (3 * alphabet.size());
-      text += pick < alphabet.size() ? alphabet[pick] : u'x';
-    }
+    const std::u16string text = texts.Next(alphabet, 400);
     const std::vector<PhysicalLine> got = SplitPhysicalLines(text);
     const std::vector<PhysicalLine> want = reference(text);
     ASSERT_EQ(got.size(), want.size()) << round;
