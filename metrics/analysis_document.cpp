@@ -4,12 +4,12 @@
 namespace qorvex {
 
 ListView& AnalysisDocument::ListViewResult(int64_t index) {
-  if (index < 1 || index > 3) throw ControlError("invalid control array index");
+  if (index < 1 || index > kResultTableCount) throw ControlError("invalid control array index");
   return list_views_[static_cast<size_t>(index - 1)];
 }
 
 const ListView& AnalysisDocument::ListViewResult(int64_t index) const {
-  if (index < 1 || index > 3) throw ControlError("invalid control array index");
+  if (index < 1 || index > kResultTableCount) throw ControlError("invalid control array index");
   return list_views_[static_cast<size_t>(index - 1)];
 }
 

@@ -16,6 +16,7 @@
 #include "metrics/progress_form.h"
 #include "metrics/public_call_groups.h"
 #include "metrics/reference_index.h"
+#include "metrics/result_tables.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/runtime.h"
@@ -140,7 +141,7 @@ class AnalysisDocument : public Control {
   void FailRun(const std::string& what);
 
   UiRuntime& runtime_;
-  std::array<ListView, 3> list_views_;
+  std::array<ListView, kResultTableCount> list_views_;
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
   bool literal_scans_ = false;
   NameTable private_procs_, public_procs_, global_names_, local_names_;

@@ -7,8 +7,8 @@
 #include "metrics/analysis_document.h"
 #include "source/decimal.h"
 #include "source/utf.h"
-#include "ui/cell_writer.h"
-#include "ui/grid_operations.h"
+#include "grid/cell_writer.h"
+#include "grid/grid_operations.h"
 
 namespace qorvex {
 namespace {
@@ -128,7 +128,7 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
   }
   // The cells are found through an index of each table's rows; the literal
   // mode searches the table for every cell instead.
-  ListView& modules = ListViewResult(3);
+  ListView& modules = ListViewResult(kModuleTable);
   CellWriter module_fan_in(modules, u"FanIn", false);
   CellWriter module_fan_out(modules, u"FanOut", false);
   for (int64_t i = 1; i <= n; ++i) {
@@ -145,7 +145,7 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
     }
   }
 
-  ListView& procedures = ListViewResult(1);
+  ListView& procedures = ListViewResult(kProcedureTable);
   CellWriter procedure_fan_in(procedures, u"FanIn", true);
   for (const auto& entry : registry.ProcNames) {
     const std::u16string& module = components.Item(entry->Module)->Name();
@@ -156,8 +156,8 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
     }
   }
 
-  if (TotalStats.ProcCount > 0 && ListViewResult(2).RowCount() > 1) {
-    AddRowFromTabs(ListViewResult(2), u"(gesamt)\t" + FormatAverageRow(TotalStats));
+  if (TotalStats.ProcCount > 0 && ListViewResult(kAverageTable).RowCount() > 1) {
+    AddRowFromTabs(ListViewResult(kAverageTable), u"(gesamt)\t" + FormatAverageRow(TotalStats));
   }
   if (TotalStats.ProcCount > 0 && modules.RowCount() > 1) {
     AddRowFromTabs(modules, u"(gesamt)\t" + FormatModuleRow(TotalStats));

@@ -2,7 +2,7 @@
 // variables and constants, and its averages and module rows.
 #include "metrics/analysis_document.h"
 #include "source/text_primitives.h"
-#include "ui/grid_operations.h"
+#include "grid/grid_operations.h"
 
 namespace qorvex {
 
@@ -67,9 +67,9 @@ void AnalysisDocument::Analyse_Module(VBComponent& comp, int16_t currentmodule) 
   FlushGroupedCalls();
 
   if (ModuleStats.ProcCount != 0) {
-    AddRowFromTabs(ListViewResult(2), comp.Name() + u'\t' + FormatAverageRow(ModuleStats));
+    AddRowFromTabs(ListViewResult(kAverageTable), comp.Name() + u'\t' + FormatAverageRow(ModuleStats));
   }
-  AddRowFromTabs(ListViewResult(3), comp.Name() + u'\t' + FormatModuleRow(ModuleStats));
+  AddRowFromTabs(ListViewResult(kModuleTable), comp.Name() + u'\t' + FormatModuleRow(ModuleStats));
   MergeSummary(TotalStats, ModuleStats);
 }
 

@@ -10,7 +10,7 @@
 #include "source/text_primitives.h"
 #include "source/unit_search.h"
 #include "source/utf.h"
-#include "ui/grid_operations.h"
+#include "grid/grid_operations.h"
 
 namespace qorvex {
 namespace {
@@ -172,7 +172,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   AppendDecimal(row, ProcStats.Calls);
   row += u'\t';
   AppendDecimal(row, info_flow);
-  ListItem& item = AddRowFromTabs(ListViewResult(1), std::move(row));
+  ListItem& item = AddRowFromTabs(ListViewResult(kProcedureTable), std::move(row));
   item.SetTag(Decimal(procedure.BodyLine));
 
   AddProcToSummary(ModuleStats, ProcStats);

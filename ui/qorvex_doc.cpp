@@ -4,7 +4,7 @@
 // header-click sort.
 #include "ui/qorvex_doc.h"
 
-#include "ui/grid_operations.h"
+#include "grid/grid_operations.h"
 
 namespace qorvex {
 
@@ -35,14 +35,14 @@ QorvexDoc::QorvexDoc(UiRuntime& runtime) : AnalysisDocument(runtime) {
   TabStrip1.AddTab(u"Module");
 
   // The tables share the top-left corner of the tab strip's page area.
-  ListViewResult(1).Move(240, 1080, 1935, 1335);
-  ListViewResult(2).Move(240, 1080, 2415, 1575);
-  ListViewResult(3).Move(240, 1080, 2895, 1935);
+  ListViewResult(kProcedureTable).Move(240, 1080, 1935, 1335);
+  ListViewResult(kAverageTable).Move(240, 1080, 2415, 1575);
+  ListViewResult(kModuleTable).Move(240, 1080, 2895, 1935);
 
   TabStrip1.OnClick = [this] { TabStrip1_Click(); };
   C_Analyse.OnClick = [this] { C_Analyse_Click(); };
   ComboProjekt.OnClick = [this] { ComboProjekt_Click(); };
-  for (int64_t i = 1; i <= 3; ++i) {
+  for (int64_t i = 1; i <= kResultTableCount; ++i) {
     ListViewResult(i).OnColumnClick = [this, i](int64_t column) {
       ListViewResult_ColumnClick(i, column);
     };
@@ -54,9 +54,9 @@ QorvexDoc::QorvexDoc(UiRuntime& runtime) : AnalysisDocument(runtime) {
 }
 
 void QorvexDoc::UserDocument_Initialize() {
-  SetupColumns(ListViewResult(1), kProcedureColumns);
-  SetupColumns(ListViewResult(2), kAverageColumns);
-  SetupColumns(ListViewResult(3), kModuleColumns);
+  SetupColumns(ListViewResult(kProcedureTable), kProcedureColumns);
+  SetupColumns(ListViewResult(kAverageTable), kAverageColumns);
+  SetupColumns(ListViewResult(kModuleTable), kModuleColumns);
 }
 
 void QorvexDoc::UserDocument_Resize() {
@@ -66,7 +66,7 @@ void QorvexDoc::UserDocument_Resize() {
   const int64_t h = Height();
   if (w - 240 > 0) TabStrip1.SetWidth(static_cast<int32_t>(w - 240));
   if (h - TabStrip1.Top() - 120 > 0) TabStrip1.SetHeight(static_cast<int32_t>(h - TabStrip1.Top() - 120));
-  ListView& first = ListViewResult(1);
+  ListView& first = ListViewResult(kProcedureTable);
   if (w - 480 > 0) first.SetWidth(static_cast<int32_t>(w - 480));
   if (h - first.Top() - 240 > 0) first.SetHeight(static_cast<int32_t>(h - first.Top() - 240));
   for (int64_t i = 2; i <= TabStrip1.TabCount(); ++i) {

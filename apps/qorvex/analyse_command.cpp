@@ -89,7 +89,7 @@ std::string ListEntries(const ComboBox& list, int64_t from) {
 // module, its tag holds the header's line in the module.
 std::vector<TableToPrint::Location> ProcedureLocations(QorvexDoc& doc) {
   std::vector<TableToPrint::Location> locations;
-  const ListView& table = doc.ListViewResult(1);
+  const ListView& table = doc.ListViewResult(kProcedureTable);
   std::shared_ptr<VBProject> project =
       doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
   for (int64_t r = 1; r <= table.RowCount(); ++r) {

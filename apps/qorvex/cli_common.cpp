@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "apps/qorvex/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/vbfiles/decoding.h"
 
 namespace qorvex::cli {
@@ -72,7 +72,7 @@ bool WriteOutput(const std::string& path, const std::string& text) {
     return static_cast<bool>(std::cout);
   }
   std::string error;
-  if (!WriteFileAtomically(path, text, error)) {
+  if (!files::WriteFileAtomically(path, text, error)) {
     PrintError("cannot write " + path + ": " + error);
     return false;
   }

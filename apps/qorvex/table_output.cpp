@@ -114,7 +114,7 @@ std::string FormatText(const std::vector<TableToPrint>& tables) {
       for (size_t c = 0; c < line.size(); ++c) {
         if (c > 0) text += "  ";
         const std::string pad(widths[c] - DisplayWidth(line[c]), ' ');
-        const bool right = table.Column(static_cast<int64_t>(c) + 1).Alignment == 1;
+        const bool right = table.Column(static_cast<int64_t>(c) + 1).Alignment == kAlignRight;
         text += right ? pad + line[c] : line[c] + pad;
       }
       while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -135,7 +135,7 @@ std::string FormatJson(const std::u16string& project, const std::u16string& modu
     for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
       out += c == 1 ? "" : ", ";
       out += "{\"title\": " + JsonString(table.Column(c).Text) + ", \"alignment\": \"" +
-             (table.Column(c).Alignment == 1 ? "right" : "left") + "\"}";
+             (table.Column(c).Alignment == kAlignRight ? "right" : "left") + "\"}";
     }
     out += "],\n      \"rows\": [";
     for (int64_t r = 1; r <= table.RowCount(); ++r) {

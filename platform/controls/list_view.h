@@ -17,10 +17,13 @@ namespace qorvex {
 
 class ListView;
 
+// Column alignments, as the column header holds them.
+enum : int16_t { kAlignLeft = 0, kAlignRight = 1 };
+
 struct ColumnHeader {
   std::u16string Text;
   int32_t Width = 0;      // twips
-  int16_t Alignment = 0;  // 0 left, 1 right
+  int16_t Alignment = 0;  // kAlignLeft or kAlignRight
   int64_t Index = 0;      // 1-based position
 };
 

@@ -1,7 +1,7 @@
 #include "platform/vbfiles/component_reader.h"
 
 #include "platform/vbfiles/code_module_reader.h"
-#include "platform/vbfiles/file_system.h"
+#include "platform/files/file_system.h"
 #include "platform/vbfiles/path_resolution.h"
 #include "source/utf.h"
 
@@ -29,7 +29,7 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
   if (!resolved) return warning("file not found: " + written);
   std::string error;
   const std::optional<std::string_view> bytes =
-      ReadWholeFileInto(resolved->open_path, bytes_, error);
+      files::ReadWholeFileInto(resolved->open_path, bytes_, error);
   if (!bytes) return warning("cannot read " + written + ": " + error);
   if (line.type == kResFile || line.type == kRelatedDocument) {
     // No code: named by the file name as written, extension kept.

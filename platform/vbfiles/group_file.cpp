@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/vbfiles/file_system.h"
+#include "platform/files/file_system.h"
 #include "platform/vbfiles/path_resolution.h"
 #include "platform/vbfiles/project_file.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 void Collect(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
   const std::string folder = relative.empty() ? root : JoinPath(root, relative);
-  for (const DirectoryEntry& e : ListDirectoryEntries(folder)) {
+  for (const files::DirectoryEntry& e : files::ListDirectoryEntries(folder)) {
     const std::string path = relative.empty() ? e.name : relative + "/" + e.name;
     if (e.is_directory) {
       Collect(root, path, out);

@@ -11,7 +11,7 @@
 
 #include "platform/vbfiles/component_reader.h"
 #include "platform/vbfiles/conditional_compilation.h"
-#include "platform/vbfiles/file_system.h"
+#include "platform/files/file_system.h"
 #include "platform/vbfiles/group_file.h"
 #include "platform/vbfiles/lines.h"
 #include "platform/vbfiles/path_resolution.h"
@@ -33,7 +33,7 @@ class Loader {
   }
 
   void LoadInput(const std::string& input) {
-    if (IsDirectory(input)) {
+    if (files::IsDirectory(input)) {
       const std::vector<std::string> found = FindProjectFiles(input);
       if (found.empty()) {
         Message(LoadMessage::Kind::kError, input, 0, "no .vbp file below this directory");
@@ -42,7 +42,7 @@ class Loader {
         const std::string path = JoinPath(input, relative);
         LoadProject(path, path);
       }
-    } else if (!PathExists(input)) {
+    } else if (!files::PathExists(input)) {
       Message(LoadMessage::Kind::kError, input, 0, "no such file or directory");
     } else if (HasExtension(input, ".vbg")) {
       LoadGroup(input);
@@ -63,7 +63,7 @@ class Loader {
   // Decoded physical lines of a file; false after a message when unreadable.
   bool ReadLines(const std::string& path, std::vector<std::u16string>& lines, std::string& error) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) return false;
+    if (!files::ReadWholeFile(path, bytes, error)) return false;
     lines = SplitLines(reader_.decoder().Decode(bytes));
     return true;
   }
@@ -90,7 +90,7 @@ class Loader {
   // `path` is where the file is opened, `given` how the user names it.
   void LoadProject(const std::string& path, const std::string& given) {
     // A project reached twice is loaded once, at its first place.
-    if (!seen_.insert(CanonicalPath(path)).second) return;
+    if (!seen_.insert(files::CanonicalPath(path)).second) return;
     std::vector<std::u16string> lines;
     std::string error;
     if (!ReadLines(path, lines, error)) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/vbfiles/file_system.h"
+#include "platform/files/file_system.h"
 
 namespace qorvex::vbfiles {
 namespace {
@@ -26,8 +26,8 @@ std::vector<std::string> SplitSegments(const std::string& path) {
 // The entry of `folder` named `segment`: as written when it exists, else the
 // first entry in byte order that matches without regard to ASCII case.
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& segment) {
-  if (PathExists(JoinPath(folder.empty() ? "." : folder, segment))) return segment;
-  for (const std::string& name : ListDirectory(folder.empty() ? "." : folder)) {
+  if (files::PathExists(JoinPath(folder.empty() ? "." : folder, segment))) return segment;
+  for (const std::string& name : files::ListDirectory(folder.empty() ? "." : folder)) {
     if (EqualsIgnoringAsciiCase(name, segment)) return name;
   }
   return std::nullopt;
@@ -80,7 +80,7 @@ std::optional<ResolvedPath> ResolvePath(const std::string& base, const std::stri
   if (drive_letter) return std::nullopt;
 
   const std::vector<std::string> segments = SplitSegments(written);
-  const bool exists_as_written = PathExists(JoinPath(base.empty() ? "." : base, written));
+  const bool exists_as_written = files::PathExists(JoinPath(base.empty() ? "." : base, written));
 
   ResolvedPath result;
   std::string folder = base;  // where the next segment is looked up

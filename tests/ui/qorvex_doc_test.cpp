@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/grid_operations.h"
+#include "grid/grid_operations.h"
 
 namespace qorvex {
 namespace {

@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include "source/utf.h"
-#include "tests/platform/vbfiles/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace qorvex {
 namespace {
 
-using vbfiles::testing::Fixture;
-using vbfiles::testing::ScratchDir;
+using testing::Fixture;
+using testing::ScratchDir;
 
 LoadResult Load(std::vector<std::string> inputs, const std::string& encoding = "WINDOWS-1252") {
   LoadOptions options;

@@ -1,11 +1,11 @@
 // Reading files into a buffer that serves file after file.
-#include "platform/vbfiles/file_system.h"
+#include "platform/files/file_system.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/vbfiles/test_files.h"
+#include "tests/support/test_files.h"
 
-namespace qorvex::vbfiles {
+namespace qorvex::files {
 namespace {
 
 using testing::ScratchDir;
@@ -40,4 +40,4 @@ TEST(FileSystemTest, ReusedBufferGivesEachFileExactly) {
 }
 
 }  // namespace
-}  // namespace qorvex::vbfiles
+}  // namespace qorvex::files

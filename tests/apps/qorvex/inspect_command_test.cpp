@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "apps/qorvex/commands.h"
-#include "tests/platform/vbfiles/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace qorvex {
 namespace {
 
-using vbfiles::testing::Fixture;
-using vbfiles::testing::ReadFile;
-using vbfiles::testing::ScratchDir;
+using testing::Fixture;
+using testing::ReadFile;
+using testing::ScratchDir;
 
 struct InspectRun {
   int status = 0;

@@ -1,5 +1,5 @@
 // Indexed cell updates.
-#include "ui/cell_writer.h"
+#include "grid/cell_writer.h"
 
 #include <vector>
 

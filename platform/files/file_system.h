@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qorvex::vbfiles {
+namespace qorvex::files {
 
 // Reads the whole file; on failure returns false and sets `error`.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
@@ -31,4 +31,4 @@ std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path);
 // The canonical absolute path, or the path itself when it has none.
 std::string CanonicalPath(const std::string& path);
 
-}  // namespace qorvex::vbfiles
+}  // namespace qorvex::files

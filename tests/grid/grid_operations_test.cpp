@@ -1,6 +1,6 @@
 // Tests of module AddIn's table routines: column specs, tab-separated rows,
 // cells addressed by title and key, and the header-click sort.
-#include "ui/grid_operations.h"
+#include "grid/grid_operations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Scratch files for the loader's tests.
-#include "tests/platform/vbfiles/test_files.h"
+#include "tests/support/test_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace qorvex::vbfiles::testing {
+namespace qorvex::testing {
 
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "qorvex-vbfiles-XXXXXX").string();
@@ -37,4 +37,4 @@ std::string ReadFile(const std::string& path) {
 
 std::string Fixture(const std::string& relative) { return std::string(QORVEX_FIXTURES) + "/" + relative; }
 
-}  // namespace qorvex::vbfiles::testing
+}  // namespace qorvex::testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qorvex::cli {
+namespace qorvex::files {
 
 // Writes `text` to `path` through a temporary file of a unique name in the
 // same folder, renamed over it. A symbolic link is followed: the file it
@@ -14,4 +14,4 @@ namespace qorvex::cli {
 // target is unchanged, the temporary file is gone, and `error` says why.
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error);
 
-}  // namespace qorvex::cli
+}  // namespace qorvex::files

@@ -1,6 +1,6 @@
 // Atomic replacement with POSIX calls: mkstemp beside the target, write,
 // fsync, rename.
-#include "apps/qorvex/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace qorvex::cli {
+namespace qorvex::files {
 namespace {
 
 // The file a path names once symbolic links are followed; the path itself
@@ -79,4 +79,4 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
   return true;
 }
 
-}  // namespace qorvex::cli
+}  // namespace qorvex::files

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace qorvex::vbfiles::testing {
+namespace qorvex::testing {
 
 // A fresh directory under the system's temporary folder, removed with the object.
 class ScratchDir {
@@ -25,4 +25,4 @@ class ScratchDir {
 std::string ReadFile(const std::string& path);
 std::string Fixture(const std::string& relative);
 
-}  // namespace qorvex::vbfiles::testing
+}  // namespace qorvex::testing

@@ -1,5 +1,5 @@
 // POSIX file access for the loader.
-#include "platform/vbfiles/file_system.h"
+#include "platform/files/file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace qorvex::vbfiles {
+namespace qorvex::files {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
   bytes.clear();
@@ -113,4 +113,4 @@ std::string CanonicalPath(const std::string& path) {
   return result;
 }
 
-}  // namespace qorvex::vbfiles
+}  // namespace qorvex::files

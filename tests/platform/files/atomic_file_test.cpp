@@ -1,7 +1,7 @@
 // Replacing an output file: the content arrives whole, and nothing but the
 // target changes: not a file that happens to carry a temporary-looking
 // name, not a link, not the permission bits.
-#include "apps/qorvex/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace qorvex::cli {
+namespace qorvex::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,4 +70,4 @@ TEST_F(AtomicFileTest, FollowsALinkAndRefusesAFolder) {
 }
 
 }  // namespace
-}  // namespace qorvex::cli
+}  // namespace qorvex::files

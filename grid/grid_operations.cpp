@@ -2,7 +2,7 @@
 // tab-separated rows, setting a cell by column title and row key, and the
 // header-click sort, which pads right-aligned columns with leading blanks so
 // that the list view's text sort agrees with numeric order.
-#include "ui/grid_operations.h"
+#include "grid/grid_operations.h"
 
 #include <cmath>
 #include <exception>
@@ -130,7 +130,7 @@ void SortByColumn(ListView& table, int64_t header, Screen& screen) {
   }
 
   const int64_t column = clicked.Index;
-  const bool right = clicked.Alignment == 1;
+  const bool right = clicked.Alignment == kAlignRight;
   const int32_t rows = CheckedCast<int32_t>(table.RowCount(), "row count");
   if (right) {
     int16_t longest = 0;
