@@ -1,15 +1,30 @@
-// What only a desktop host has: code panes, windows, the tool window and the
-// command bars. The command line runs without a host, so the engine never
-// depends on one; the object model hands these out only when a host is set.
+// What only a host of the environment has: code panes, windows, the tool
+// windows, the command bars and their events, and the per-user settings
+// store. The engine never depends on them; the object model hands them out
+// only when a host is attached. The desktop host implements them with Qt
+// widgets, the command line with a headless host.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "source/checked_int.h"
 
 namespace qorvex {
 
 class VBComponent;
+
+// A failure of a host operation (a tool window that cannot be created, a
+// setting that cannot be written); its text is the error's description.
+class HostError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Window {
  public:
@@ -30,11 +45,174 @@ class CodePane {
   virtual std::shared_ptr<qorvex::Window> Window() = 0;
 };
 
+// The document a tool window hosts (a user document of the add-in). The host
+// creates it by its class identifier through the class registry and hands
+// it back from CreateToolWindow.
+class UserDocument {
+ public:
+  virtual ~UserDocument() = default;
+};
+
+// The environment's object for one add-in (AddInInst).
+class AddIn {
+ public:
+  virtual ~AddIn() = default;
+  virtual std::u16string ProgId() const = 0;
+};
+
+// The platform's registration of public classes: class identifier -> a
+// function that creates an instance.
+class ClassRegistry {
+ public:
+  using DocumentFactory = std::function<std::shared_ptr<UserDocument>()>;
+  void RegisterDocument(std::u16string prog_id, DocumentFactory factory) {
+    documents_[std::move(prog_id)] = std::move(factory);
+  }
+  // A new document of that class; HostError when the class is not registered.
+  std::shared_ptr<UserDocument> CreateDocument(const std::u16string& prog_id) const {
+    auto it = documents_.find(prog_id);
+    if (it == documents_.end()) throw HostError("class not registered");
+    return it->second();
+  }
+
+ private:
+  std::map<std::u16string, DocumentFactory> documents_;
+};
+
+// The environment's window collection.
+class Windows {
+ public:
+  virtual ~Windows() = default;
+  // Creates a dockable tool window, hidden, hosting a new document of class
+  // `prog_id`, which `document` receives. The host keeps the window's
+  // docking place under `position_key`. HostError when it cannot.
+  virtual std::shared_ptr<Window> CreateToolWindow(AddIn& addin, const std::u16string& prog_id,
+                                                   const std::u16string& caption,
+                                                   const std::u16string& position_key,
+                                                   std::shared_ptr<UserDocument>& document) = 0;
+};
+
+enum : int16_t { kControlButton = 1 };
+
+class CommandBarControl {
+ public:
+  virtual ~CommandBarControl() = default;
+  virtual std::u16string Caption() const = 0;
+  virtual void SetCaption(const std::u16string& caption) = 0;
+  // Removes the control from its bar.
+  virtual void Delete() = 0;
+};
+
+class CommandBarControls {
+ public:
+  virtual ~CommandBarControls() = default;
+  // A new control of `type` after the bar's existing ones.
+  virtual std::shared_ptr<CommandBarControl> Add(int16_t type) = 0;
+  virtual int64_t Count() const = 0;
+  virtual std::shared_ptr<CommandBarControl> Item(int64_t k) const = 0;  // 1-based
+};
+
+class CommandBar {
+ public:
+  virtual ~CommandBar() = default;
+  virtual std::u16string Name() const = 0;
+  virtual CommandBarControls& Controls() = 0;
+};
+
+class CommandBars {
+ public:
+  virtual ~CommandBars() = default;
+  // The command bar of that name, or null when there is none.
+  virtual std::shared_ptr<CommandBar> Item(const std::u16string& name) = 0;
+};
+
+// The click source of one command-bar control. A subscriber holds the
+// connection; the click reaches it while the connection lives.
+class CommandBarEvents {
+ public:
+  using ClickHandler =
+      std::function<void(CommandBarControl& control, VbBool& handled, VbBool& cancel_default)>;
+
+  class Connection {
+   public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&& other) noexcept { *this = std::move(other); }
+    Connection& operator=(Connection&& other) noexcept {
+      if (this != &other) {
+        Disconnect();
+        source_ = std::move(other.source_);
+        id_ = std::exchange(other.id_, 0);
+      }
+      return *this;
+    }
+    ~Connection() { Disconnect(); }
+    void Disconnect() {
+      if (auto source = source_.lock()) source->erase(id_);
+      source_.reset();
+      id_ = 0;
+    }
+    bool Connected() const { return !source_.expired(); }
+
+   private:
+    friend class CommandBarEvents;
+    using Handlers = std::map<uint64_t, ClickHandler>;
+    Connection(std::weak_ptr<Handlers> source, uint64_t id) : source_(std::move(source)), id_(id) {}
+    std::weak_ptr<Handlers> source_;
+    uint64_t id_ = 0;
+  };
+
+  Connection ConnectClick(ClickHandler handler) {
+    const uint64_t id = next_id_++;
+    handlers_->emplace(id, std::move(handler));
+    return Connection(handlers_, id);
+  }
+  // What the host calls when the control is clicked. The handler list is
+  // copied first, so a handler may connect or disconnect meanwhile.
+  void RaiseClick(CommandBarControl& control) {
+    const auto snapshot = *handlers_;
+    VbBool handled = kVbFalse, cancel_default = kVbFalse;
+    for (const auto& [id, handler] : snapshot) handler(control, handled, cancel_default);
+  }
+
+ private:
+  std::shared_ptr<std::map<uint64_t, ClickHandler>> handlers_ =
+      std::make_shared<std::map<uint64_t, ClickHandler>>();
+  uint64_t next_id_ = 1;
+};
+
+// The root's Events object.
+class Events {
+ public:
+  virtual ~Events() = default;
+  // The click source of `control` (the same one for the same control).
+  virtual std::shared_ptr<qorvex::CommandBarEvents> CommandBarEvents(CommandBarControl& control) = 0;
+};
+
+// Per-user values keyed by application title, section and key.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored value, or `default_value` when the file, section or key is missing.
+  virtual std::u16string GetSetting(const std::u16string& application, const std::u16string& section,
+                                    const std::u16string& key,
+                                    const std::u16string& default_value) = 0;
+  // Stores the value; HostError naming the file and the reason when that fails.
+  virtual void SaveSetting(const std::u16string& application, const std::u16string& section,
+                           const std::u16string& key, const std::u16string& value) = 0;
+};
+
 class HostServices {
  public:
   virtual ~HostServices() = default;
   // The code pane showing the component's code module, or null.
   virtual std::shared_ptr<qorvex::CodePane> CodePaneFor(VBComponent& component) = 0;
+  // The environment's windows, command bars and events; null where this
+  // host has none.
+  virtual qorvex::Windows* Windows() { return nullptr; }
+  virtual qorvex::CommandBars* CommandBars() { return nullptr; }
+  virtual qorvex::Events* Events() { return nullptr; }
 };
 
 }  // namespace qorvex

@@ -161,4 +161,16 @@ void VBProjects::SetHost(const std::shared_ptr<HostServices>& host) {
   for (auto& p : items_) p->components_.SetHost(host);
 }
 
+namespace {
+template <class T>
+T& RequireService(T* service) {
+  if (service == nullptr) throw ObjectModelError("object variable not set");
+  return *service;
+}
+}  // namespace
+
+Windows& VBE::Windows() const { return RequireService(host_ ? host_->Windows() : nullptr); }
+CommandBars& VBE::CommandBars() const { return RequireService(host_ ? host_->CommandBars() : nullptr); }
+Events& VBE::Events() const { return RequireService(host_ ? host_->Events() : nullptr); }
+
 }  // namespace qorvex

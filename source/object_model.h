@@ -216,11 +216,20 @@ class VBProjects : public ObjectCollection<VBProject> {
 class VBE {
  public:
   qorvex::VBProjects& VBProjects() { return projects_; }
-  // Attaches a desktop host; code panes exist only with one.
-  void SetHost(std::shared_ptr<HostServices> host) { projects_.SetHost(host); }
+  // Attaches a host; code panes, windows and command bars exist only with one.
+  void SetHost(std::shared_ptr<HostServices> host) {
+    projects_.SetHost(host);
+    host_ = std::move(host);
+  }
+  const std::shared_ptr<HostServices>& Host() const { return host_; }
+  // The host's windows, command bars and events; ObjectModelError without them.
+  qorvex::Windows& Windows() const;
+  qorvex::CommandBars& CommandBars() const;
+  qorvex::Events& Events() const;
 
  private:
   qorvex::VBProjects projects_;
+  std::shared_ptr<HostServices> host_;
 };
 
 }  // namespace qorvex
