@@ -6,6 +6,7 @@
 
 #include "metrics/analysis_document.h"
 #include "source/decimal.h"
+#include "source/product.h"
 #include "source/utf.h"
 #include "grid/cell_writer.h"
 #include "grid/grid_operations.h"
@@ -32,7 +33,7 @@ void AnalysisDocument::C_Analyse_Click() {
       if (run_invalidated_) {
         runtime_.messages->Show(
             u"Die Analyse wurde abgebrochen, weil sich die Projekte oder Module geändert haben.",
-            kVbOkOnly, u"pentavio Qorvex");
+            kVbOkOnly, kProductTitle);
       }
     } else {
       EndRun();
@@ -192,7 +193,7 @@ void AnalysisDocument::FailRun(const std::string& what) {
   std::u16string message = u"Die Analyse ist fehlgeschlagen: " + FromUtf8(what);
   if (!current_module_.empty()) message += u"\nModul: " + current_module_;
   if (!current_procedure_.empty()) message += u"\nProzedur: " + current_procedure_;
-  runtime_.messages->Show(message, kVbOkOnly, u"pentavio Qorvex");
+  runtime_.messages->Show(message, kVbOkOnly, kProductTitle);
 }
 
 }  // namespace qorvex
