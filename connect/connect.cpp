@@ -72,9 +72,9 @@ void Connect::IDTExtensibility_OnDisconnection(int32_t, std::vector<std::any>&) 
   // disconnected completely; then the failure is the call's.
   std::exception_ptr failed_write;
   if (ToolWindow != nullptr) {
-    const char16_t* visible = ToolWindow->Visible() ? u"1" : u"0";
     try {
-      settings_.SaveSetting(kApplicationTitle, kSettingsSection, kDisplayOnConnect, visible);
+      settings_.SaveSetting(kApplicationTitle, kSettingsSection, kDisplayOnConnect,
+                            ToolWindow->Visible() ? u"1" : u"0");
     } catch (...) {
       failed_write = std::current_exception();
     }

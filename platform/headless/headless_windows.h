@@ -61,9 +61,9 @@ class HeadlessWindows : public Windows {
 
   // The tool windows not closed yet, oldest first.
   std::vector<std::shared_ptr<ToolWindow>> OpenToolWindows() const;
-  // Closes every open tool window, as the environment does when it ends: a
-  // document holds the environment that holds this host, so only closing
-  // lets them go.
+  // Closes every open tool window, as the environment does when it ends,
+  // after its add-ins are disconnected: a document holds the environment
+  // that holds this host, so only closing lets them go.
   void CloseAll();
   const Window* Focused() const { return focus_->window; }
 
