@@ -15,7 +15,7 @@ namespace qorvex {
 
 class Connect;
 
-class QorvexDoc : public AnalysisDocument {
+class QorvexDoc : public AnalysisDocument, public UserDocument {
  public:
   // Creates the document's controls and runs UserDocument_Initialize.
   explicit QorvexDoc(UiRuntime& runtime);

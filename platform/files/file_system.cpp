@@ -71,6 +71,24 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool MakeDirectories(const std::string& path, unsigned mode, std::string& error) {
+  // Each prefix that ends before a '/' is a directory to make, then the path itself.
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string prefix = path.substr(0, end);
+    if (!prefix.empty() && !IsDirectory(prefix) &&
+        mkdir(prefix.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
+      error = std::generic_category().message(errno);
+      return false;
+    }
+    if (end == std::string::npos) break;
+  }
+  if (!IsDirectory(path)) {
+    error = std::generic_category().message(ENOTDIR);
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::string> ListDirectory(const std::string& path) {
   std::vector<std::string> names;
   DIR* dir = opendir(path.c_str());

@@ -18,6 +18,10 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);  // follows symbolic links
+// Creates the directory and the missing ones above it, each with `mode`
+// (less the umask). True when it exists as a directory afterwards; on
+// failure `error` says why.
+bool MakeDirectories(const std::string& path, unsigned mode, std::string& error);
 // Names in the directory (without "." and ".."), sorted byte by byte.
 std::vector<std::string> ListDirectory(const std::string& path);
 

@@ -39,5 +39,19 @@ TEST(FileSystemTest, ReusedBufferGivesEachFileExactly) {
   EXPECT_EQ(bytes, "Sub A()\r\n");
 }
 
+TEST(FileSystemTest, MakesMissingDirectoriesOnly) {
+  ScratchDir dir;
+  std::string error;
+  ASSERT_TRUE(MakeDirectories(dir.path() + "/a/b/c", 0700, error)) << error;
+  EXPECT_TRUE(IsDirectory(dir.path() + "/a/b/c"));
+  EXPECT_TRUE(MakeDirectories(dir.path() + "/a/b", 0700, error));  // already there
+  const std::string file = dir.Write("file", "x");
+  EXPECT_FALSE(MakeDirectories(file, 0700, error));
+  EXPECT_EQ(error, "Not a directory");
+  EXPECT_FALSE(MakeDirectories(file + "/below", 0700, error));
+  EXPECT_EQ(error, "Not a directory");
+  EXPECT_EQ(testing::ReadFile(file), "x");
+}
+
 }  // namespace
 }  // namespace qorvex::files

@@ -1,0 +1,30 @@
+// INI files read and replaced through the shared file helpers.
+#include "platform/settings/ini_storage.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_system.h"
+
+namespace qorvex::settings {
+
+std::optional<IniFile> ReadIniFile(const std::string& path, std::string& error) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) return IniFile();
+  std::string bytes;
+  if (!files::ReadWholeFile(path, bytes, error)) return std::nullopt;
+  return IniFile::Parse(bytes);
+}
+
+bool WriteIniFile(const std::string& path, const IniFile& file, std::string& error) {
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0 &&
+      !files::MakeDirectories(path.substr(0, slash), 0700, error)) {
+    return false;
+  }
+  return files::WriteFileAtomically(path, file.Serialize(), error);
+}
+
+}  // namespace qorvex::settings
