@@ -33,6 +33,18 @@ class ProjectSelectionTest : public ::testing::Test {
     return true;
   }
   std::vector<std::u16string> Modules() const { return doc.ComboModul.Entries(); }
+  // With no project listed, `gone` (no longer in the environment) changes
+  // neither the lists nor the tables.
+  void ExpectNotFollowed(VBProject& gone) {
+    FillTables();
+    VBComponents& components = gone.VBComponents();
+    EXPECT_NO_THROW(components.Remove(1));
+    components.Rename(1, u"B2");
+    components.Add(std::make_shared<VBComponent>(u"N", kStdModule, CodeModuleContent{}));
+    EXPECT_EQ(doc.ComboModul.ListCount(), 0);
+    EXPECT_FALSE(TablesCleared());
+    EXPECT_FALSE(doc.C_Analyse.Enabled());
+  }
 
   std::shared_ptr<VBE> vbe = std::make_shared<VBE>();
   UiRuntime runtime;
@@ -131,6 +143,29 @@ TEST_F(ProjectSelectionTest, ComponentsAddedAndRemoved) {
   components.Remove(2);  // the selected module
   EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"N"}));
   EXPECT_EQ(doc.ComboModul.ListIndex(), 0);
+}
+
+TEST_F(ProjectSelectionTest, NoComponentsFollowedOnceTheLastProjectIsGone) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
+  Connect();
+  std::shared_ptr<VBProject> gone = vbe->VBProjects().Item(1);
+  vbe->VBProjects().Remove(1);
+  ExpectNotFollowed(*gone);
+  // A project added again is listed and followed.
+  vbe->VBProjects().Add(Project(u"P2", {u"C"}));
+  vbe->VBProjects().Item(1)->VBComponents().Add(
+      std::make_shared<VBComponent>(u"D", kStdModule, CodeModuleContent{}));
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"C", u"D"}));
+}
+
+TEST_F(ProjectSelectionTest, NoComponentsFollowedAfterRefillingFromAnEmptyEnvironment) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
+  Connect();
+  std::shared_ptr<VBProject> gone = vbe->VBProjects().Item(1);
+  doc.mVBProjectsEvents.Disconnect();
+  vbe->VBProjects().Remove(1);
+  doc.setze_projekte();
+  ExpectNotFollowed(*gone);
 }
 
 }  // namespace
