@@ -1,7 +1,9 @@
 // The object model's collections and code-module look-ups.
 #include "source/object_model.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "source/lower_case.h"
 
@@ -97,69 +99,47 @@ int64_t CodeModule::FileLineOf(int64_t line) const {
 
 VBComponent::VBComponent(std::u16string name, int16_t type, CodeModuleContent content,
                          std::string file)
-    : name_(std::move(name)), type_(type), code_module_(std::move(content)), file_(std::move(file)) {
+    : name_(std::move(name)),
+      type_(type),
+      code_module_(std::move(content)),
+      file_(std::move(file)) {
   code_module_.owner_ = this;
-}
-
-void VBComponents::Add(std::shared_ptr<VBComponent> component) {
-  component->SetHost(host_);
-  items_.push_back(component);
-  events_.RaiseItemAdded(*component);
-}
-
-void VBComponents::Remove(int64_t k) {
-  std::shared_ptr<VBComponent> component = Item(k);
-  events_.RaiseItemRemoved(*component);
-  // A handler may have changed the collection; remove this very object.
-  for (auto it = items_.begin(); it != items_.end(); ++it) {
-    if (*it == component) {
-      items_.erase(it);
-      break;
-    }
-  }
-}
-
-void VBComponents::Rename(int64_t k, std::u16string new_name) {
-  std::shared_ptr<VBComponent> component = Item(k);
-  std::u16string old_name = std::exchange(component->name_, std::move(new_name));
-  events_.RaiseItemRenamed(*component, old_name);
-}
-
-void VBComponents::SetHost(const std::shared_ptr<HostServices>& host) {
-  host_ = host;
-  for (auto& c : items_) c->SetHost(host);
 }
 
 VBProject::VBProject(std::u16string name, std::string file)
     : name_(std::move(name)), file_(std::move(file)) {}
 
-void VBProjects::Add(std::shared_ptr<VBProject> project) {
-  project->components_.SetHost(host_);
-  items_.push_back(project);
-  events_.RaiseItemAdded(*project);
+template <class T>
+void ObjectCollection<T>::Add(std::shared_ptr<T> item) {
+  item->SetHost(host_);
+  items_.push_back(item);
+  events_.RaiseItemAdded(*item);
 }
 
-void VBProjects::Remove(int64_t k) {
-  std::shared_ptr<VBProject> project = Item(k);
-  events_.RaiseItemRemoved(*project);
-  for (auto it = items_.begin(); it != items_.end(); ++it) {
-    if (*it == project) {
-      items_.erase(it);
-      break;
-    }
-  }
+template <class T>
+void ObjectCollection<T>::Remove(int64_t k) {
+  std::shared_ptr<T> item = Item(k);
+  events_.RaiseItemRemoved(*item);
+  // A handler may have changed the collection; remove this very object.
+  const auto it = std::find(items_.begin(), items_.end(), item);
+  if (it != items_.end()) items_.erase(it);
 }
 
-void VBProjects::Rename(int64_t k, std::u16string new_name) {
-  std::shared_ptr<VBProject> project = Item(k);
-  std::u16string old_name = std::exchange(project->name_, std::move(new_name));
-  events_.RaiseItemRenamed(*project, old_name);
+template <class T>
+void ObjectCollection<T>::Rename(int64_t k, std::u16string new_name) {
+  std::shared_ptr<T> item = Item(k);
+  const std::u16string old_name = std::exchange(item->name_, std::move(new_name));
+  events_.RaiseItemRenamed(*item, old_name);
 }
 
-void VBProjects::SetHost(const std::shared_ptr<HostServices>& host) {
+template <class T>
+void ObjectCollection<T>::SetHost(const std::shared_ptr<HostServices>& host) {
   host_ = host;
-  for (auto& p : items_) p->components_.SetHost(host);
+  for (auto& item : items_) item->SetHost(host);
 }
+
+template class ObjectCollection<VBComponent>;
+template class ObjectCollection<VBProject>;
 
 namespace {
 template <class T>
@@ -170,7 +150,9 @@ T& RequireService(T* service) {
 }  // namespace
 
 Windows& VBE::Windows() const { return RequireService(host_ ? host_->Windows() : nullptr); }
-CommandBars& VBE::CommandBars() const { return RequireService(host_ ? host_->CommandBars() : nullptr); }
+CommandBars& VBE::CommandBars() const {
+  return RequireService(host_ ? host_->CommandBars() : nullptr);
+}
 Events& VBE::Events() const { return RequireService(host_ ? host_->Events() : nullptr); }
 
 }  // namespace qorvex

@@ -71,8 +71,8 @@ struct Procedure {
 
 // What the loader finds in a file; a CodeModule is built from it.
 struct CodeModuleContent {
-  LineStore lines;                    // code lines, without terminators
-  FileLineMap file_lines;             // file line of each code line
+  LineStore lines;         // code lines, without terminators
+  FileLineMap file_lines;  // file line of each code line
   int64_t declaration_lines = 0;
   std::vector<Member> members;        // in declaration order
   std::vector<Procedure> procedures;  // in header order
@@ -129,7 +129,8 @@ class CodeModule {
 
 // A 1-based collection of shared objects with its events. The host side
 // (loader, desktop host, tests) changes it through Add, Remove and Rename,
-// which raise the events as the IDE does.
+// which raise the events as the IDE does. The host attached to the
+// collection is attached to every item in it.
 template <class T>
 class ObjectCollection {
  public:
@@ -142,9 +143,17 @@ class ObjectCollection {
   auto end() const { return items_.end(); }
   CollectionEvents<T>& Events() { return events_; }
 
- protected:
+  // Appends the item (the IDE places a new item last), then ItemAdded.
+  void Add(std::shared_ptr<T> item);
+  // ItemRemoved while item k is still in the collection, then its removal.
+  void Remove(int64_t k);
+  void Rename(int64_t k, std::u16string new_name);
+  void SetHost(const std::shared_ptr<HostServices>& host);
+
+ private:
   std::vector<std::shared_ptr<T>> items_;
   CollectionEvents<T> events_;
+  std::shared_ptr<HostServices> host_;
 };
 
 class VBComponent {
@@ -164,7 +173,7 @@ class VBComponent {
   const std::shared_ptr<HostServices>& Host() const { return host_; }
 
  private:
-  friend class VBComponents;
+  friend class ObjectCollection<VBComponent>;  // renames it
   std::u16string name_;
   int16_t type_;
   qorvex::CodeModule code_module_;
@@ -172,16 +181,7 @@ class VBComponent {
   std::shared_ptr<HostServices> host_;
 };
 
-class VBComponents : public ObjectCollection<VBComponent> {
- public:
-  void Add(std::shared_ptr<VBComponent> component);
-  void Remove(int64_t k);
-  void Rename(int64_t k, std::u16string new_name);
-  void SetHost(const std::shared_ptr<HostServices>& host);
-
- private:
-  std::shared_ptr<HostServices> host_;
-};
+using VBComponents = ObjectCollection<VBComponent>;
 
 class VBProject {
  public:
@@ -193,24 +193,20 @@ class VBProject {
   qorvex::VBComponents& VBComponents() { return components_; }
   // The project file as the user gave it (see the inspect command).
   const std::string& File() const { return file_; }
+  // Attaches a host to the project's components.
+  void SetHost(const std::shared_ptr<HostServices>& host) { components_.SetHost(host); }
 
  private:
-  friend class VBProjects;
+  friend class ObjectCollection<VBProject>;  // renames it
   std::u16string name_;
   std::string file_;
   qorvex::VBComponents components_;
 };
 
-class VBProjects : public ObjectCollection<VBProject> {
- public:
-  void Add(std::shared_ptr<VBProject> project);
-  void Remove(int64_t k);
-  void Rename(int64_t k, std::u16string new_name);
-  void SetHost(const std::shared_ptr<HostServices>& host);
+using VBProjects = ObjectCollection<VBProject>;
 
- private:
-  std::shared_ptr<HostServices> host_;
-};
+extern template class ObjectCollection<VBComponent>;
+extern template class ObjectCollection<VBProject>;
 
 // The root object.
 class VBE {
