@@ -11,14 +11,14 @@ namespace qorvex {
 namespace {
 
 // The index key of a procedure: its name lower-cased, a NUL and its kind.
-void WriteProcKey(std::u16string_view name, int16_t kind, char16_t* out) {
+void WriteProcKey(std::u16string_view name, ProcKind kind, char16_t* out) {
   LowerCaseTo(name, out);
   out += name.size();
   *out++ = u'\0';
   *out = static_cast<char16_t>(u'0' + kind);
 }
 
-std::u16string ProcKey(std::u16string_view name, int16_t kind) {
+std::u16string ProcKey(std::u16string_view name, ProcKind kind) {
   std::u16string key(name.size() + 2, u'\0');
   WriteProcKey(name, kind, key.data());
   return key;
@@ -54,7 +54,7 @@ std::u16string CodeModule::Lines(int64_t start, int64_t count) const {
 
 void CodeModule::ThrowLineOutOfRange() { throw ObjectModelError("line number out of range"); }
 
-const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kind) const {
+const Procedure* CodeModule::FindProcedure(std::u16string_view name, ProcKind kind) const {
   // A look-up for every measured procedure: the key of a name of usual
   // length is built on the stack.
   char16_t buffer[64];
@@ -71,19 +71,19 @@ const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kin
   return index == nullptr ? nullptr : &content_.procedures[*index];
 }
 
-const Procedure& CodeModule::Require(std::u16string_view name, int16_t kind) const {
+const Procedure& CodeModule::Require(std::u16string_view name, ProcKind kind) const {
   const Procedure* p = FindProcedure(name, kind);
   if (p == nullptr) throw ObjectModelError("procedure not found");
   return *p;
 }
 
-int64_t CodeModule::ProcStartLine(std::u16string_view name, int16_t kind) const {
+int64_t CodeModule::ProcStartLine(std::u16string_view name, ProcKind kind) const {
   return Require(name, kind).StartLine;
 }
-int64_t CodeModule::ProcCountLines(std::u16string_view name, int16_t kind) const {
+int64_t CodeModule::ProcCountLines(std::u16string_view name, ProcKind kind) const {
   return Require(name, kind).CountLines;
 }
-int64_t CodeModule::ProcBodyLine(std::u16string_view name, int16_t kind) const {
+int64_t CodeModule::ProcBodyLine(std::u16string_view name, ProcKind kind) const {
   return Require(name, kind).BodyLine;
 }
 
@@ -97,7 +97,7 @@ int64_t CodeModule::FileLineOf(int64_t line) const {
   return content_.file_lines.Of(line);
 }
 
-VBComponent::VBComponent(std::u16string name, int16_t type, CodeModuleContent content,
+VBComponent::VBComponent(std::u16string name, ComponentType type, CodeModuleContent content,
                          std::string file)
     : name_(std::move(name)),
       type_(type),

@@ -55,15 +55,15 @@ enum ProcKind : int16_t { kProcPlain = 0, kProcLet = 1, kProcSet = 2, kProcGet =
 
 struct Member {
   std::u16string Name;
-  int16_t Type = 0;
-  int16_t Scope = 0;
+  MemberType Type{};
+  MemberScope Scope{};
   int64_t CodeLocation = 0;
 };
 
 // One procedure header with its block, in header order.
 struct Procedure {
   std::u16string Name;
-  int16_t Kind = 0;
+  ProcKind Kind = kProcPlain;
   int64_t StartLine = 0;   // first line of its block
   int64_t CountLines = 0;  // lines of its block
   int64_t BodyLine = 0;    // line of its header
@@ -101,11 +101,11 @@ class CodeModule {
 
   // Looked up without regard to case; raise ObjectModelError when the module
   // holds no procedure of that name and kind. The first of two equal answers.
-  int64_t ProcStartLine(std::u16string_view name, int16_t kind) const;
-  int64_t ProcCountLines(std::u16string_view name, int16_t kind) const;
-  int64_t ProcBodyLine(std::u16string_view name, int16_t kind) const;
+  int64_t ProcStartLine(std::u16string_view name, ProcKind kind) const;
+  int64_t ProcCountLines(std::u16string_view name, ProcKind kind) const;
+  int64_t ProcBodyLine(std::u16string_view name, ProcKind kind) const;
   // Whether a procedure of that name and kind exists, without raising.
-  const Procedure* FindProcedure(std::u16string_view name, int16_t kind) const;
+  const Procedure* FindProcedure(std::u16string_view name, ProcKind kind) const;
 
   // The pane that shows this module in a desktop host; null without one.
   std::shared_ptr<qorvex::CodePane> CodePane() const;
@@ -117,7 +117,7 @@ class CodeModule {
  private:
   [[noreturn]] static void ThrowLineOutOfRange();
   friend class VBComponent;
-  const Procedure& Require(std::u16string_view name, int16_t kind) const;
+  const Procedure& Require(std::u16string_view name, ProcKind kind) const;
 
   CodeModuleContent content_;
   // Lower-cased name, a NUL and the kind -> procedure. The keys stand one
@@ -158,12 +158,13 @@ class ObjectCollection {
 
 class VBComponent {
  public:
-  VBComponent(std::u16string name, int16_t type, CodeModuleContent content, std::string file = {});
+  VBComponent(std::u16string name, ComponentType type, CodeModuleContent content,
+              std::string file = {});
   VBComponent(const VBComponent&) = delete;
   VBComponent& operator=(const VBComponent&) = delete;
 
   const std::u16string& Name() const { return name_; }
-  int16_t Type() const { return type_; }
+  ComponentType Type() const { return type_; }
   qorvex::CodeModule& CodeModule() { return code_module_; }
   const qorvex::CodeModule& CodeModule() const { return code_module_; }
   // The component's file relative to its project's folder, '/'-separated.
@@ -175,7 +176,7 @@ class VBComponent {
  private:
   friend class ObjectCollection<VBComponent>;  // renames it
   std::u16string name_;
-  int16_t type_;
+  ComponentType type_;
   qorvex::CodeModule code_module_;
   std::string file_;
   std::shared_ptr<HostServices> host_;

@@ -22,7 +22,7 @@ TEST(ProcedureLookupTest, FindsByNameIgnoringCaseAndByKind) {
   const CodeModule module(std::move(content));
   const struct {
     std::u16string name;
-    int16_t kind;
+    ProcKind kind;
     int64_t start;  // 0: not found
   } cases[] = {
       {u"value", kProcGet, 1},
