@@ -55,6 +55,9 @@ bool AnalysisDocument::Run() {
 
   std::shared_ptr<VBProject> project = VBInst->VBProjects().Item(ComboProjekt.ListIndex() + 1);
   VBComponents& components = project->VBComponents();
+  // The component list follows the selected project; the run follows the
+  // measured one, whichever project is selected meanwhile.
+  const auto followed = components.Events().ConnectChanges([this] { NoteEnvironmentChanged(); });
   C_Analyse.SetEnabled(false);
   runtime_.repaint->LockWindowUpdate(this);
   Init(kVbTrue);

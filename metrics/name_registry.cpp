@@ -72,7 +72,7 @@ const Procedure* AnalysisDocument::ExistingProcedure(VBComponent& comp, std::u16
   // The look-up that ProcCountLines makes, without raising its error for a
   // procedure that does not exist: the same answer, and no exception for
   // every property without a Let or Set.
-  const Procedure* procedure = comp.CodeModule().FindProcedure(PName, typ);
+  const Procedure* procedure = comp.CodeModule().FindProcedure(PName, static_cast<ProcKind>(typ));
   return procedure != nullptr && procedure->CountLines > 0 ? procedure : nullptr;
 }
 

@@ -66,6 +66,15 @@ class CollectionEvents {
     return Connection(state_, id);
   }
 
+  // One handler for every change of the collection.
+  Connection ConnectChanges(const std::function<void()>& changed) {
+    Handlers handlers;
+    handlers.ItemAdded = [changed](Item&) { changed(); };
+    handlers.ItemRemoved = [changed](Item&) { changed(); };
+    handlers.ItemRenamed = [changed](Item&, const std::u16string&) { changed(); };
+    return Connect(std::move(handlers));
+  }
+
   void RaiseItemAdded(Item& item) {
     for (auto& h : Snapshot()) {
       if (h->ItemAdded) h->ItemAdded(item);

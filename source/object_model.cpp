@@ -1,7 +1,9 @@
 // The object model's collections and code-module look-ups.
 #include "source/object_model.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "source/lower_case.h"
 
@@ -9,14 +11,14 @@ namespace qorvex {
 namespace {
 
 // The index key of a procedure: its name lower-cased, a NUL and its kind.
-void WriteProcKey(std::u16string_view name, int16_t kind, char16_t* out) {
+void WriteProcKey(std::u16string_view name, ProcKind kind, char16_t* out) {
   LowerCaseTo(name, out);
   out += name.size();
   *out++ = u'\0';
   *out = static_cast<char16_t>(u'0' + kind);
 }
 
-std::u16string ProcKey(std::u16string_view name, int16_t kind) {
+std::u16string ProcKey(std::u16string_view name, ProcKind kind) {
   std::u16string key(name.size() + 2, u'\0');
   WriteProcKey(name, kind, key.data());
   return key;
@@ -52,7 +54,7 @@ std::u16string CodeModule::Lines(int64_t start, int64_t count) const {
 
 void CodeModule::ThrowLineOutOfRange() { throw ObjectModelError("line number out of range"); }
 
-const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kind) const {
+const Procedure* CodeModule::FindProcedure(std::u16string_view name, ProcKind kind) const {
   // A look-up for every measured procedure: the key of a name of usual
   // length is built on the stack.
   char16_t buffer[64];
@@ -69,19 +71,19 @@ const Procedure* CodeModule::FindProcedure(std::u16string_view name, int16_t kin
   return index == nullptr ? nullptr : &content_.procedures[*index];
 }
 
-const Procedure& CodeModule::Require(std::u16string_view name, int16_t kind) const {
+const Procedure& CodeModule::Require(std::u16string_view name, ProcKind kind) const {
   const Procedure* p = FindProcedure(name, kind);
   if (p == nullptr) throw ObjectModelError("procedure not found");
   return *p;
 }
 
-int64_t CodeModule::ProcStartLine(std::u16string_view name, int16_t kind) const {
+int64_t CodeModule::ProcStartLine(std::u16string_view name, ProcKind kind) const {
   return Require(name, kind).StartLine;
 }
-int64_t CodeModule::ProcCountLines(std::u16string_view name, int16_t kind) const {
+int64_t CodeModule::ProcCountLines(std::u16string_view name, ProcKind kind) const {
   return Require(name, kind).CountLines;
 }
-int64_t CodeModule::ProcBodyLine(std::u16string_view name, int16_t kind) const {
+int64_t CodeModule::ProcBodyLine(std::u16string_view name, ProcKind kind) const {
   return Require(name, kind).BodyLine;
 }
 
@@ -95,71 +97,49 @@ int64_t CodeModule::FileLineOf(int64_t line) const {
   return content_.file_lines.Of(line);
 }
 
-VBComponent::VBComponent(std::u16string name, int16_t type, CodeModuleContent content,
+VBComponent::VBComponent(std::u16string name, ComponentType type, CodeModuleContent content,
                          std::string file)
-    : name_(std::move(name)), type_(type), code_module_(std::move(content)), file_(std::move(file)) {
+    : name_(std::move(name)),
+      type_(type),
+      code_module_(std::move(content)),
+      file_(std::move(file)) {
   code_module_.owner_ = this;
-}
-
-void VBComponents::Add(std::shared_ptr<VBComponent> component) {
-  component->SetHost(host_);
-  items_.push_back(component);
-  events_.RaiseItemAdded(*component);
-}
-
-void VBComponents::Remove(int64_t k) {
-  std::shared_ptr<VBComponent> component = Item(k);
-  events_.RaiseItemRemoved(*component);
-  // A handler may have changed the collection; remove this very object.
-  for (auto it = items_.begin(); it != items_.end(); ++it) {
-    if (*it == component) {
-      items_.erase(it);
-      break;
-    }
-  }
-}
-
-void VBComponents::Rename(int64_t k, std::u16string new_name) {
-  std::shared_ptr<VBComponent> component = Item(k);
-  std::u16string old_name = std::exchange(component->name_, std::move(new_name));
-  events_.RaiseItemRenamed(*component, old_name);
-}
-
-void VBComponents::SetHost(const std::shared_ptr<HostServices>& host) {
-  host_ = host;
-  for (auto& c : items_) c->SetHost(host);
 }
 
 VBProject::VBProject(std::u16string name, std::string file)
     : name_(std::move(name)), file_(std::move(file)) {}
 
-void VBProjects::Add(std::shared_ptr<VBProject> project) {
-  project->components_.SetHost(host_);
-  items_.push_back(project);
-  events_.RaiseItemAdded(*project);
+template <class T>
+void ObjectCollection<T>::Add(std::shared_ptr<T> item) {
+  item->SetHost(host_);
+  items_.push_back(item);
+  events_.RaiseItemAdded(*item);
 }
 
-void VBProjects::Remove(int64_t k) {
-  std::shared_ptr<VBProject> project = Item(k);
-  events_.RaiseItemRemoved(*project);
-  for (auto it = items_.begin(); it != items_.end(); ++it) {
-    if (*it == project) {
-      items_.erase(it);
-      break;
-    }
-  }
+template <class T>
+void ObjectCollection<T>::Remove(int64_t k) {
+  std::shared_ptr<T> item = Item(k);
+  events_.RaiseItemRemoved(*item);
+  // A handler may have changed the collection; remove this very object.
+  const auto it = std::find(items_.begin(), items_.end(), item);
+  if (it != items_.end()) items_.erase(it);
 }
 
-void VBProjects::Rename(int64_t k, std::u16string new_name) {
-  std::shared_ptr<VBProject> project = Item(k);
-  std::u16string old_name = std::exchange(project->name_, std::move(new_name));
-  events_.RaiseItemRenamed(*project, old_name);
+template <class T>
+void ObjectCollection<T>::Rename(int64_t k, std::u16string new_name) {
+  std::shared_ptr<T> item = Item(k);
+  const std::u16string old_name = std::exchange(item->name_, std::move(new_name));
+  events_.RaiseItemRenamed(*item, old_name);
 }
 
-void VBProjects::SetHost(const std::shared_ptr<HostServices>& host) {
+template <class T>
+void ObjectCollection<T>::SetHost(const std::shared_ptr<HostServices>& host) {
   host_ = host;
-  for (auto& p : items_) p->components_.SetHost(host);
+  for (auto& item : items_) item->SetHost(host);
 }
+
+template class ObjectCollection<VBComponent>;
+template class ObjectCollection<VBProject>;
 
 namespace {
 template <class T>
@@ -170,7 +150,9 @@ T& RequireService(T* service) {
 }  // namespace
 
 Windows& VBE::Windows() const { return RequireService(host_ ? host_->Windows() : nullptr); }
-CommandBars& VBE::CommandBars() const { return RequireService(host_ ? host_->CommandBars() : nullptr); }
+CommandBars& VBE::CommandBars() const {
+  return RequireService(host_ ? host_->CommandBars() : nullptr);
+}
 Events& VBE::Events() const { return RequireService(host_ ? host_->Events() : nullptr); }
 
 }  // namespace qorvex

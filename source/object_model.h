@@ -55,15 +55,15 @@ enum ProcKind : int16_t { kProcPlain = 0, kProcLet = 1, kProcSet = 2, kProcGet =
 
 struct Member {
   std::u16string Name;
-  int16_t Type = 0;
-  int16_t Scope = 0;
+  MemberType Type{};
+  MemberScope Scope{};
   int64_t CodeLocation = 0;
 };
 
 // One procedure header with its block, in header order.
 struct Procedure {
   std::u16string Name;
-  int16_t Kind = 0;
+  ProcKind Kind = kProcPlain;
   int64_t StartLine = 0;   // first line of its block
   int64_t CountLines = 0;  // lines of its block
   int64_t BodyLine = 0;    // line of its header
@@ -71,8 +71,8 @@ struct Procedure {
 
 // What the loader finds in a file; a CodeModule is built from it.
 struct CodeModuleContent {
-  LineStore lines;                    // code lines, without terminators
-  FileLineMap file_lines;             // file line of each code line
+  LineStore lines;         // code lines, without terminators
+  FileLineMap file_lines;  // file line of each code line
   int64_t declaration_lines = 0;
   std::vector<Member> members;        // in declaration order
   std::vector<Procedure> procedures;  // in header order
@@ -101,11 +101,11 @@ class CodeModule {
 
   // Looked up without regard to case; raise ObjectModelError when the module
   // holds no procedure of that name and kind. The first of two equal answers.
-  int64_t ProcStartLine(std::u16string_view name, int16_t kind) const;
-  int64_t ProcCountLines(std::u16string_view name, int16_t kind) const;
-  int64_t ProcBodyLine(std::u16string_view name, int16_t kind) const;
+  int64_t ProcStartLine(std::u16string_view name, ProcKind kind) const;
+  int64_t ProcCountLines(std::u16string_view name, ProcKind kind) const;
+  int64_t ProcBodyLine(std::u16string_view name, ProcKind kind) const;
   // Whether a procedure of that name and kind exists, without raising.
-  const Procedure* FindProcedure(std::u16string_view name, int16_t kind) const;
+  const Procedure* FindProcedure(std::u16string_view name, ProcKind kind) const;
 
   // The pane that shows this module in a desktop host; null without one.
   std::shared_ptr<qorvex::CodePane> CodePane() const;
@@ -117,7 +117,7 @@ class CodeModule {
  private:
   [[noreturn]] static void ThrowLineOutOfRange();
   friend class VBComponent;
-  const Procedure& Require(std::u16string_view name, int16_t kind) const;
+  const Procedure& Require(std::u16string_view name, ProcKind kind) const;
 
   CodeModuleContent content_;
   // Lower-cased name, a NUL and the kind -> procedure. The keys stand one
@@ -129,7 +129,8 @@ class CodeModule {
 
 // A 1-based collection of shared objects with its events. The host side
 // (loader, desktop host, tests) changes it through Add, Remove and Rename,
-// which raise the events as the IDE does.
+// which raise the events as the IDE does. The host attached to the
+// collection is attached to every item in it.
 template <class T>
 class ObjectCollection {
  public:
@@ -142,19 +143,28 @@ class ObjectCollection {
   auto end() const { return items_.end(); }
   CollectionEvents<T>& Events() { return events_; }
 
- protected:
+  // Appends the item (the IDE places a new item last), then ItemAdded.
+  void Add(std::shared_ptr<T> item);
+  // ItemRemoved while item k is still in the collection, then its removal.
+  void Remove(int64_t k);
+  void Rename(int64_t k, std::u16string new_name);
+  void SetHost(const std::shared_ptr<HostServices>& host);
+
+ private:
   std::vector<std::shared_ptr<T>> items_;
   CollectionEvents<T> events_;
+  std::shared_ptr<HostServices> host_;
 };
 
 class VBComponent {
  public:
-  VBComponent(std::u16string name, int16_t type, CodeModuleContent content, std::string file = {});
+  VBComponent(std::u16string name, ComponentType type, CodeModuleContent content,
+              std::string file = {});
   VBComponent(const VBComponent&) = delete;
   VBComponent& operator=(const VBComponent&) = delete;
 
   const std::u16string& Name() const { return name_; }
-  int16_t Type() const { return type_; }
+  ComponentType Type() const { return type_; }
   qorvex::CodeModule& CodeModule() { return code_module_; }
   const qorvex::CodeModule& CodeModule() const { return code_module_; }
   // The component's file relative to its project's folder, '/'-separated.
@@ -164,24 +174,15 @@ class VBComponent {
   const std::shared_ptr<HostServices>& Host() const { return host_; }
 
  private:
-  friend class VBComponents;
+  friend class ObjectCollection<VBComponent>;  // renames it
   std::u16string name_;
-  int16_t type_;
+  ComponentType type_;
   qorvex::CodeModule code_module_;
   std::string file_;
   std::shared_ptr<HostServices> host_;
 };
 
-class VBComponents : public ObjectCollection<VBComponent> {
- public:
-  void Add(std::shared_ptr<VBComponent> component);
-  void Remove(int64_t k);
-  void Rename(int64_t k, std::u16string new_name);
-  void SetHost(const std::shared_ptr<HostServices>& host);
-
- private:
-  std::shared_ptr<HostServices> host_;
-};
+using VBComponents = ObjectCollection<VBComponent>;
 
 class VBProject {
  public:
@@ -193,24 +194,20 @@ class VBProject {
   qorvex::VBComponents& VBComponents() { return components_; }
   // The project file as the user gave it (see the inspect command).
   const std::string& File() const { return file_; }
+  // Attaches a host to the project's components.
+  void SetHost(const std::shared_ptr<HostServices>& host) { components_.SetHost(host); }
 
  private:
-  friend class VBProjects;
+  friend class ObjectCollection<VBProject>;  // renames it
   std::u16string name_;
   std::string file_;
   qorvex::VBComponents components_;
 };
 
-class VBProjects : public ObjectCollection<VBProject> {
- public:
-  void Add(std::shared_ptr<VBProject> project);
-  void Remove(int64_t k);
-  void Rename(int64_t k, std::u16string new_name);
-  void SetHost(const std::shared_ptr<HostServices>& host);
+using VBProjects = ObjectCollection<VBProject>;
 
- private:
-  std::shared_ptr<HostServices> host_;
-};
+extern template class ObjectCollection<VBComponent>;
+extern template class ObjectCollection<VBProject>;
 
 // The root object.
 class VBE {

@@ -23,6 +23,8 @@ void QorvexDoc::InitDoc(std::shared_ptr<VBE> vbinst, Connect* c) {
 void QorvexDoc::setze_projekte() {
   ComboProjekt.Clear();
   ComboModul.Clear();
+  // Bound again by ComboProjekt_Click when a project is listed.
+  mVBComponentsEvents.Disconnect();
   for (const auto& project : VBInst->VBProjects()) ComboProjekt.AddItem(project->Name());
   SetAnalyseEnabled(ComboProjekt.ListCount() > 0);
   if (ComboProjekt.ListCount() > 0) ComboProjekt.SetListIndex(0);
@@ -102,6 +104,8 @@ void QorvexDoc::mVBProjectsEvents_ItemRemoved(VBProject& project) {
     if (ComboProjekt.ListCount() > 0) {
       ComboProjekt.SetListIndex(0);
     } else {
+      // No project is listed: the one on its way out is no longer followed.
+      mVBComponentsEvents.Disconnect();
       ComboModul.Clear();
     }
   }

@@ -21,7 +21,7 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   explicit QorvexDoc(UiRuntime& runtime);
 
   // Event connections to the environment's projects and to the selected
-  // project's components.
+  // project's components (none while no project is listed).
   CollectionEvents<VBProject>::Connection mVBProjectsEvents;
   CollectionEvents<VBComponent>::Connection mVBComponentsEvents;
   Connect* ConnectInst = nullptr;

@@ -1,7 +1,7 @@
 #include "platform/vbfiles/component_reader.h"
 
-#include "platform/vbfiles/code_module_reader.h"
 #include "platform/files/file_system.h"
+#include "platform/vbfiles/code_module_reader.h"
 #include "platform/vbfiles/path_resolution.h"
 #include "source/utf.h"
 
@@ -46,7 +46,7 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
   } else {
     name = WithoutExtension(WrittenFileName(line.path));
   }
-  const int16_t type = (line.type == kForm && module.mdi_form) ? int16_t{kMDIForm} : line.type;
+  const ComponentType type = (line.type == kForm && module.mdi_form) ? kMDIForm : line.type;
   return {std::make_shared<VBComponent>(std::move(name), type, std::move(module.content),
                                         resolved->relative),
           std::nullopt};

@@ -16,7 +16,7 @@ namespace {
 // Each declarator's leading identifier, without its type character, is a
 // member; declarators are separated by commas outside parentheses and
 // literals (`a(1 To 5, 2), b As String`, `S = "a,b"`).
-void AddDeclarators(std::u16string_view list, int16_t type, int16_t scope, int64_t line,
+void AddDeclarators(std::u16string_view list, MemberType type, MemberScope scope, int64_t line,
                     std::vector<Member>& members) {
   const auto add = [&](std::u16string_view piece) {
     const std::u16string_view declarator = TrimBlanksAndTabs(piece);
@@ -101,14 +101,13 @@ class MemberReader {
       return;
     }
     if (first == u"Dim"sv || scoped || first == u"Global"sv) {
-      if (IsOneOf(second, {u"Sub"sv, u"Function"sv, u"Property"sv, u"Static"sv, u"Declare"sv, u"Const"sv,
-                           u"Type"sv, u"Enum"sv, u"Event"sv})) {
+      if (IsOneOf(second, {u"Sub"sv, u"Function"sv, u"Property"sv, u"Static"sv, u"Declare"sv,
+                           u"Const"sv, u"Type"sv, u"Enum"sv, u"Event"sv})) {
         return;
       }
       std::u16string_view list = rest;
       if (second == u"WithEvents"sv) list = after_second;
-      AddDeclarators(list, kMemberVariable, global ? kScopePublic : kScopePrivate, line,
-                     members_);
+      AddDeclarators(list, kMemberVariable, global ? kScopePublic : kScopePrivate, line, members_);
     }
   }
 
@@ -122,7 +121,7 @@ class MemberReader {
  private:
   enum class Block { kNone, kType, kEnum };
 
-  void Add(std::u16string_view name, int16_t type, int16_t scope, int64_t line) {
+  void Add(std::u16string_view name, MemberType type, MemberScope scope, int64_t line) {
     members_.push_back({std::u16string(name), type, scope, line});
   }
 

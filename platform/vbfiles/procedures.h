@@ -17,8 +17,8 @@ namespace qorvex::vbfiles {
 
 struct ProcedureHeader {
   std::u16string_view name;  // without its type character; views the statement
-  int16_t kind = kProcPlain;
-  int16_t scope = kScopePublic;
+  ProcKind kind = kProcPlain;
+  MemberScope scope = kScopePublic;
   bool property = false;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 struct ComponentKey {
   std::u16string_view key;  // ASCII lower case
-  int16_t type;
+  ComponentType type;
   bool named;  // "Name; path" allowed
 };
 

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "source/object_model.h"
+
 namespace qorvex::vbfiles {
 
 struct ComponentLine {
-  int16_t type = 0;     // kForm for every Form line; kMDIForm is decided by its file
-  std::u16string name;  // before the ';' of a Module or Class line, else empty
-  std::u16string path;  // as written (quotes still on)
-  int64_t line = 0;     // line in the .vbp
+  ComponentType type{};  // kForm for every Form line; kMDIForm is decided by its file
+  std::u16string name;   // before the ';' of a Module or Class line, else empty
+  std::u16string path;   // as written (quotes still on)
+  int64_t line = 0;      // line in the .vbp
 };
 
 struct ProjectFile {

@@ -1,7 +1,11 @@
-// The project and module lists following the environment's events, and the
-// result tables emptied whenever the results no longer match.
+// The project and module lists following the environment's events, the
+// result tables emptied whenever the results no longer match, and a run
+// stopped when the project it measures changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "tests/support/vb_project.h"
 #include "ui/qorvex_doc.h"
 
 namespace qorvex {
@@ -33,6 +37,18 @@ class ProjectSelectionTest : public ::testing::Test {
     return true;
   }
   std::vector<std::u16string> Modules() const { return doc.ComboModul.Entries(); }
+  // With no project listed, `gone` (no longer in the environment) changes
+  // neither the lists nor the tables.
+  void ExpectNotFollowed(VBProject& gone) {
+    FillTables();
+    VBComponents& components = gone.VBComponents();
+    EXPECT_NO_THROW(components.Remove(1));
+    components.Rename(1, u"B2");
+    components.Add(std::make_shared<VBComponent>(u"N", kStdModule, CodeModuleContent{}));
+    EXPECT_EQ(doc.ComboModul.ListCount(), 0);
+    EXPECT_FALSE(TablesCleared());
+    EXPECT_FALSE(doc.C_Analyse.Enabled());
+  }
 
   std::shared_ptr<VBE> vbe = std::make_shared<VBE>();
   UiRuntime runtime;
@@ -131,6 +147,66 @@ TEST_F(ProjectSelectionTest, ComponentsAddedAndRemoved) {
   components.Remove(2);  // the selected module
   EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"N"}));
   EXPECT_EQ(doc.ComboModul.ListIndex(), 0);
+}
+
+TEST_F(ProjectSelectionTest, NoComponentsFollowedOnceTheLastProjectIsGone) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
+  Connect();
+  std::shared_ptr<VBProject> gone = vbe->VBProjects().Item(1);
+  vbe->VBProjects().Remove(1);
+  ExpectNotFollowed(*gone);
+  // A project added again is listed and followed.
+  vbe->VBProjects().Add(Project(u"P2", {u"C"}));
+  vbe->VBProjects().Item(1)->VBComponents().Add(
+      std::make_shared<VBComponent>(u"D", kStdModule, CodeModuleContent{}));
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"C", u"D"}));
+}
+
+TEST_F(ProjectSelectionTest, NoComponentsFollowedAfterRefillingFromAnEmptyEnvironment) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
+  Connect();
+  std::shared_ptr<VBProject> gone = vbe->VBProjects().Item(1);
+  doc.mVBProjectsEvents.Disconnect();
+  vbe->VBProjects().Remove(1);
+  doc.setze_projekte();
+  ExpectNotFollowed(*gone);
+}
+
+// Two projects, the first one measured. During the run the second one is
+// selected, and then a component of the first one changes.
+TEST(ProjectSelectionDuringRunTest, TheMeasuredProjectsComponentsStopTheRun) {
+  const std::vector<std::pair<const char*, std::function<void(VBComponents&)>>> changes = {
+      {"added",
+       [](VBComponents& c) {
+         c.Add(std::make_shared<VBComponent>(u"N", kStdModule, CodeModuleContent{}));
+       }},
+      {"removed", [](VBComponents& c) { c.Remove(1); }},
+      {"renamed", [](VBComponents& c) { c.Rename(1, u"A2"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    testing::TempProject measured({{"Module", "A", "Public Sub PA()\n    PB\nEnd Sub\n"},
+                                   {"Module", "B", "Public Sub PB()\n    PA\nEnd Sub\n"}});
+    testing::Session s(measured.Load());
+    s.vbe->VBProjects().Add(Project(u"Other", {u"X"}));
+    VBComponents& components = s.vbe->VBProjects().Item(1)->VBComponents();
+    s.events.At(1, [&] { s.doc->ComboProjekt.SetListIndex(1); });
+    s.events.At(4, [&] { change(components); });  // the last poll, in step 2
+    s.Analyse();
+    EXPECT_EQ(s.events.Polls(), 4);
+    EXPECT_FALSE(s.doc->LastFailure().has_value());
+    ASSERT_EQ(s.messages.messages.size(), 1u);
+    EXPECT_EQ(s.messages.messages[0].text,
+              u"Die Analyse wurde abgebrochen, weil sich die Projekte oder Module geändert haben.");
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(s.doc->ListViewResult(t).RowCount(), 0);
+    // Afterwards the lists follow the selected project only.
+    EXPECT_EQ(s.doc->ComboModul.Entries(), (std::vector<std::u16string>{u"(alle Module)", u"X"}));
+    components.Add(std::make_shared<VBComponent>(u"M", kStdModule, CodeModuleContent{}));
+    s.vbe->VBProjects().Item(2)->VBComponents().Add(
+        std::make_shared<VBComponent>(u"Y", kStdModule, CodeModuleContent{}));
+    EXPECT_EQ(s.doc->ComboModul.Entries(),
+              (std::vector<std::u16string>{u"(alle Module)", u"X", u"Y"}));
+  }
 }
 
 }  // namespace
