@@ -14,6 +14,7 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/table_output.h"
 #include "source/utf.h"
+#include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
 
 namespace qorvex::cli {
@@ -85,28 +86,20 @@ std::string ListEntries(const ComboBox& list, int64_t from) {
   return names.empty() ? "none" : names;
 }
 
-// File and file line of each procedure row's header: the row names its
-// module, its tag holds the header's line in the module.
-std::vector<TableToPrint::Location> ProcedureLocations(QorvexDoc& doc) {
-  std::vector<TableToPrint::Location> locations;
+// File and file line of each procedure row's header, looked up in the
+// measured project.
+std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
   const ListView& table = doc.ListViewResult(kProcedureTable);
   std::shared_ptr<VBProject> project =
       doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
+  const ProcedureLocations lookup(*project);
+  std::vector<TableToPrint::Location> locations(static_cast<size_t>(table.RowCount()));
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
-    const ListItem& row = table.Row(r);
-    TableToPrint::Location location;
-    for (const auto& component : project->VBComponents()) {
-      if (component->Name() != row.Text()) continue;
-      location.file = component->File();
-      int64_t body_line = 0;
-      for (const char16_t c : row.Tag()) {
-        if (c < u'0' || c > u'9') break;
-        body_line = body_line * 10 + (c - u'0');
-      }
-      location.line = component->CodeModule().FileLineOf(body_line);
-      break;
-    }
-    locations.push_back(location);
+    const ProcedureLocation at = lookup.Of(table.Row(r));
+    if (at.component == nullptr) continue;
+    TableToPrint::Location& location = locations[static_cast<size_t>(r - 1)];
+    location.file = at.component->File();
+    location.line = at.component->CodeModule().FileLineOf(at.line);
   }
   return locations;
 }
@@ -174,7 +167,7 @@ int Measure(Session& session, const AnalyseOptions& options) {
   for (const auto& t : kTables) {
     if (options.table && *options.table != t.name) continue;
     TableToPrint print{doc.TabStrip1.TabCaption(t.index), &doc.ListViewResult(t.index), {}};
-    if (t.index == 1 && options.format == "json") print.locations = ProcedureLocations(doc);
+    if (t.index == 1 && options.format == "json") print.locations = ProcedureFileLines(doc);
     tables.push_back(std::move(print));
   }
 
