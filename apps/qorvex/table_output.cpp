@@ -49,7 +49,8 @@ std::string JsonString(const std::u16string& text) {
 
 }  // namespace
 
-std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_captions) {
+std::string FormatTsv(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
   // Room for cells of a few units each, with their tabs and line ends, told
   // by the size of the tables alone: measuring every cell first would read
   // all rows twice.
@@ -63,7 +64,7 @@ std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_caption
   out.Reserve(estimate + 4096);
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
-    if (with_captions) {
+    if (printout.all_tables) {
       if (t > 0) out.Line("");
       out.Line("# " + ToUtf8(tables[t].caption));
     }
@@ -79,7 +80,8 @@ std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_caption
   return out.Take();
 }
 
-std::string FormatText(const std::vector<TableToPrint>& tables) {
+std::string FormatText(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
   std::string out;
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
@@ -114,10 +116,10 @@ std::string FormatText(const std::vector<TableToPrint>& tables) {
   return out;
 }
 
-std::string FormatJson(const std::u16string& project, const std::u16string& module,
-                       const std::vector<TableToPrint>& tables) {
-  std::string out = "{\n  \"project\": " + JsonString(project) +
-                    ",\n  \"module\": " + JsonString(module) + ",\n  \"tables\": [";
+std::string FormatJson(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
+  std::string out = "{\n  \"project\": " + JsonString(printout.project) +
+                    ",\n  \"module\": " + JsonString(printout.module) + ",\n  \"tables\": [";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += t == 0 ? "\n" : ",\n";
