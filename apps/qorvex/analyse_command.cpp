@@ -182,7 +182,7 @@ int Measure(Session& session, const AnalyseOptions& options) {
     PrintError("cancelled");
     return kExitCancelled;
   }
-  return WriteOutput(options.output, text) ? kExitOk : kExitFailed;
+  return WriteOutput(options.output, text);
 }
 
 }  // namespace
@@ -191,16 +191,8 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
   const std::optional<AnalyseOptions> options = ParseOptions(args);
   if (!options) return kExitUsage;
 
-  LoadOptions load_options;
-  load_options.encoding = options->encoding;
-  LoadResult loaded = LoadInputs(options->paths, load_options);
-  PrintLoadMessages(loaded.messages);
-  if (loaded.projects.empty()) {
-    PrintError("no project could be loaded");
-    return kExitUsage;
-  }
-  auto vbe = std::make_shared<VBE>();
-  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
+  std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
+  if (!vbe) return kExitUsage;
 
   auto session = std::make_unique<Session>(!options->quiet && isatty(STDERR_FILENO) != 0);
   session->doc.InitDoc(vbe, nullptr);

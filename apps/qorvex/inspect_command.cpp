@@ -21,11 +21,10 @@ std::optional<CommonOptions> ParseOptions(const std::vector<std::string>& args) 
   return o;
 }
 
-std::string Render(const std::vector<std::shared_ptr<VBProject>>& projects) {
+std::string Render(const VBProjects& projects) {
   TsvWriter out;
-  for (size_t p = 0; p < projects.size(); ++p) {
-    VBProject& project = *projects[p];
-    const int64_t pi = static_cast<int64_t>(p) + 1;
+  for (int64_t pi = 1; pi <= projects.Count(); ++pi) {
+    VBProject& project = *projects.Item(pi);
     out.Cell("project");
     out.Cell(pi);
     out.Cell(project.Name());
@@ -76,16 +75,9 @@ std::string Render(const std::vector<std::shared_ptr<VBProject>>& projects) {
 int RunInspect(const std::vector<std::string>& args) {
   const std::optional<CommonOptions> options = ParseOptions(args);
   if (!options) return kExitUsage;
-  LoadOptions load_options;
-  load_options.encoding = options->encoding;
-  const LoadResult loaded = LoadInputs(options->paths, load_options);
-  PrintLoadMessages(loaded.messages);
-  if (loaded.projects.empty()) {
-    PrintError("no project could be loaded");
-    return kExitUsage;
-  }
-  if (!WriteOutput(options->output, Render(loaded.projects))) return kExitFailed;
-  return kExitOk;
+  const std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
+  if (!vbe) return kExitUsage;
+  return WriteOutput(options->output, Render(vbe->VBProjects()));
 }
 
 }  // namespace qorvex::cli
