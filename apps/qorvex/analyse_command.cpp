@@ -92,7 +92,7 @@ std::string ListEntries(const ComboBox& list, int64_t from) {
 }
 
 // File and file line of each procedure row's header, looked up in the
-// measured project.
+// selected project, which is the one the run measured.
 std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
   const ListView& table = doc.ListViewResult(kProcedureTable);
   std::shared_ptr<VBProject> project =
