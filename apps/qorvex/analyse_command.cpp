@@ -12,8 +12,10 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/cli_runtime.h"
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/table_output.h"
 #include "source/utf.h"
+#include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
 
 namespace qorvex::cli {
@@ -22,10 +24,24 @@ namespace {
 struct AnalyseOptions : CommonOptions {
   std::optional<std::string> project;
   std::optional<std::string> module;
-  std::string format = "text";
-  std::optional<std::string> table;
+  const OutputFormat* format = &kOutputFormats[0];
+  const TableChoice* table = nullptr;  // none: all of them
   bool quiet = false;
 };
+
+// The value of option args[i] as one of `entries`, with i moved onto it;
+// none, after printing the problem, for a missing or another value.
+template <class Entry, size_t N>
+const Entry* ChoiceValue(const std::vector<std::string>& args, size_t& i, const Entry (&entries)[N],
+                         const std::string& what) {
+  const std::optional<std::string> v = OptionValue(args, i);
+  if (!v) return nullptr;
+  const Entry* const entry = FindChoice(entries, *v);
+  if (entry == nullptr) {
+    PrintError("unknown " + what + " '" + *v + "' (" + ChoiceNames(entries, ", ", " or ") + ")");
+  }
+  return entry;
+}
 
 // Parses the options; prints the problem and returns nothing on wrong usage.
 std::optional<AnalyseOptions> ParseOptions(const std::vector<std::string>& args) {
@@ -40,19 +56,9 @@ std::optional<AnalyseOptions> ParseOptions(const std::vector<std::string>& args)
       if (!(v = OptionValue(args, i))) return std::nullopt;
       o.module = *v;
     } else if (a == "--format") {
-      if (!(v = OptionValue(args, i))) return std::nullopt;
-      if (*v != "text" && *v != "tsv" && *v != "json") {
-        PrintError("unknown format '" + *v + "' (text, tsv or json)");
-        return std::nullopt;
-      }
-      o.format = *v;
+      if (!(o.format = ChoiceValue(args, i, kOutputFormats, "format"))) return std::nullopt;
     } else if (a == "--table") {
-      if (!(v = OptionValue(args, i))) return std::nullopt;
-      if (*v != "procedures" && *v != "averages" && *v != "modules") {
-        PrintError("unknown table '" + *v + "' (procedures, averages or modules)");
-        return std::nullopt;
-      }
-      o.table = *v;
+      if (!(o.table = ChoiceValue(args, i, kTableChoices, "table"))) return std::nullopt;
     } else if (a == "-q" || a == "--quiet") {
       o.quiet = true;
     } else if (!ReadCommonArgument(args, i, o)) {
@@ -85,28 +91,20 @@ std::string ListEntries(const ComboBox& list, int64_t from) {
   return names.empty() ? "none" : names;
 }
 
-// File and file line of each procedure row's header: the row names its
-// module, its tag holds the header's line in the module.
-std::vector<TableToPrint::Location> ProcedureLocations(QorvexDoc& doc) {
-  std::vector<TableToPrint::Location> locations;
+// File and file line of each procedure row's header, looked up in the
+// selected project, which is the one the run measured.
+std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
   const ListView& table = doc.ListViewResult(kProcedureTable);
   std::shared_ptr<VBProject> project =
       doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
+  const ProcedureLocations lookup(*project);
+  std::vector<TableToPrint::Location> locations(static_cast<size_t>(table.RowCount()));
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
-    const ListItem& row = table.Row(r);
-    TableToPrint::Location location;
-    for (const auto& component : project->VBComponents()) {
-      if (component->Name() != row.Text()) continue;
-      location.file = component->File();
-      int64_t body_line = 0;
-      for (const char16_t c : row.Tag()) {
-        if (c < u'0' || c > u'9') break;
-        body_line = body_line * 10 + (c - u'0');
-      }
-      location.line = component->CodeModule().FileLineOf(body_line);
-      break;
-    }
-    locations.push_back(location);
+    const ProcedureLocation at = lookup.Of(table.Row(r));
+    if (at.component == nullptr) continue;
+    TableToPrint::Location& location = locations[static_cast<size_t>(r - 1)];
+    location.file = at.component->File();
+    location.line = at.component->CodeModule().FileLineOf(at.line);
   }
   return locations;
 }
@@ -166,32 +164,25 @@ int Measure(Session& session, const AnalyseOptions& options) {
     return kExitCancelled;
   }
 
-  const struct {
-    const char* name;
-    int64_t index;
-  } kTables[] = {{"procedures", 1}, {"averages", 2}, {"modules", 3}};
-  std::vector<TableToPrint> tables;
-  for (const auto& t : kTables) {
-    if (options.table && *options.table != t.name) continue;
-    TableToPrint print{doc.TabStrip1.TabCaption(t.index), &doc.ListViewResult(t.index), {}};
-    if (t.index == 1 && options.format == "json") print.locations = ProcedureLocations(doc);
-    tables.push_back(std::move(print));
+  Printout printout{doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()),
+                    doc.ComboModul.List(doc.ComboModul.ListIndex()),
+                    {},
+                    options.table == nullptr};
+  for (const TableChoice& choice : kTableChoices) {
+    if (options.table != nullptr && options.table != &choice) continue;
+    TableToPrint print{
+        doc.TabStrip1.TabCaption(choice.table), &doc.ListViewResult(choice.table), {}};
+    if (choice.table == kProcedureTable && options.format->with_locations) {
+      print.locations = ProcedureFileLines(doc);
+    }
+    printout.tables.push_back(std::move(print));
   }
-
-  std::string text;
-  if (options.format == "tsv") {
-    text = FormatTsv(tables, !options.table.has_value());
-  } else if (options.format == "json") {
-    text = FormatJson(doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()),
-                      doc.ComboModul.List(doc.ComboModul.ListIndex()), tables);
-  } else {
-    text = FormatText(tables);
-  }
+  const std::string text = options.format->write(printout);
   if (InterruptRequested()) {
     PrintError("cancelled");
     return kExitCancelled;
   }
-  return WriteOutput(options.output, text) ? kExitOk : kExitFailed;
+  return WriteOutput(options.output, text);
 }
 
 }  // namespace
@@ -200,16 +191,8 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
   const std::optional<AnalyseOptions> options = ParseOptions(args);
   if (!options) return kExitUsage;
 
-  LoadOptions load_options;
-  load_options.encoding = options->encoding;
-  LoadResult loaded = LoadInputs(options->paths, load_options);
-  PrintLoadMessages(loaded.messages);
-  if (loaded.projects.empty()) {
-    PrintError("no project could be loaded");
-    return kExitUsage;
-  }
-  auto vbe = std::make_shared<VBE>();
-  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
+  std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
+  if (!vbe) return kExitUsage;
 
   auto session = std::make_unique<Session>(!options->quiet && isatty(STDERR_FILENO) != 0);
   session->doc.InitDoc(vbe, nullptr);

@@ -1,12 +1,29 @@
-// Messages and output of the subcommands.
+// Messages, loading and output of the subcommands.
 #include "apps/qorvex/cli_common.h"
 
 #include <iostream>
 
+#include "apps/qorvex/commands.h"
 #include "platform/files/atomic_file.h"
 #include "platform/vbfiles/decoding.h"
+#include "platform/vbfiles/loader.h"
 
 namespace qorvex::cli {
+namespace {
+
+void PrintLoadMessages(const std::vector<LoadMessage>& messages) {
+  for (const LoadMessage& m : messages) {
+    std::string where = m.file;
+    if (m.line > 0) {
+      where += ':';
+      where += std::to_string(m.line);
+    }
+    const char* const kind = m.kind == LoadMessage::Kind::kWarning ? "warning" : "error";
+    std::cerr << "qorvex: " << kind << ": " << where << ": " << m.text << "\n";
+  }
+}
+
+}  // namespace
 
 void PrintError(const std::string& message) { std::cerr << "qorvex: " << message << "\n"; }
 
@@ -47,36 +64,32 @@ bool HasPaths(const CommonOptions& o, const std::string& command) {
   return false;
 }
 
-bool PrintLoadMessages(const std::vector<LoadMessage>& messages) {
-  bool any_error = false;
-  for (const LoadMessage& m : messages) {
-    std::string where = m.file;
-    if (m.line > 0) {
-      where += ':';
-      where += std::to_string(m.line);
-    }
-    if (m.kind == LoadMessage::Kind::kWarning) {
-      std::cerr << "qorvex: warning: " << where << ": " << m.text << "\n";
-    } else {
-      any_error = true;
-      std::cerr << "qorvex: error: " << where << ": " << m.text << "\n";
-    }
+std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o) {
+  LoadOptions load_options;
+  load_options.encoding = o.encoding;
+  LoadResult loaded = LoadInputs(o.paths, load_options);
+  PrintLoadMessages(loaded.messages);
+  if (loaded.projects.empty()) {
+    PrintError("no project could be loaded");
+    return nullptr;
   }
-  return any_error;
+  auto vbe = std::make_shared<VBE>();
+  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
+  return vbe;
 }
 
-bool WriteOutput(const std::string& path, const std::string& text) {
+int WriteOutput(const std::string& path, const std::string& text) {
   if (path.empty()) {
     std::cout << text;
     std::cout.flush();
-    return static_cast<bool>(std::cout);
+    return std::cout ? kExitOk : kExitFailed;
   }
   std::string error;
   if (!files::WriteFileAtomically(path, text, error)) {
     PrintError("cannot write " + path + ": " + error);
-    return false;
+    return kExitFailed;
   }
-  return true;
+  return kExitOk;
 }
 
 }  // namespace qorvex::cli

@@ -1,13 +1,15 @@
 // What the subcommands share: the options both take, messages on standard
-// error, load messages in the `qorvex: warning: FILE:LINE: what` form, and
-// writing the output to standard output or, atomically, to a file.
+// error, loading the inputs with their messages in the
+// `qorvex: warning: FILE:LINE: what` form, and writing the output to
+// standard output or, atomically, to a file.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/vbfiles/loader.h"
+#include "source/object_model.h"
 
 namespace qorvex::cli {
 
@@ -29,10 +31,13 @@ bool ReadCommonArgument(const std::vector<std::string>& args, size_t& i, CommonO
 bool HasPaths(const CommonOptions& o, const std::string& command);
 
 void PrintError(const std::string& message);
-// Prints every load message; returns true when any input failed to load.
-bool PrintLoadMessages(const std::vector<LoadMessage>& messages);
-// Writes `text` to `path` (standard output when empty); false after printing
-// an error when it cannot.
-bool WriteOutput(const std::string& path, const std::string& text);
+// Loads the paths in the options' encoding into a fresh environment and
+// prints every load message; an input that fails does not stop the others.
+// None, after saying so, when no project could be loaded: the subcommand
+// then ends with kExitUsage.
+std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o);
+// Writes `text` to `path` (standard output when empty): kExitOk, or
+// kExitFailed after printing why it cannot.
+int WriteOutput(const std::string& path, const std::string& text);
 
 }  // namespace qorvex::cli

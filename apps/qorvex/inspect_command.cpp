@@ -7,7 +7,7 @@
 
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
-#include "source/utf.h"
+#include "apps/qorvex/tsv_writer.h"
 
 namespace qorvex::cli {
 namespace {
@@ -21,70 +21,53 @@ std::optional<CommonOptions> ParseOptions(const std::vector<std::string>& args) 
   return o;
 }
 
-class Records {
- public:
-  void Field(const std::string& value) {
-    text_ += '\t';
-    text_ += value;
-  }
-  void Field(const std::u16string& value) { Field(ToUtf8(value)); }
-  void Field(int64_t value) { Field(std::to_string(value)); }
-  void Begin(const char* kind) { text_ += kind; }
-  void End() { text_ += '\n'; }
-  const std::string& Text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
-std::string Render(const std::vector<std::shared_ptr<VBProject>>& projects) {
-  Records out;
-  for (size_t p = 0; p < projects.size(); ++p) {
-    VBProject& project = *projects[p];
-    const int64_t pi = static_cast<int64_t>(p) + 1;
-    out.Begin("project");
-    out.Field(pi);
-    out.Field(project.Name());
-    out.Field(project.File());
-    out.End();
+std::string Render(const VBProjects& projects) {
+  TsvWriter out;
+  for (int64_t pi = 1; pi <= projects.Count(); ++pi) {
+    VBProject& project = *projects.Item(pi);
+    out.Cell("project");
+    out.Cell(pi);
+    out.Cell(project.Name());
+    out.Cell(project.File());
+    out.EndLine();
     for (int64_t mi = 1; mi <= project.VBComponents().Count(); ++mi) {
       const VBComponent& component = *project.VBComponents().Item(mi);
       const CodeModule& code = component.CodeModule();
-      out.Begin("component");
-      out.Field(pi);
-      out.Field(mi);
-      out.Field(component.Name());
-      out.Field(int64_t{component.Type()});
-      out.Field(component.File());
-      out.Field(code.CountOfLines());
-      out.Field(code.CountOfDeclarationLines());
-      out.End();
+      out.Cell("component");
+      out.Cell(pi);
+      out.Cell(mi);
+      out.Cell(component.Name());
+      out.Cell(int64_t{component.Type()});
+      out.Cell(component.File());
+      out.Cell(code.CountOfLines());
+      out.Cell(code.CountOfDeclarationLines());
+      out.EndLine();
       for (const Member& m : code.Members()) {
-        out.Begin("member");
-        out.Field(pi);
-        out.Field(mi);
-        out.Field(m.Name);
-        out.Field(int64_t{m.Type});
-        out.Field(int64_t{m.Scope});
-        out.Field(m.CodeLocation);
-        out.End();
+        out.Cell("member");
+        out.Cell(pi);
+        out.Cell(mi);
+        out.Cell(m.Name);
+        out.Cell(int64_t{m.Type});
+        out.Cell(int64_t{m.Scope});
+        out.Cell(m.CodeLocation);
+        out.EndLine();
       }
       // Each header with its own block, duplicates included.
       for (const Procedure& proc : code.Procedures()) {
-        out.Begin("proc");
-        out.Field(pi);
-        out.Field(mi);
-        out.Field(proc.Name);
-        out.Field(int64_t{proc.Kind});
-        out.Field(proc.StartLine);
-        out.Field(proc.CountLines);
-        out.Field(proc.BodyLine);
-        out.Field(code.FileLineOf(proc.BodyLine));
-        out.End();
+        out.Cell("proc");
+        out.Cell(pi);
+        out.Cell(mi);
+        out.Cell(proc.Name);
+        out.Cell(int64_t{proc.Kind});
+        out.Cell(proc.StartLine);
+        out.Cell(proc.CountLines);
+        out.Cell(proc.BodyLine);
+        out.Cell(code.FileLineOf(proc.BodyLine));
+        out.EndLine();
       }
     }
   }
-  return out.Text();
+  return out.Take();
 }
 
 }  // namespace
@@ -92,16 +75,9 @@ std::string Render(const std::vector<std::shared_ptr<VBProject>>& projects) {
 int RunInspect(const std::vector<std::string>& args) {
   const std::optional<CommonOptions> options = ParseOptions(args);
   if (!options) return kExitUsage;
-  LoadOptions load_options;
-  load_options.encoding = options->encoding;
-  const LoadResult loaded = LoadInputs(options->paths, load_options);
-  PrintLoadMessages(loaded.messages);
-  if (loaded.projects.empty()) {
-    PrintError("no project could be loaded");
-    return kExitUsage;
-  }
-  if (!WriteOutput(options->output, Render(loaded.projects))) return kExitFailed;
-  return kExitOk;
+  const std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
+  if (!vbe) return kExitUsage;
+  return WriteOutput(options->output, Render(vbe->VBProjects()));
 }
 
 }  // namespace qorvex::cli

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "apps/qorvex/tsv_writer.h"
 #include "source/utf.h"
 
 namespace qorvex::cli {
@@ -19,15 +20,6 @@ std::vector<std::u16string> Titles(const ListView& table) {
   std::vector<std::u16string> titles;
   for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
   return titles;
-}
-
-std::string JoinTabs(const std::vector<std::u16string>& cells) {
-  std::string line;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += '\t';
-    line += ToUtf8(cells[i]);
-  }
-  return line + "\n";
 }
 
 // Width on a terminal: one per code point.
@@ -57,7 +49,8 @@ std::string JsonString(const std::u16string& text) {
 
 }  // namespace
 
-std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_captions) {
+std::string FormatTsv(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
   // Room for cells of a few units each, with their tabs and line ends, told
   // by the size of the tables alone: measuring every cell first would read
   // all rows twice.
@@ -67,29 +60,28 @@ std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_caption
     estimate +=
         static_cast<size_t>(table.RowCount()) * static_cast<size_t>(table.ColumnCount() + 1) * 6;
   }
-  std::string out;
-  out.reserve(estimate + 4096);
+  TsvWriter out;
+  out.Reserve(estimate + 4096);
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
-    if (with_captions) {
-      if (t > 0) out += "\n";
-      out += "# " + ToUtf8(tables[t].caption) + "\n";
+    if (printout.all_tables) {
+      if (t > 0) out.Line("");
+      out.Line("# " + ToUtf8(tables[t].caption));
     }
-    out += JoinTabs(Titles(table));
+    for (int64_t c = 1; c <= table.ColumnCount(); ++c) out.Cell(table.Column(c).Text);
+    out.EndLine();
     // Cells straight from the rows: tables of a large project hold millions.
     for (int64_t r = 1; r <= table.RowCount(); ++r) {
       const ListItem& row = table.Row(r);
-      for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
-        if (c > 1) out += '\t';
-        AppendAsUtf8(out, row.Cell(c));
-      }
-      out += '\n';
+      for (int64_t c = 1; c <= table.ColumnCount(); ++c) out.Cell(row.Cell(c));
+      out.EndLine();
     }
   }
-  return out;
+  return out.Take();
 }
 
-std::string FormatText(const std::vector<TableToPrint>& tables) {
+std::string FormatText(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
   std::string out;
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
@@ -124,10 +116,10 @@ std::string FormatText(const std::vector<TableToPrint>& tables) {
   return out;
 }
 
-std::string FormatJson(const std::u16string& project, const std::u16string& module,
-                       const std::vector<TableToPrint>& tables) {
-  std::string out = "{\n  \"project\": " + JsonString(project) +
-                    ",\n  \"module\": " + JsonString(module) + ",\n  \"tables\": [";
+std::string FormatJson(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
+  std::string out = "{\n  \"project\": " + JsonString(printout.project) +
+                    ",\n  \"module\": " + JsonString(printout.module) + ",\n  \"tables\": [";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += t == 0 ? "\n" : ",\n";

@@ -1,5 +1,5 @@
-// Prints the result tables as the run left them, in the command's three
-// formats. Cells are printed exactly as the tables hold them.
+// Prints the result tables as the run left them, in the command's formats.
+// Cells are printed exactly as the tables hold them.
 #pragma once
 
 #include <optional>
@@ -22,9 +22,17 @@ struct TableToPrint {
   std::optional<std::vector<Location>> locations;
 };
 
-std::string FormatTsv(const std::vector<TableToPrint>& tables, bool with_captions);
-std::string FormatText(const std::vector<TableToPrint>& tables);
-std::string FormatJson(const std::u16string& project, const std::u16string& module,
-                       const std::vector<TableToPrint>& tables);
+// What one run of `analyse` prints: the chosen tables, with the project and
+// the module measured as their lists name them.
+struct Printout {
+  std::u16string project;
+  std::u16string module;
+  std::vector<TableToPrint> tables;
+  bool all_tables = true;  // no --table: tsv introduces each table by its caption
+};
+
+std::string FormatTsv(const Printout& printout);
+std::string FormatText(const Printout& printout);
+std::string FormatJson(const Printout& printout);
 
 }  // namespace qorvex::cli

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/output_choices.h"
 #include "tests/support/vb_project.h"
 
 namespace qorvex::testing {
@@ -94,6 +95,19 @@ TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
   TempProject empty({{"Module", "Decl", "Public gX As Long\n"}});
   ASSERT_EQ(Run({"--format", "json", "--table", "procedures", empty.Vbp().string()}), 0);
   EXPECT_NE(Output().find("\"rows\": [],\n      \"locations\": []"), std::string::npos);
+}
+
+// Every entry of the format table is reachable by its name, and the procedure
+// rows' locations are printed exactly by the formats that want them.
+TEST_F(AnalyseCommandTest, EveryFormatPrintsByItsName) {
+  TempProject project(TwoModules());
+  for (const cli::OutputFormat& format : cli::kOutputFormats) {
+    SCOPED_TRACE(std::string(format.name));
+    ASSERT_EQ(Run({"--format", std::string(format.name), project.Vbp().string()}), 0);
+    const std::string printed = Output();
+    EXPECT_NE(printed.find("PA"), std::string::npos);
+    EXPECT_EQ(printed.find("A.bas") != std::string::npos, format.with_locations);
+  }
 }
 
 TEST_F(AnalyseCommandTest, ExitStatuses) {

@@ -1,0 +1,61 @@
+// What `analyse` takes for --format and --table, each in one table: the
+// options are read, the tables printed and the usage text written from
+// these entries, so that a new format is one more entry.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "apps/qorvex/table_output.h"
+#include "metrics/result_tables.h"
+
+namespace qorvex::cli {
+
+struct OutputFormat {
+  std::string_view name;
+  std::string (*write)(const Printout& printout);
+  bool with_locations;  // wants each procedure row's file and header line
+};
+
+// The first is the default.
+inline constexpr OutputFormat kOutputFormats[] = {
+    {"text", FormatText, false},
+    {"tsv", FormatTsv, false},
+    {"json", FormatJson, true},
+};
+
+// In the order of the tabs, which is the order they are printed in.
+struct TableChoice {
+  std::string_view name;
+  ResultTable table;
+};
+inline constexpr TableChoice kTableChoices[] = {
+    {"procedures", kProcedureTable},
+    {"averages", kAverageTable},
+    {"modules", kModuleTable},
+};
+
+// The entry of that name; none when there is none.
+template <class Entry, size_t N>
+const Entry* FindChoice(const Entry (&entries)[N], std::string_view name) {
+  for (const Entry& entry : entries) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+// The entries' names, `separator` between them and `last_separator` before
+// the last one: "text|tsv|json", "text, tsv or json".
+template <class Entry, size_t N>
+std::string ChoiceNames(const Entry (&entries)[N], std::string_view separator,
+                        std::string_view last_separator) {
+  std::string names;
+  for (size_t i = 0; i < N; ++i) {
+    if (i > 0) names += i + 1 == N ? last_separator : separator;
+    names += entries[i].name;
+  }
+  return names;
+}
+
+}  // namespace qorvex::cli
