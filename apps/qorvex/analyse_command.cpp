@@ -3,6 +3,7 @@
 // "Analyse") and prints the three result tables as the run left them.
 #include <unistd.h>
 
+#include <any>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,6 +15,10 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/table_output.h"
+#include "connect/class_registration.h"
+#include "connect/connect.h"
+#include "platform/headless/headless_host.h"
+#include "platform/settings/memory_settings_store.h"
 #include "source/utf.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
@@ -109,17 +114,47 @@ std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
   return locations;
 }
 
-// What a measurement holds: the environment with its projects, the window
-// and what it runs on.
+// What a measurement holds: the environment with its projects, a headless
+// host through which the add-in is connected as the environment would
+// connect it, the tool window's document that connection creates, and what
+// it runs on.
 struct Session {
-  explicit Session(bool show_progress) : doc(runtime), pump(doc, show_progress) {
-    runtime.events = &pump;
+  Session() : host(std::make_shared<headless::HeadlessHost>(classes)) {
+    RegisterClasses(classes, runtime);
     runtime.messages = &messages;
   }
+  ~Session() {
+    if (!connect.DocInstance) return;
+    std::vector<std::any> custom;
+    connect.IDTExtensibility_OnDisconnection(kRemoveHostShutdown, custom);
+    // The tool window holds the document, which holds the environment,
+    // which holds the host: closing the windows ends that cycle.
+    host->Windows()->CloseAll();
+  }
+  // Connects the add-in to `vbe`; its document, or null after printing why not.
+  QorvexDoc* Connect(const std::shared_ptr<VBE>& vbe, bool show_progress) {
+    vbe->SetHost(host);
+    std::vector<std::any> custom;
+    connect.IDTExtensibility_OnConnection(vbe, kConnectCommandLine, addin, custom);
+    if (!connect.DocInstance) {
+      std::string why;
+      for (const auto& m : messages.messages) why += (why.empty() ? "" : "; ") + ToUtf8(m.text);
+      PrintError("the add-in could not be connected: " + why);
+      return nullptr;
+    }
+    pump.emplace(*connect.DocInstance, show_progress);
+    runtime.events = &*pump;
+    return connect.DocInstance.get();
+  }
+
   UiRuntime runtime;
-  QorvexDoc doc;
-  CliEventPump pump;
   RecordingMessageBox messages;
+  ClassRegistry classes;
+  std::shared_ptr<headless::HeadlessHost> host;
+  settings::MemorySettingsStore settings;  // a command never writes the user's settings
+  headless::HeadlessAddIn addin{kConnectProgId};
+  qorvex::Connect connect{runtime, settings};
+  std::optional<CliEventPump> pump;
 };
 
 // Keeps the session reachable until the process ends, never destroyed: the
@@ -131,8 +166,7 @@ void LeaveToExit(std::unique_ptr<Session> session) {
 }
 
 // Selects, runs and prints; the exit status.
-int Measure(Session& session, const AnalyseOptions& options) {
-  QorvexDoc& doc = session.doc;
+int Measure(Session& session, QorvexDoc& doc, const AnalyseOptions& options) {
   if (options.project && !SelectEntry(doc.ComboProjekt, FromUtf8(*options.project))) {
     PrintError("no project named \"" + *options.project +
                "\"; projects: " + ListEntries(doc.ComboProjekt, 0));
@@ -147,7 +181,7 @@ int Measure(Session& session, const AnalyseOptions& options) {
 
   InstallInterruptHandler();
   doc.C_Analyse.Press();
-  session.pump.Finish();
+  session.pump->Finish();
 
   if (doc.LastFailure()) {
     const auto& failure = *doc.LastFailure();
@@ -194,9 +228,9 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
   std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
   if (!vbe) return kExitUsage;
 
-  auto session = std::make_unique<Session>(!options->quiet && isatty(STDERR_FILENO) != 0);
-  session->doc.InitDoc(vbe, nullptr);
-  const int status = Measure(*session, *options);
+  auto session = std::make_unique<Session>();
+  QorvexDoc* const doc = session->Connect(vbe, !options->quiet && isatty(STDERR_FILENO) != 0);
+  const int status = doc != nullptr ? Measure(*session, *doc, *options) : kExitFailed;
   if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));
   return status;
 }

@@ -11,7 +11,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/settings/settings_store.h"
 #include "source/product.h"
-#include "tests/support/memory_settings_store.h"
+#include "platform/settings/memory_settings_store.h"
 #include "tests/support/test_files.h"
 
 namespace qorvex {
@@ -68,7 +68,7 @@ struct Session {
   ClassRegistry registry;
   std::shared_ptr<HeadlessHost> host;
   std::shared_ptr<VBE> vbe = std::make_shared<VBE>();
-  testing::MemorySettingsStore settings;
+  settings::MemorySettingsStore settings;
   headless::HeadlessAddIn addin{kConnectProgId};
   std::vector<std::any> custom;
   Connect connect;

@@ -1,4 +1,5 @@
-// A settings store in memory, for tests that must not touch the user's files.
+// A settings store in memory: for the command line and the tests, which must
+// not touch the user's files.
 #pragma once
 
 #include <map>
@@ -8,7 +9,7 @@
 
 #include "source/host_services.h"
 
-namespace qorvex::testing {
+namespace qorvex::settings {
 
 class MemorySettingsStore : public SettingsStore {
  public:
@@ -35,4 +36,4 @@ class MemorySettingsStore : public SettingsStore {
   std::map<std::tuple<std::u16string, std::u16string, std::u16string>, std::u16string> values_;
 };
 
-}  // namespace qorvex::testing
+}  // namespace qorvex::settings
