@@ -2,7 +2,12 @@
 # project, `make test` builds and runs the tests; both install what is missing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
+# The desktop host needs Qt 6 Widgets and Charts (qt6-base-dev brings the OpenGL
+# headers its CMake files ask for; libgl-dev is named for clarity), a
+# monospace font for its code windows and offscreen tests, and Xvfb for
+# screenshots of a real window on a machine without a display.
+DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth
 
 .PHONY: deps build run test sanitize bench clean
 
@@ -22,6 +27,7 @@ build: deps
 run: build
 	$(BUILD)/apps/qorvex/qorvex analyse examples/Haushaltsbuch/Haushaltsbuch.vbp
 
+# The Qt tests run offscreen (CTest sets QT_QPA_PLATFORM for them).
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
