@@ -1,15 +1,19 @@
 #include "platform/qt/host_window.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "platform/qt/environment_projects.h"
+#include "platform/qt/host_settings.h"
 #include "platform/qt/qt_text.h"
 
 namespace qorvex::qt {
 namespace {
 
+constexpr int kLayoutVersion = 1;
 const QString kProjectFilter =
     QStringLiteral("Visual Basic-Projekte (*.vbp *.vbg *.VBP *.VBG);;Alle Dateien (*)");
 
@@ -33,6 +37,11 @@ HostWindow::HostWindow(HostWindowOptions options, QWidget* parent)
       explorer_dock_(new QDockWidget(QStringLiteral("Projekt-Explorer"), this)),
       messages_(new LoadMessagesView),
       messages_dock_(new QDockWidget(QStringLiteral("Meldungen"), this)) {
+  if (options_.settings_file.isEmpty()) options_.settings_file = HostSettingsFile();
+  // The dock list a right click would offer includes the emptied docks
+  // closed tool windows leave behind.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+
   code_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   code_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(code_area_);
@@ -45,8 +54,10 @@ HostWindow::HostWindow(HostWindowOptions options, QWidget* parent)
   addDockWidget(Qt::BottomDockWidgetArea, messages_dock_);
 
   code_windows_ = std::make_unique<CodeWindows>(*code_area_, vbe_->VBProjects());
+  tool_windows_ = std::make_unique<DockToolWindows>(*this, classes_, options_.document_views);
   BuildMenus();
-  host_ = std::make_shared<DesktopHost>(DesktopHost::Parts{code_windows_.get()});
+  host_ = std::make_shared<DesktopHost>(
+      DesktopHost::Parts{code_windows_.get(), tool_windows_.get(), &command_bars_, &events_});
   vbe_->SetHost(host_);
 
   connect(explorer_, &ProjectExplorer::ComponentActivated, this, [this](VBComponent* component) {
@@ -58,6 +69,7 @@ HostWindow::HostWindow(HostWindowOptions options, QWidget* parent)
   resizeDocks({explorer_dock_}, {320}, Qt::Horizontal);
   resizeDocks({messages_dock_}, {140}, Qt::Vertical);
   messages_dock_->hide();  // until there is something to report
+  RestoreLayout();
   UpdateActions();
   UpdateTitle();
 }
@@ -66,6 +78,7 @@ HostWindow::~HostWindow() {
   // Objects of the model may outlive this window: they lose their host.
   host_->Detach();
   vbe_->SetHost(nullptr);
+  tool_windows_->CloseAll();
 }
 
 QAction* HostWindow::AddMenuAction(QMenu* menu, const QString& caption, std::function<void()> run) {
@@ -107,12 +120,31 @@ void HostWindow::BuildMenus() {
   QAction* messages = messages_dock_->toggleViewAction();
   messages->setText(QStringLiteral("&Meldungen"));
   view_menu_->addAction(messages);
+  command_bars_.Add(MenuCommandBar::Over(view_menu_, u"View"));
 
   QMenu* windows = menuBar()->addMenu(QStringLiteral("&Fenster"));
   AddMenuAction(windows, QStringLiteral("\u00dc&berlappend"),
                 [this] { code_area_->cascadeSubWindows(); });
   AddMenuAction(windows, QStringLiteral("&Nebeneinander"),
                 [this] { code_area_->tileSubWindows(); });
+}
+
+void HostWindow::RestoreLayout() {
+  QSettings settings(options_.settings_file, QSettings::IniFormat);
+  restoreGeometry(settings.value("MainWindow/Geometry").toByteArray());
+  restoreState(settings.value("MainWindow/State").toByteArray(), kLayoutVersion);
+}
+
+void HostWindow::SaveLayout() {
+  QSettings settings(options_.settings_file, QSettings::IniFormat);
+  settings.setValue("MainWindow/Geometry", saveGeometry());
+  settings.setValue("MainWindow/State", saveState(kLayoutVersion));
+  settings.sync();
+}
+
+void HostWindow::closeEvent(QCloseEvent* event) {
+  SaveLayout();
+  QMainWindow::closeEvent(event);
 }
 
 void HostWindow::OpenProjects(const std::vector<std::string>& inputs) {

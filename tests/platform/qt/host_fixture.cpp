@@ -12,7 +12,24 @@ QStringList ChildTexts(const QTreeWidgetItem* item) {
   return texts;
 }
 
-std::unique_ptr<HostWindow> HostTest::MakeHost() const { return std::make_unique<HostWindow>(); }
+ConfigHome::ConfigHome(const std::string& folder)
+    : was_set_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), saved_(qgetenv("XDG_CONFIG_HOME")) {
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder));
+}
+
+ConfigHome::~ConfigHome() {
+  if (was_set_) {
+    qputenv("XDG_CONFIG_HOME", saved_);
+  } else {
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+}
+
+std::unique_ptr<HostWindow> HostTest::MakeHost(DocumentViewFactory views) const {
+  HostWindowOptions options;
+  options.document_views = std::move(views);
+  return std::make_unique<HostWindow>(std::move(options));
+}
 
 std::string HostTest::WriteProject(const std::string& folder, const std::string& name,
                                    const QStringList& modules) const {
