@@ -1,10 +1,16 @@
 # Set-up and everyday commands. `make run` measures the bundled example
-# project, `make test` builds and runs the tests; both install what is missing.
+# project, `make test` builds and runs the tests, `make ide` opens the
+# desktop host on the example project; all install what is missing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
+# The desktop host needs Qt 6 Widgets and Charts (qt6-base-dev brings the OpenGL
+# headers its CMake files ask for; libgl-dev is named for clarity), a
+# monospace font for its code windows and offscreen tests, and Xvfb for
+# screenshots of a real window on a machine without a display.
+DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth
 
-.PHONY: deps build run test sanitize bench clean
+.PHONY: deps build run ide test sanitize bench clean
 
 deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do \
@@ -22,13 +28,18 @@ build: deps
 run: build
 	$(BUILD)/apps/qorvex/qorvex analyse examples/Haushaltsbuch/Haushaltsbuch.vbp
 
+ide: build
+	$(BUILD)/apps/qorvex-ide/qorvex-ide examples/Haushaltsbuch/Haushaltsbuch.vbp
+
+# The Qt tests run offscreen (CTest sets QT_QPA_PLATFORM for them).
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQORVEX_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/platform/qt/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVEX_BENCH=ON -DQORVEX_TESTS=OFF

@@ -1,0 +1,92 @@
+// Entry point of the desktop host `qorvex-ide`: a main window standing in
+// for the environment, with the projects named on the command line open.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/qt/host_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/vbfiles/decoding.h"
+
+namespace {
+
+using qorvex::qt::HostWindow;
+
+// The first component of that name in any open project, or null.
+qorvex::VBComponent* FindComponent(qorvex::VBE& vbe, const QString& name) {
+  for (const auto& project : vbe.VBProjects()) {
+    for (const auto& component : project->VBComponents()) {
+      if (qorvex::qt::ToQString(component->Name()) == name) return component.get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("qorvex-ide"));
+  QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("The desktop host of Qorvex: opens Visual Basic projects in a window "
+                     "that stands in for the development environment."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("PATH"),
+                               QStringLiteral("a .vbp, a .vbg or a directory holding .vbp files"),
+                               QStringLiteral("[PATH...]"));
+  const QCommandLineOption encoding(
+      QStringLiteral("encoding"),
+      QStringLiteral("code page of files that are not UTF-8 (default: WINDOWS-1252)"),
+      QStringLiteral("NAME"), QStringLiteral("WINDOWS-1252"));
+  const QCommandLineOption code(QStringLiteral("code"),
+                                QStringLiteral("open the code window of this component"),
+                                QStringLiteral("NAME"));
+  const QCommandLineOption screenshot(
+      QStringLiteral("screenshot"),
+      QStringLiteral("save a picture of the window as PNG once it is shown, then quit"),
+      QStringLiteral("FILE"));
+  parser.addOptions({encoding, code, screenshot});
+  // Wrong usage ends with status 2, as with the command line's qorvex.
+  if (!parser.parse(QApplication::arguments())) {
+    std::fprintf(stderr, "qorvex-ide: %s\n", parser.errorText().toLocal8Bit().constData());
+    return 2;
+  }
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+
+  qorvex::qt::HostWindowOptions options;
+  options.load.encoding = parser.value(encoding).toStdString();
+  if (!qorvex::vbfiles::IsKnownEncoding(options.load.encoding)) {
+    std::fprintf(stderr, "qorvex-ide: unknown encoding '%s'\n", options.load.encoding.c_str());
+    return 2;
+  }
+  HostWindow window(std::move(options));
+  std::vector<std::string> inputs;
+  for (const QString& path : parser.positionalArguments()) inputs.push_back(path.toStdString());
+  if (!inputs.empty()) window.OpenProjects(inputs);
+  window.show();
+
+  if (parser.isSet(code)) {
+    qorvex::VBComponent* component = FindComponent(*window.Environment(), parser.value(code));
+    if (component == nullptr) {
+      std::fprintf(stderr, "qorvex-ide: no component named '%s'\n",
+                   parser.value(code).toLocal8Bit().constData());
+      return 2;
+    }
+    // Once the event loop runs, when the window has its size.
+    QTimer::singleShot(0, &window, [&window, component] { window.ShowCode(*component); });
+  }
+  if (parser.isSet(screenshot)) {
+    // Late enough for the window to have been laid out and painted.
+    QTimer::singleShot(500, &window, [&] {
+      const bool saved = window.grab().save(parser.value(screenshot), "PNG");
+      QApplication::exit(saved ? 0 : 1);
+    });
+  }
+  return QApplication::exec();
+}

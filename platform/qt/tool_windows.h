@@ -1,0 +1,71 @@
+// The environment's tool windows: dock widgets of the main window, each
+// hosting a document that the class registry makes and a view of it that
+// the view factory makes. A dock is named by its position key, so the main
+// window's saved state brings a tool window back to its place; a closed
+// tool window leaves its (hidden, empty) dock behind to keep that place for
+// the next window with the same key.
+#pragma once
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "source/host_services.h"
+
+namespace qorvex::qt {
+
+// Makes the widget that shows a document, with `parent` as its parent; the
+// view must not outlive the document (it is deleted first).
+using DocumentViewFactory = std::function<QWidget*(UserDocument& document, QWidget* parent)>;
+
+class DockToolWindow : public qorvex::Window {
+ public:
+  DockToolWindow(QDockWidget* dock, std::shared_ptr<UserDocument> document)
+      : dock_(dock), document_(std::move(document)) {}
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
+  void SetFocus() override;
+  // Deletes the view, releases the document and hides the dock.
+  void Close() override;
+
+  bool Closed() const { return document_ == nullptr; }
+  QDockWidget* Dock() const { return dock_; }
+
+ private:
+  void RequireOpen() const;
+
+  QPointer<QDockWidget> dock_;
+  std::shared_ptr<UserDocument> document_;
+};
+
+class DockToolWindows : public qorvex::Windows {
+ public:
+  DockToolWindows(QMainWindow& main_window, const ClassRegistry& classes,
+                  DocumentViewFactory views);
+  ~DockToolWindows() override;
+
+  std::shared_ptr<qorvex::Window> CreateToolWindow(
+      AddIn& addin, const std::u16string& prog_id, const std::u16string& caption,
+      const std::u16string& position_key, std::shared_ptr<UserDocument>& document) override;
+
+  // The dock kept under that position key, or null.
+  QDockWidget* DockOf(const std::u16string& position_key) const;
+  // Closes every open tool window: views first, then their documents.
+  void CloseAll();
+
+ private:
+  struct Place {
+    QPointer<QDockWidget> dock;
+    std::shared_ptr<DockToolWindow> window;  // the environment owns its tool windows
+  };
+
+  QMainWindow& main_window_;
+  const ClassRegistry& classes_;
+  DocumentViewFactory views_;
+  std::map<std::u16string, Place> places_;
+};
+
+}  // namespace qorvex::qt

@@ -1,0 +1,44 @@
+// `qorvex-ide` run as a user would, on the offscreen platform: it opens the
+// projects and a code window, saves a picture of itself on request, and
+// refuses wrong options.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/test_files.h"
+
+namespace qorvex::testing {
+namespace {
+
+// The exit status of qorvex-ide with these arguments.
+int RunIde(const ScratchDir& scratch, const std::string& arguments) {
+  const std::string command = "env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + scratch.path() +
+                              "' '" QORVEX_IDE "' " + arguments + " 2>/dev/null";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool IsPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+TEST(QorvexIdeTest, OpensTheProjectAndACodeWindowAndSavesAPicture) {
+  ScratchDir scratch;
+  const std::string picture = scratch.path() + "/window.png";
+  EXPECT_EQ(RunIde(scratch, "--code modGlobals --screenshot '" + picture + "' '" +
+                                QORVEX_EXAMPLE_PROJECT + "'"),
+            0);
+  EXPECT_TRUE(IsPng(ReadFile(picture)));
+}
+
+TEST(QorvexIdeTest, WrongOptionsEndWithStatusTwo) {
+  ScratchDir scratch;
+  const std::string project = std::string("'") + QORVEX_EXAMPLE_PROJECT + "'";
+  for (const std::string& arguments :
+       {"--code Nirgends " + project, "--encoding NOPE " + project}) {
+    EXPECT_EQ(RunIde(scratch, arguments), 2) << arguments;
+  }
+}
+
+}  // namespace
+}  // namespace qorvex::testing
