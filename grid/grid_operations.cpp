@@ -119,7 +119,7 @@ void SetCellByHeader(ListView& table, const std::u16string& key, const std::u16s
 }
 
 void SortByColumn(ListView& table, int64_t header, Screen& screen) {
-  screen.MousePointer = kMousePointerHourglass;
+  screen.SetMousePointer(kMousePointerHourglass);
   const ColumnHeader clicked = table.Column(header);
   const int16_t key = CheckedCast<int16_t>(clicked.Index - 1, "sort key");
   if (table.SortKey() == key && table.Sorted()) {
@@ -154,7 +154,7 @@ void SortByColumn(ListView& table, int64_t header, Screen& screen) {
       item.SetCell(column, TrimBlanks(item.Cell(column)));
     }
   }
-  screen.MousePointer = kMousePointerDefault;
+  screen.SetMousePointer(kMousePointerDefault);
 }
 
 int16_t MaxOf(int16_t a, int16_t b) { return a > b ? a : b; }

@@ -48,8 +48,8 @@ bool AnalysisDocument::Run() {
   frmAnalyse_ = std::make_unique<FrmAnalyse>(CancelRequested);
   frmAnalyse_->Form_Load();
   FrmAnalyse& form = *frmAnalyse_;
-  form.Move(runtime_.screen.Width / 2 - form.Width() / 2,
-            runtime_.screen.Height / 2 - form.Height() / 2, form.Width(), form.Height());
+  form.Move(runtime_.screen.Width() / 2 - form.Width() / 2,
+            runtime_.screen.Height() / 2 - form.Height() / 2, form.Width(), form.Height());
   form.ShowModeless(this);
   CancelRequested = kVbFalse;
 

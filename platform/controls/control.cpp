@@ -1,7 +1,23 @@
-// Shared state of all controls.
+// Shared state of all controls, and the pairing of controls and observers.
 #include "platform/controls/control.h"
 
 namespace qorvex {
+
+ControlObserver::~ControlObserver() {
+  for (Control* control : observed_) control->observer_ = nullptr;
+}
+
+Control::~Control() {
+  Notify(ControlChange::kDestroyed);
+  SetObserver(nullptr);  // the observer may have detached itself already
+}
+
+void Control::SetObserver(ControlObserver* observer) {
+  if (observer_ == observer) return;
+  if (observer_ != nullptr) std::erase(observer_->observed_, this);
+  observer_ = observer;
+  if (observer_ != nullptr) observer_->observed_.push_back(this);
+}
 
 void Control::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

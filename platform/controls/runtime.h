@@ -75,11 +75,18 @@ class RecordingRepaintLock : public RepaintLock {
 
 enum : int16_t { kMousePointerDefault = 0, kMousePointerHourglass = 11 };
 
-struct Screen {
-  int32_t Width = 15360;  // 1024 x 768 pixels at 15 twips per pixel
-  int32_t Height = 11520;
-  int16_t MousePointer = kMousePointerDefault;
+// The screen: its size is the control's, 1024 x 768 pixels at 15 twips per
+// pixel unless a host sets its own.
+class Screen : public Control {
+ public:
+  Screen() { Move(0, 0, 15360, 11520); }
+  int16_t MousePointer() const { return mouse_pointer_; }
+  void SetMousePointer(int16_t pointer);
+
+ private:
+  int16_t mouse_pointer_ = kMousePointerDefault;
 };
+
 
 // The services a document uses; every pointer is set (defaults included).
 class UiRuntime {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/change_log.h"
+
 namespace qorvex {
 namespace {
 
@@ -164,14 +166,14 @@ TEST(SortByColumnTest, RightAlignedNumbersSortNumericallyAndKeepTheirText) {
   AddRowFromTabs(table, u"b\t3");
   AddRowFromTabs(table, u"c\t100");
   Screen screen;
-  screen.MousePointer = 5;
+  screen.SetMousePointer(5);
   SortByColumn(table, 2, screen);
   EXPECT_EQ(ColumnCells(table, 2), (std::vector<std::u16string>{u"3", u"12", u"100"}));
   EXPECT_EQ(ColumnCells(table, 1), (std::vector<std::u16string>{u"b", u"a", u"c"}));
   EXPECT_EQ(table.SortKey(), 1);
   EXPECT_EQ(table.SortOrder(), 0);
   EXPECT_TRUE(table.Sorted());
-  EXPECT_EQ(screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(screen.MousePointer(), kMousePointerDefault);
 }
 
 TEST(SortByColumnTest, RightAlignedCellsLoseOuterBlanks) {
@@ -254,21 +256,8 @@ TEST(SortByColumnTest, EmptyTableChangesOnlySortState) {
   EXPECT_EQ(table.ColumnCount(), 2);
   EXPECT_EQ(table.SortKey(), 1);
   EXPECT_TRUE(table.Sorted());
-  EXPECT_EQ(screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(screen.MousePointer(), kMousePointerDefault);
 }
-
-// Records the mouse pointer at the moment the list view sorts.
-class PointerAtSort : public ControlObserver {
- public:
-  explicit PointerAtSort(const Screen& screen) : screen_(screen) {}
-  void ControlChanged(Control&, ControlChange change) override {
-    if (change == ControlChange::kRows) pointers.push_back(screen_.MousePointer);
-  }
-  std::vector<int16_t> pointers;
-
- private:
-  const Screen& screen_;
-};
 
 TEST(SortByColumnTest, SortsUnderTheHourglass) {
   ListView table;
@@ -276,12 +265,13 @@ TEST(SortByColumnTest, SortsUnderTheHourglass) {
   AddRowFromTabs(table, u"b");
   AddRowFromTabs(table, u"a");
   Screen screen;
-  PointerAtSort observer(screen);
-  table.SetObserver(&observer);
+  testing::ChangeLog log;
+  log.Watch(screen, "screen");
+  log.Watch(table, "table");
   SortByColumn(table, 1, screen);
-  table.SetObserver(nullptr);
-  EXPECT_EQ(observer.pointers, std::vector<int16_t>{kMousePointerHourglass});
-  EXPECT_EQ(screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                            "screen: pointer 11", "table: sort", "table: sort", "table: reorder?",
+                            "table: reorder 2 1", "table: sort", "screen: pointer 0"}));
 }
 
 TEST(MaxOfTest, LargerOfTwo) {

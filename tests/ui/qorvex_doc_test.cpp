@@ -1,5 +1,6 @@
 // Tests of QorvexDoc's layout and views: controls and columns at creation,
-// the layout pass, the tab switch and the header click.
+// the layout pass, the tab switch and the header click; and what an observer
+// of its controls hears from a run, a sort and a clear.
 #include "ui/qorvex_doc.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "grid/grid_operations.h"
+#include "tests/support/change_log.h"
+#include "tests/support/vb_project.h"
 
 namespace qorvex {
 namespace {
@@ -68,17 +71,17 @@ TEST_F(QorvexDocTest, TablesGetTheirColumnSets) {
             (std::vector<std::u16string>{u"Modul", u"Par", u"McCabe", u"Indent", u"LOC",
                                          u"Statements", u"Comment", u"Empty", u"LineLen"}));
   EXPECT_EQ(Titles(doc.ListViewResult(3)),
-            (std::vector<std::u16string>{u"Modul", u"LOC", u"Stmts", u"Glob.Var", u"Const",
-                                         u"Proc", u"FanIn", u"FanOut"}));
+            (std::vector<std::u16string>{u"Modul", u"LOC", u"Stmts", u"Glob.Var", u"Const", u"Proc",
+                                         u"FanIn", u"FanOut"}));
   // Widths and alignments: first columns left, the numbers right.
   struct Case {
     int64_t table, column;
     int32_t width;
     int16_t alignment;
   };
-  for (const Case& c : {Case{1, 1, 1000, 0}, Case{1, 2, 2000, 0}, Case{1, 13, 600, 1},
-                        Case{2, 1, 1000, 0}, Case{2, 9, 1000, 1}, Case{3, 1, 1000, 0},
-                        Case{3, 8, 600, 1}}) {
+  for (const Case& c :
+       {Case{1, 1, 1000, 0}, Case{1, 2, 2000, 0}, Case{1, 13, 600, 1}, Case{2, 1, 1000, 0},
+        Case{2, 9, 1000, 1}, Case{3, 1, 1000, 0}, Case{3, 8, 600, 1}}) {
     const ColumnHeader& h = doc.ListViewResult(c.table).Column(c.column);
     EXPECT_EQ(h.Width, c.width) << c.table << "/" << c.column;
     EXPECT_EQ(h.Alignment, c.alignment) << c.table << "/" << c.column;
@@ -146,9 +149,64 @@ TEST_F(QorvexDocTest, HeaderClicksSortTheClickedTable) {
   modules.ClickColumn(2);
   EXPECT_EQ(Cells(modules, 1), (std::vector<std::u16string>{u"C", u"A", u"B"}));
   EXPECT_EQ(Cells(modules, 2), (std::vector<std::u16string>{u"300", u"40", u"5"}));
-  EXPECT_EQ(runtime.screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(runtime.screen.MousePointer(), kMousePointerDefault);
   EXPECT_FALSE(doc.ListViewResult(1).Sorted());
   EXPECT_FALSE(doc.ListViewResult(2).Sorted());
+}
+
+using Lines = std::vector<std::string>;
+
+// A measured module of two procedures, PA calling PB, and a log of what the
+// document's controls tell an observer from then on.
+class ObservedRunTest : public ::testing::Test {
+ protected:
+  ObservedRunTest() { s.Analyse(); }
+
+  testing::TempProject project{
+      {{"Module", "A", "Public Sub PA()\n    PB\nEnd Sub\nPublic Sub PB()\nEnd Sub\n"}}};
+  testing::Session s{project.Load()};
+  ListView& procedures = s.doc->ListViewResult(kProcedureTable);
+  testing::ChangeLog log;
+};
+
+// What adding procedure row r tells: the row, its other twelve cells, its tag.
+Lines AddedProcedureRow(int64_t r) {
+  const std::string row = std::to_string(r);
+  Lines lines = {"rows+? " + row + "-" + row, "rows+ " + row + "-" + row};
+  for (int c = 2; c <= 13; ++c) lines.push_back("cell " + row + "," + std::to_string(c));
+  lines.push_back("tag " + row);
+  return lines;
+}
+
+TEST_F(ObservedRunTest, ARunTellsEachRowAndCellAfterOneReset) {
+  log.Watch(procedures);
+  s.Analyse();
+  Lines expected = {"clear?", "clear"};
+  for (const int64_t r : {1, 2}) {
+    const Lines row = AddedProcedureRow(r);
+    expected.insert(expected.end(), row.begin(), row.end());
+  }
+  // The fan-in cells, filled when all is measured.
+  expected.insert(expected.end(), {"cell 1,11", "cell 2,11"});
+  EXPECT_EQ(log.Take(), expected);
+}
+
+TEST_F(ObservedRunTest, AHeaderClickTellsItsColumnsCellsAndOneReorder) {
+  log.Watch(s.runtime.screen, "screen");
+  log.Watch(procedures, "table");
+  procedures.ClickColumn(6);  // "LOC", right-aligned: PA has 3 lines, PB 2
+  EXPECT_EQ(log.Take(),
+            (Lines{"screen: pointer 11", "table: sort", "table: sort", "table: cell 1,6",
+                   "table: cell 2,6", "table: reorder?", "table: reorder 2 1", "table: sort",
+                   "table: cell 1,6", "table: cell 2,6", "screen: pointer 0"}));
+  EXPECT_EQ(procedures.Row(1).SubItem(1), u"PB");
+}
+
+TEST_F(ObservedRunTest, ClearingTellsOneResetAndTheLostSelection) {
+  procedures.SetSelectedItem(&procedures.Row(2));
+  log.Watch(procedures);
+  s.doc->Init(kVbFalse);
+  EXPECT_EQ(log.Take(), (Lines{"disabled", "clear?", "clear", "selection 0"}));
 }
 
 }  // namespace
