@@ -65,6 +65,7 @@ struct ControlChange {
 
     kValue,         // progress bar: Max() or Value() set
     kShown,         // form: Shown() after ShowModeless or Unload
+    kStyle,         // form: Style() set
     kMousePointer,  // screen: MousePointer(); only when it changes
   };
 

@@ -18,6 +18,7 @@ void Screen::SetMousePointer(int16_t pointer) {
 UiRuntime::UiRuntime()
     : events(&default_events_),
       messages(&default_messages_),
-      repaint(&default_repaint_) {}
+      repaint(&default_repaint_),
+      forms(&default_forms_) {}
 
 }  // namespace qorvex

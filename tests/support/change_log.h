@@ -117,6 +117,8 @@ class ChangeLog : public ControlObserver {
         return "value";
       case ControlChange::kShown:
         return dynamic_cast<const Form&>(control).Shown() ? "shown" : "unloaded";
+      case ControlChange::kStyle:
+        return "style";
       case ControlChange::kMousePointer:
         return "pointer " + std::to_string(dynamic_cast<const Screen&>(control).MousePointer());
     }

@@ -1,6 +1,7 @@
 // Tests of QorvexDoc's layout and views: controls and columns at creation,
 // the layout pass, the tab switch and the header click; and what an observer
-// of its controls hears from a run, a sort and a clear.
+// of its controls and of the progress form hears from a run, a sort and a
+// clear.
 #include "ui/qorvex_doc.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,42 @@ TEST_F(ObservedRunTest, ClearingTellsOneResetAndTheLostSelection) {
   log.Watch(procedures);
   s.doc->Init(kVbFalse);
   EXPECT_EQ(log.Take(), (Lines{"disabled", "clear?", "clear", "selection 0"}));
+}
+
+// Attaches the log to each form a run creates and to the form's controls.
+class FormLog : public FormObserver {
+ public:
+  explicit FormLog(testing::ChangeLog& log) : log_(log) {}
+  void FormCreated(Form& form) override {
+    log_.lines.push_back("created");
+    log_.Watch(form, "form");
+    const Lines names = {"label", "bar", "button"};
+    ASSERT_EQ(form.Controls().size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) log_.Watch(*form.Controls()[i], names[i]);
+  }
+  void FormClosed(Form&) override { log_.lines.push_back("closed"); }
+
+ private:
+  testing::ChangeLog& log_;
+};
+
+TEST_F(ObservedRunTest, TheProgressFormIsObservedFromItsCreationToItsEnd) {
+  FormLog forms(log);
+  s.runtime.forms = &forms;
+  s.Analyse();
+  EXPECT_EQ(log.Take(), (Lines{"created",
+                               // Loaded, then centred on the 15360 x 11520 screen.
+                               "bar: value", "label: caption ",
+                               "form: geometry 4898,5025,5565,1470", "form: visible", "form: shown",
+                               // Step 1: one module.
+                               "label: caption Schritt 1 von 2", "bar: value", "form: repaint",
+                               "bar: value", "bar: value",
+                               // Step 2: two procedures.
+                               "label: caption Schritt 2 von 2", "bar: value", "form: repaint",
+                               "bar: value", "bar: value", "bar: value",
+                               // The end.
+                               "form: hidden", "form: unloaded", "closed", "button: destroyed",
+                               "bar: destroyed", "label: destroyed", "form: destroyed"}));
 }
 
 }  // namespace

@@ -123,6 +123,22 @@ TEST(FormTest, ShownModelessUntilUnloaded) {
   EXPECT_TRUE(form.Unloaded());
 }
 
+TEST(FormTest, StyleAndShowingAreTold) {
+  Form form;
+  EXPECT_EQ(form.Style(), FormStyle{});
+  EXPECT_EQ(form.Style().BorderStyle, kBorderSizable);
+  testing::ChangeLog log;
+  log.Watch(form);
+  form.SetStyle({.BorderStyle = kBorderFixedDialog, .ControlBox = false});
+  form.SetCaption(u"Titel");
+  form.ShowModeless(nullptr);
+  form.Unload();
+  EXPECT_EQ(log.Take(),
+            (Lines{"style", "caption Titel", "visible", "shown", "hidden", "unloaded"}));
+  EXPECT_FALSE(form.Style().ControlBox);
+  EXPECT_TRUE(form.Style().MinButton);
+}
+
 TEST(FormTest, EscapePressesTheCancelButtonOfAShownForm) {
   Form form;
   CommandButton cancel;
