@@ -31,22 +31,27 @@ void Control::SetVisible(bool visible) {
   Notify(ControlChange::kVisible);
 }
 
-void Control::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+void Control::Move(double left, double top, double width, double height) {
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
-  Notify(ControlChange::kGeometry);
+  SizeSet();
 }
 
-void Control::SetWidth(int32_t width) {
+void Control::SetWidth(double width) {
   width_ = width;
-  Notify(ControlChange::kGeometry);
+  SizeSet();
 }
 
-void Control::SetHeight(int32_t height) {
+void Control::SetHeight(double height) {
   height_ = height;
+  SizeSet();
+}
+
+void Control::SizeSet() {
   Notify(ControlChange::kGeometry);
+  Resized();
 }
 
 }  // namespace qorvex

@@ -110,13 +110,14 @@ class Control {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
 
-  int32_t Left() const { return left_; }
-  int32_t Top() const { return top_; }
-  int32_t Width() const { return width_; }
-  int32_t Height() const { return height_; }
-  void Move(int32_t left, int32_t top, int32_t width, int32_t height);
-  void SetWidth(int32_t width);
-  void SetHeight(int32_t height);
+  // Twips, fractions included: a centred form may stand half a twip off.
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  void Move(double left, double top, double width, double height);
+  void SetWidth(double width);
+  void SetHeight(double height);
 
   // Replaces the observer; null detaches it.
   void SetObserver(ControlObserver* observer);
@@ -129,13 +130,17 @@ class Control {
   void Notify(const ControlChange& change) {
     if (observer_ != nullptr) observer_->ControlChanged(*this, change);
   }
+  // Runs after every setting of the size (Move, SetWidth, SetHeight),
+  // changed or not: a container lays out its controls here.
+  virtual void Resized() {}
 
  private:
   friend class ControlObserver;
+  void SizeSet();
 
   bool enabled_ = true;
   bool visible_ = true;
-  int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   ControlObserver* observer_ = nullptr;
 };
 

@@ -17,7 +17,7 @@ namespace qorvex {
 namespace {
 
 struct Place {
-  int32_t left, top, width, height;
+  double left, top, width, height;
   bool operator==(const Place&) const = default;
 };
 
@@ -45,14 +45,17 @@ TEST_F(QorvexDocTest, ControlsAtTheirPlacesWithCaptions) {
   EXPECT_EQ(PlaceOf(doc.Label2), (Place{4920, 180, 615, 255}));
   EXPECT_EQ(doc.Label2.Caption(), u"Modul:");
   EXPECT_EQ(PlaceOf(doc.ComboModul), (Place{5520, 120, 2535, 315}));
-  EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 8295, 2775}));
+  // The design size (2025 x 975) is laid out like any other: the tab strip
+  // and the tables keep their corners and take the width; the tables have
+  // no room for a height and keep theirs, table 1's.
+  EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 1785, 255}));
   ASSERT_EQ(doc.TabStrip1.TabCount(), 3);
   EXPECT_EQ(doc.TabStrip1.TabCaption(1), u"Prozeduren");
   EXPECT_EQ(doc.TabStrip1.TabCaption(2), u"Ø Prozeduren");
   EXPECT_EQ(doc.TabStrip1.TabCaption(3), u"Module");
-  EXPECT_EQ(PlaceOf(doc.ListViewResult(1)), (Place{240, 1080, 1935, 1335}));
-  EXPECT_EQ(PlaceOf(doc.ListViewResult(2)), (Place{240, 1080, 2415, 1575}));
-  EXPECT_EQ(PlaceOf(doc.ListViewResult(3)), (Place{240, 1080, 2895, 1935}));
+  for (int64_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), (Place{240, 1080, 1545, 1335})) << i;
+  }
   EXPECT_EQ(doc.TabStrip1.SelectedIndex(), 1);
   EXPECT_EQ(VisibleTables(doc), (std::vector<bool>{true, false, false}));
 }
@@ -77,7 +80,7 @@ TEST_F(QorvexDocTest, TablesGetTheirColumnSets) {
   // Widths and alignments: first columns left, the numbers right.
   struct Case {
     int64_t table, column;
-    int32_t width;
+    double width;
     int16_t alignment;
   };
   for (const Case& c :
@@ -94,17 +97,26 @@ TEST_F(QorvexDocTest, TablesGetTheirColumnSets) {
 }
 
 TEST_F(QorvexDocTest, LayoutPassKeepsMargins) {
-  doc.Resize(2000, 1500);
+  doc.Move(0, 0, 2000, 1500);
   EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 1760, 780}));
   for (int64_t i = 1; i <= 3; ++i) {
     EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), (Place{240, 1080, 1520, 180})) << i;
   }
 }
 
+TEST_F(QorvexDocTest, EverySettingOfTheSizeLaysOut) {
+  doc.SetWidth(3000);
+  EXPECT_EQ(doc.TabStrip1.Width(), 2760);
+  EXPECT_EQ(doc.ListViewResult(3).Width(), 2520);
+  doc.SetHeight(2000.5);
+  EXPECT_EQ(doc.TabStrip1.Height(), 1280.5);
+  EXPECT_EQ(doc.ListViewResult(3).Height(), 680.5);
+}
+
 TEST_F(QorvexDocTest, LayoutPassRefusesSizesThatAreNotPositive) {
-  doc.Resize(2000, 1500);
+  doc.Move(0, 0, 2000, 1500);
   struct Case {
-    int32_t w, h;
+    double w, h;
     Place tab_strip, table;
   };
   const std::vector<Case> cases = {
@@ -116,7 +128,7 @@ TEST_F(QorvexDocTest, LayoutPassRefusesSizesThatAreNotPositive) {
       {481, 1321, {120, 600, 241, 601}, {240, 1080, 1, 1}},
   };
   for (const Case& c : cases) {
-    doc.Resize(c.w, c.h);
+    doc.Move(0, 0, c.w, c.h);
     EXPECT_EQ(PlaceOf(doc.TabStrip1), c.tab_strip) << c.w << "x" << c.h;
     for (int64_t i = 1; i <= 3; ++i) {
       EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), c.table) << c.w << "x" << c.h << " table " << i;
@@ -231,19 +243,21 @@ TEST_F(ObservedRunTest, TheProgressFormIsObservedFromItsCreationToItsEnd) {
   FormLog forms(log);
   s.runtime.forms = &forms;
   s.Analyse();
-  EXPECT_EQ(log.Take(), (Lines{"created",
-                               // Loaded, then centred on the 15360 x 11520 screen.
-                               "bar: value", "label: caption ",
-                               "form: geometry 4898,5025,5565,1470", "form: visible", "form: shown",
-                               // Step 1: one module.
-                               "label: caption Schritt 1 von 2", "bar: value", "form: repaint",
-                               "bar: value", "bar: value",
-                               // Step 2: two procedures.
-                               "label: caption Schritt 2 von 2", "bar: value", "form: repaint",
-                               "bar: value", "bar: value", "bar: value",
-                               // The end.
-                               "form: hidden", "form: unloaded", "closed", "button: destroyed",
-                               "bar: destroyed", "label: destroyed", "form: destroyed"}));
+  EXPECT_EQ(log.Take(),
+            (Lines{"created",
+                   // Loaded, then centred on the 15360 x 11520 screen: half a
+                   // twip is kept.
+                   "bar: value", "label: caption ", "form: geometry 4897.5,5025,5565,1470",
+                   "form: visible", "form: shown",
+                   // Step 1: one module.
+                   "label: caption Schritt 1 von 2", "bar: value", "form: repaint", "bar: value",
+                   "bar: value",
+                   // Step 2: two procedures.
+                   "label: caption Schritt 2 von 2", "bar: value", "form: repaint", "bar: value",
+                   "bar: value", "bar: value",
+                   // The end.
+                   "form: hidden", "form: unloaded", "closed", "button: destroyed",
+                   "bar: destroyed", "label: destroyed", "form: destroyed"}));
 }
 
 }  // namespace

@@ -99,6 +99,41 @@ TEST(ScreenTest, TellsTheObserverWhenThePointerChanges) {
   EXPECT_EQ(log.Take(), (Lines{"pointer 11", "pointer 0"}));
 }
 
+// Counts the layout passes that a container would run.
+class Container : public Control {
+ public:
+  int layouts = 0;
+
+ protected:
+  void Resized() override { ++layouts; }
+};
+
+TEST(ControlTest, GeometryKeepsFractionsAndEverySizeSettingLaysOut) {
+  Container c;
+  c.Move(4897.5, 0.25, 100, 200);
+  c.SetWidth(100);  // the same width: set all the same
+  c.SetHeight(50.5);
+  EXPECT_EQ(c.layouts, 3);
+  EXPECT_EQ(c.Left(), 4897.5);
+  EXPECT_EQ(c.Top(), 0.25);
+  EXPECT_EQ(c.Height(), 50.5);
+}
+
+TEST(ProgressBarTest, RefusesValuesOutsideItsRange) {
+  ProgressBar bar;
+  bar.SetMax(10);
+  bar.SetValue(10);
+  EXPECT_FLOAT_EQ(bar.Value(), 10);
+  EXPECT_THROW(bar.SetMax(0), ControlError);
+  EXPECT_THROW(bar.SetMax(std::nanf("")), ControlError);
+  EXPECT_THROW(bar.SetValue(10.5f), ControlError);
+  EXPECT_THROW(bar.SetValue(-1), ControlError);
+  EXPECT_THROW(bar.SetValue(std::nanf("")), ControlError);
+  EXPECT_FLOAT_EQ(bar.Max(), 10);
+  bar.SetMax(4);  // a lower maximum pulls the value along
+  EXPECT_FLOAT_EQ(bar.Value(), 4);
+}
+
 TEST(CommandButtonTest, PressReachesOnlyAnEnabledButton) {
   CommandButton button;
   int clicks = 0;
