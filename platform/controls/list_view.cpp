@@ -86,7 +86,7 @@ void ListItem::SetCell(int64_t column, std::u16string_view text) {
   }
 }
 
-void ListView::AddColumn(std::u16string title, int32_t width, int16_t alignment) {
+void ListView::AddColumn(std::u16string title, double width, int16_t alignment) {
   ColumnHeader h;
   h.Text = std::move(title);
   h.Width = width;

@@ -23,7 +23,7 @@ enum : int16_t { kAlignLeft = 0, kAlignRight = 1 };
 
 struct ColumnHeader {
   std::u16string Text;
-  int32_t Width = 0;      // twips
+  double Width = 0;       // twips
   int16_t Alignment = 0;  // kAlignLeft or kAlignRight
   int64_t Index = 0;      // 1-based position
 };
@@ -71,7 +71,7 @@ class ListView : public Control {
   ListView& operator=(const ListView&) = delete;
 
   // Columns.
-  void AddColumn(std::u16string title, int32_t width, int16_t alignment);
+  void AddColumn(std::u16string title, double width, int16_t alignment);
   void ClearColumns();
   int64_t ColumnCount() const { return static_cast<int64_t>(columns_.size()); }
   const ColumnHeader& Column(int64_t index) const;  // 1-based
