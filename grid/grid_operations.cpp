@@ -4,8 +4,10 @@
 // that the list view's text sort agrees with numeric order.
 #include "grid/grid_operations.h"
 
+#include <charconv>
 #include <cmath>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "source/checked_int.h"
@@ -16,16 +18,24 @@
 namespace qorvex {
 namespace {
 
-// The number at the start of a width token: "600R" is 600, "R" or "" is 0.
-int32_t WidthValue(std::u16string_view token) {
-  int64_t value = 0;
-  for (char16_t c : token) {
-    if (c < u'0' || c > u'9') break;
-    value = CheckedAdd<int64_t>(CheckedMul<int64_t>(value, 10, "column width"), c - u'0',
-                                "column width");
-    value = CheckedCast<int32_t>(value, "column width");
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The decimal number at the start of a width token: "600R" is 600, "600.7"
+// is 600.7, "R" or "" is 0.
+double WidthValue(std::u16string_view token) {
+  size_t end = 0;
+  while (end < token.size() && IsDigit(token[end])) ++end;
+  if (end + 1 < token.size() && token[end] == u'.' && IsDigit(token[end + 1])) {
+    for (end += 1; end < token.size() && IsDigit(token[end]); ++end) {
+    }
   }
-  return static_cast<int32_t>(value);
+  const std::string number(token.begin(), token.begin() + static_cast<ptrdiff_t>(end));  // ASCII
+  double value = 0;
+  if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+      std::errc::result_out_of_range) {
+    throw OverflowError("column width");
+  }
+  return value;
 }
 
 bool EndsWithR(std::u16string_view token) {
@@ -39,11 +49,6 @@ void IgnoringErrors(Step step) {
     step();
   } catch (const std::exception&) {
   }
-}
-
-std::u16string DecimalText(int64_t value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
 }
 
 }  // namespace
@@ -60,15 +65,17 @@ void SetupColumns(ListView& table, std::u16string spec) {
   int32_t given = 0;  // width given away to the fixed columns so far
   while (!spec.empty()) {
     const std::u16string title = CutToken(spec, u",");
-    std::u16string w = CutToken(spec, u",");
-    if (w != u"*") {
-      given = CheckedAdd<int32_t>(CheckedAdd<int32_t>(given, WidthValue(w), "column widths"), 290,
-                                  "column widths");
-    } else {
-      const double rest = static_cast<double>(table.Width()) - 375.0 - static_cast<double>(given);
-      w = rest < 0 ? std::u16string(u"1000") : DecimalText(static_cast<int64_t>(std::llround(rest)));
+    const std::u16string w = CutToken(spec, u",");
+    if (w == u"*") {
+      // What is left, fractions included; a "*" column is left-aligned.
+      const double rest = table.Width() - 375.0 - given;
+      table.AddColumn(title, rest < 0 ? 1000.0 : rest, kAlignLeft);
+      continue;
     }
-    table.AddColumn(title, WidthValue(w), EndsWithR(w) ? 1 : 0);
+    const double width = WidthValue(w);
+    // Rounded to the nearest twip, halves to the even one, as a Long takes it.
+    given = CheckedCast<int32_t>(std::nearbyint(given + width + 290.0), "column widths");
+    table.AddColumn(title, width, EndsWithR(w) ? kAlignRight : kAlignLeft);
   }
   table.SetView(kListViewReport);
   table.ClearRows();
@@ -119,7 +126,7 @@ void SetCellByHeader(ListView& table, const std::u16string& key, const std::u16s
 }
 
 void SortByColumn(ListView& table, int64_t header, Screen& screen) {
-  screen.MousePointer = kMousePointerHourglass;
+  screen.SetMousePointer(kMousePointerHourglass);
   const ColumnHeader clicked = table.Column(header);
   const int16_t key = CheckedCast<int16_t>(clicked.Index - 1, "sort key");
   if (table.SortKey() == key && table.Sorted()) {
@@ -154,7 +161,7 @@ void SortByColumn(ListView& table, int64_t header, Screen& screen) {
       item.SetCell(column, TrimBlanks(item.Cell(column)));
     }
   }
-  screen.MousePointer = kMousePointerDefault;
+  screen.SetMousePointer(kMousePointerDefault);
 }
 
 int16_t MaxOf(int16_t a, int16_t b) { return a > b ? a : b; }

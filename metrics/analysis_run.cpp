@@ -16,6 +16,14 @@ namespace {
 
 int16_t ModuleIndex(int64_t i) { return CheckedCast<int16_t>(i, "module index"); }
 
+// Unloads and frees the progress form; the host hears of it before it goes.
+void CloseForm(std::unique_ptr<FrmAnalyse>& form, FormObserver& forms) {
+  if (form == nullptr) return;
+  const std::unique_ptr<FrmAnalyse> closing = std::move(form);
+  closing->Unload();
+  forms.FormClosed(*closing);
+}
+
 }  // namespace
 
 void AnalysisDocument::C_Analyse_Click() {
@@ -46,10 +54,11 @@ void AnalysisDocument::C_Analyse_Click() {
 
 bool AnalysisDocument::Run() {
   frmAnalyse_ = std::make_unique<FrmAnalyse>(CancelRequested);
+  runtime_.forms->FormCreated(*frmAnalyse_);
   frmAnalyse_->Form_Load();
   FrmAnalyse& form = *frmAnalyse_;
-  form.Move(runtime_.screen.Width / 2 - form.Width() / 2,
-            runtime_.screen.Height / 2 - form.Height() / 2, form.Width(), form.Height());
+  form.Move(runtime_.screen.Width() / 2 - form.Width() / 2,
+            runtime_.screen.Height() / 2 - form.Height() / 2, form.Width(), form.Height());
   form.ShowModeless(this);
   CancelRequested = kVbFalse;
 
@@ -174,8 +183,7 @@ void AnalysisDocument::EndRun() {
   // Enabled again only while a project is listed: an environment event
   // during the run may have removed the last one.
   C_Analyse.SetEnabled(ComboProjekt.ListCount() > 0);
-  if (frmAnalyse_ != nullptr) frmAnalyse_->Unload();
-  frmAnalyse_.reset();
+  CloseForm(frmAnalyse_, *runtime_.forms);
 }
 
 void AnalysisDocument::FailRun(const std::string& what) {
@@ -191,7 +199,7 @@ void AnalysisDocument::FailRun(const std::string& what) {
   } catch (const std::exception&) {
     runtime_.repaint->LockWindowUpdate(nullptr);
     C_Analyse.SetEnabled(ComboProjekt.ListCount() > 0);
-    frmAnalyse_.reset();
+    CloseForm(frmAnalyse_, *runtime_.forms);
   }
   std::u16string message = u"Die Analyse ist fehlgeschlagen: " + FromUtf8(what);
   if (!current_module_.empty()) message += u"\nModul: " + current_module_;

@@ -5,6 +5,11 @@ namespace qorvex {
 
 FrmAnalyse::FrmAnalyse(VbBool& cancel_requested) : cancel_requested_(cancel_requested) {
   SetCaption(u"Analyse");
+  SetStyle({.BorderStyle = kBorderFixedDialog,
+            .ControlBox = false,
+            .MinButton = false,
+            .MaxButton = false,
+            .ShowInTaskbar = false});
   Move(0, 0, 5565, 1470);
   LabelProgressBar1.Move(120, 165, 5295, 255);
   ProgressBar1.Move(120, 480, 5295, 260);
@@ -12,6 +17,9 @@ FrmAnalyse::FrmAnalyse(VbBool& cancel_requested) : cancel_requested_(cancel_requ
   C_Abbrechen.SetCaption(u"Abbrechen");
   C_Abbrechen.OnClick = [this] { C_Abbrechen_Click(); };
   SetCancelButton(&C_Abbrechen);
+  AddControl(LabelProgressBar1);
+  AddControl(ProgressBar1);
+  AddControl(C_Abbrechen);
 }
 
 void FrmAnalyse::Form_Load() {

@@ -1,5 +1,6 @@
-// The progress form frmAnalyse of a run: the step caption, the progress bar
-// and "Abbrechen", whose only effect is the run-wide flag CancelRequested.
+// The progress form frmAnalyse of a run, a fixed dialog: the step caption,
+// the progress bar and "Abbrechen", whose only effect is the run-wide flag
+// CancelRequested.
 #pragma once
 
 #include "platform/controls/form.h"

@@ -18,8 +18,6 @@ const char16_t kModuleColumns[] =
     u"Modul,1000,LOC,600R,Stmts,600R,Glob.Var,600R,Const,600R,Proc,600R,FanIn,600R,FanOut,600R";
 
 QorvexDoc::QorvexDoc(UiRuntime& runtime) : AnalysisDocument(runtime) {
-  Move(0, 0, 2025, 975);  // design size; the host sets the real one through Resize
-
   C_Analyse.Move(120, 120, 1455, 285);
   C_Analyse.SetCaption(u"Analyse");
   Label1.Move(1680, 180, 615, 255);
@@ -49,6 +47,8 @@ QorvexDoc::QorvexDoc(UiRuntime& runtime) : AnalysisDocument(runtime) {
   }
 
   UserDocument_Initialize();
+  // The design size, laid out as every size after it; a host sets its own.
+  Move(0, 0, 2025, 975);
   // Which tab shows first is ours to choose: the first one, as after a run.
   TabStrip1.Select(1);
 }
@@ -62,22 +62,17 @@ void QorvexDoc::UserDocument_Initialize() {
 void QorvexDoc::UserDocument_Resize() {
   // Margins in twips: the tab strip keeps 120 free to the right and below,
   // the tables 240. A size that would not be positive is not applied.
-  const int64_t w = Width();
-  const int64_t h = Height();
-  if (w - 240 > 0) TabStrip1.SetWidth(static_cast<int32_t>(w - 240));
-  if (h - TabStrip1.Top() - 120 > 0) TabStrip1.SetHeight(static_cast<int32_t>(h - TabStrip1.Top() - 120));
+  const double w = Width();
+  const double h = Height();
+  if (w - 240 > 0) TabStrip1.SetWidth(w - 240);
+  if (h - TabStrip1.Top() - 120 > 0) TabStrip1.SetHeight(h - TabStrip1.Top() - 120);
   ListView& first = ListViewResult(kProcedureTable);
-  if (w - 480 > 0) first.SetWidth(static_cast<int32_t>(w - 480));
-  if (h - first.Top() - 240 > 0) first.SetHeight(static_cast<int32_t>(h - first.Top() - 240));
+  if (w - 480 > 0) first.SetWidth(w - 480);
+  if (h - first.Top() - 240 > 0) first.SetHeight(h - first.Top() - 240);
   for (int64_t i = 2; i <= TabStrip1.TabCount(); ++i) {
     ListViewResult(i).SetWidth(first.Width());
     ListViewResult(i).SetHeight(first.Height());
   }
-}
-
-void QorvexDoc::Resize(int32_t width, int32_t height) {
-  Move(Left(), Top(), width, height);
-  UserDocument_Resize();
 }
 
 void QorvexDoc::TabStrip1_Click() {

@@ -28,7 +28,7 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
 
   // Layout and views.
   void UserDocument_Initialize();
-  void UserDocument_Resize();  // after the document's Width/Height change
+  void UserDocument_Resize();  // whenever the document's size is set
   void TabStrip1_Click();
   void ListViewResult_ColumnClick(int64_t index, int64_t column);
 
@@ -44,8 +44,9 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   void mVBComponentsEvents_ItemRemoved(VBComponent& component);
   void mVBComponentsEvents_ItemRenamed(VBComponent& component, const std::u16string& OldName);
 
-  // Sets the window's inner size in twips and runs the layout pass.
-  void Resize(int32_t width, int32_t height);
+ protected:
+  // Every setting of the document's size runs the layout pass.
+  void Resized() override { UserDocument_Resize(); }
 
  private:
   void SetAnalyseEnabled(bool enabled);

@@ -4,25 +4,26 @@
 namespace qorvex {
 
 void ComboBox::Clear() {
+  if (entries_.empty()) return;  // nor is an entry selected then
   entries_.clear();
-  list_index_ = -1;
-  Notify(ControlChange::kEntries);
+  Notify(ControlChange::kEntriesCleared);
+  SelectionMoved(-1);
 }
 
 void ComboBox::AddItem(std::u16string text) {
   entries_.push_back(std::move(text));
-  Notify(ControlChange::kEntries);
+  Notify(ControlChange::kEntryInserted, ListCount() - 1);
 }
 
 void ComboBox::RemoveItem(int64_t index) {
   if (index < 0 || index >= ListCount()) throw ControlError("invalid list index");
   entries_.erase(entries_.begin() + index);
+  Notify(ControlChange::kEntryRemoved, index);
   if (list_index_ == index) {
-    list_index_ = -1;
+    SelectionMoved(-1);
   } else if (list_index_ > index) {
-    --list_index_;
+    SelectionMoved(list_index_ - 1);
   }
-  Notify(ControlChange::kEntries);
 }
 
 const std::u16string& ComboBox::List(int64_t index) const {
@@ -33,14 +34,20 @@ const std::u16string& ComboBox::List(int64_t index) const {
 void ComboBox::SetList(int64_t index, std::u16string text) {
   if (index < 0 || index >= ListCount()) throw ControlError("invalid list index");
   entries_[static_cast<size_t>(index)] = std::move(text);
-  Notify(ControlChange::kEntries);
+  Notify(ControlChange::kEntryChanged, index);
 }
 
 void ComboBox::SetListIndex(int64_t index) {
   if (index < -1 || index >= ListCount()) throw ControlError("invalid list index");
   list_index_ = index;
-  Notify(ControlChange::kSelection);
+  Notify(ControlChange::kSelection, index);
   if (OnClick) OnClick();
+}
+
+void ComboBox::SelectionMoved(int64_t index) {
+  if (list_index_ == index) return;
+  list_index_ = index;
+  Notify(ControlChange::kSelection, index);
 }
 
 }  // namespace qorvex

@@ -1,5 +1,7 @@
 // Drop-down list, selection only. Setting the selection from code raises the
-// click at once, before the setting returns, as a user's selection does.
+// click at once, before the setting returns, as a user's selection does; a
+// selection that moves because entries go raises none, but is told to the
+// observer all the same.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,9 @@ class ComboBox : public Control {
   std::function<void()> OnClick;
 
  private:
+  // The selection follows removed entries; no click.
+  void SelectionMoved(int64_t index);
+
   std::vector<std::u16string> entries_;
   int64_t list_index_ = -1;
 };

@@ -1,7 +1,23 @@
-// Shared state of all controls.
+// Shared state of all controls, and the pairing of controls and observers.
 #include "platform/controls/control.h"
 
 namespace qorvex {
+
+ControlObserver::~ControlObserver() {
+  for (Control* control : observed_) control->observer_ = nullptr;
+}
+
+Control::~Control() {
+  Notify(ControlChange::kDestroyed);
+  SetObserver(nullptr);  // the observer may have detached itself already
+}
+
+void Control::SetObserver(ControlObserver* observer) {
+  if (observer_ == observer) return;
+  if (observer_ != nullptr) std::erase(observer_->observed_, this);
+  observer_ = observer;
+  if (observer_ != nullptr) observer_->observed_.push_back(this);
+}
 
 void Control::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -15,22 +31,27 @@ void Control::SetVisible(bool visible) {
   Notify(ControlChange::kVisible);
 }
 
-void Control::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+void Control::Move(double left, double top, double width, double height) {
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
-  Notify(ControlChange::kGeometry);
+  SizeSet();
 }
 
-void Control::SetWidth(int32_t width) {
+void Control::SetWidth(double width) {
   width_ = width;
-  Notify(ControlChange::kGeometry);
+  SizeSet();
 }
 
-void Control::SetHeight(int32_t height) {
+void Control::SetHeight(double height) {
   height_ = height;
+  SizeSet();
+}
+
+void Control::SizeSet() {
   Notify(ControlChange::kGeometry);
+  Resized();
 }
 
 }  // namespace qorvex

@@ -8,6 +8,11 @@ void Form::SetCaption(std::u16string caption) {
   Notify(ControlChange::kCaption);
 }
 
+void Form::SetStyle(const FormStyle& style) {
+  style_ = style;
+  Notify(ControlChange::kStyle);
+}
+
 void Form::ShowModeless(const Control* owner) {
   owner_ = owner;
   unloaded_ = false;

@@ -1,13 +1,30 @@
-// A form: caption, place and size, shown modeless with an owner, repainted,
-// unloaded. Its cancel button is the one that Esc presses.
+// A form: caption, border style, place and size, its controls, shown
+// modeless with an owner, repainted, unloaded. Its cancel button is the one
+// that Esc presses.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/controls/control.h"
 #include "platform/controls/simple_controls.h"
 
 namespace qorvex {
+
+// Border styles, as the form holds them.
+enum : int16_t { kBorderSizable = 2, kBorderFixedDialog = 3 };
+
+// The frame a host draws around the form; a new form is a sizable window
+// with all its buttons, listed in the task bar.
+struct FormStyle {
+  int16_t BorderStyle = kBorderSizable;
+  bool ControlBox = true;  // the system menu and the close button
+  bool MinButton = true;
+  bool MaxButton = true;
+  bool ShowInTaskbar = true;
+  bool operator==(const FormStyle&) const = default;
+};
 
 class Form : public Control {
  public:
@@ -15,6 +32,13 @@ class Form : public Control {
 
   const std::u16string& Caption() const { return caption_; }
   void SetCaption(std::u16string caption);
+  const FormStyle& Style() const { return style_; }
+  void SetStyle(const FormStyle& style);
+
+  // The form's controls, in the order they were added: what a host builds
+  // widgets for. The form does not own them.
+  void AddControl(Control& control) { controls_.push_back(&control); }
+  const std::vector<Control*>& Controls() const { return controls_; }
 
   // Shown modeless; `owner` is the window that owns it (may be null).
   void ShowModeless(const Control* owner);
@@ -31,6 +55,8 @@ class Form : public Control {
 
  private:
   std::u16string caption_;
+  FormStyle style_;
+  std::vector<Control*> controls_;
   const Control* owner_ = nullptr;
   CommandButton* cancel_button_ = nullptr;
   int repaints_ = 0;

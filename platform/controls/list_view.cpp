@@ -9,7 +9,8 @@
 
 namespace qorvex {
 
-ListItem::ListItem(ListView* owner, std::u16string text) : owner_(owner), cells_(std::move(text)) {
+ListItem::ListItem(ListView* owner, int64_t index, std::u16string text)
+    : owner_(owner), index_(index), cells_(std::move(text)) {
   if (cells_.size() > UINT32_MAX) throw ControlError("cell text too long");
   ends_.push_back(static_cast<uint32_t>(cells_.size()));
 }
@@ -54,7 +55,7 @@ void ListItem::SetCellAt(size_t index, std::u16string_view text) {
 
 void ListItem::SetText(std::u16string_view text) {
   SetCellAt(0, text);
-  owner_->CellChanged();
+  owner_->RowChanged(ControlChange::kCell, *this, 1);
 }
 
 std::u16string_view ListItem::SubItem(int64_t k) const {
@@ -65,7 +66,12 @@ std::u16string_view ListItem::SubItem(int64_t k) const {
 void ListItem::SetSubItem(int64_t k, std::u16string_view text) {
   if (k < 1) throw ControlError("invalid sub-item index");
   SetCellAt(static_cast<size_t>(k), text);
-  owner_->CellChanged();
+  owner_->RowChanged(ControlChange::kCell, *this, k + 1);
+}
+
+void ListItem::SetTag(std::u16string tag) {
+  tag_ = std::move(tag);
+  owner_->RowChanged(ControlChange::kRowTag, *this);
 }
 
 std::u16string_view ListItem::Cell(int64_t column) const {
@@ -80,19 +86,23 @@ void ListItem::SetCell(int64_t column, std::u16string_view text) {
   }
 }
 
-void ListView::AddColumn(std::u16string title, int32_t width, int16_t alignment) {
+void ListView::AddColumn(std::u16string title, double width, int16_t alignment) {
   ColumnHeader h;
   h.Text = std::move(title);
   h.Width = width;
   h.Alignment = alignment;
   h.Index = ColumnCount() + 1;
+  Notify(ControlChange::kColumnsAboutToBeInserted, h.Index, h.Index);
   columns_.push_back(std::move(h));
-  Notify(ControlChange::kColumns);
+  Notify(ControlChange::kColumnsInserted, ColumnCount(), ColumnCount());
 }
 
 void ListView::ClearColumns() {
+  const int64_t count = ColumnCount();
+  if (count == 0) return;
+  Notify(ControlChange::kColumnsAboutToBeRemoved, 1, count);
   columns_.clear();
-  Notify(ControlChange::kColumns);
+  Notify(ControlChange::kColumnsRemoved, 1, count);
 }
 
 const ColumnHeader& ListView::Column(int64_t index) const {
@@ -101,15 +111,21 @@ const ColumnHeader& ListView::Column(int64_t index) const {
 }
 
 ListItem& ListView::AddRow(std::u16string text) {
-  rows_.push_back(std::unique_ptr<ListItem>(new ListItem(this, std::move(text))));
-  Notify(ControlChange::kRows);
+  const int64_t index = RowCount() + 1;
+  Notify(ControlChange::kRowsAboutToBeInserted, index, index);
+  rows_.push_back(std::unique_ptr<ListItem>(new ListItem(this, index, std::move(text))));
+  Notify(ControlChange::kRowsInserted, index, index);
   return *rows_.back();
 }
 
 void ListView::ClearRows() {
+  if (rows_.empty()) return;  // nor is a row selected then
+  const bool had_selection = selected_ != nullptr;
+  Notify(ControlChange::kRowsAboutToBeCleared);
   rows_.clear();
   selected_ = nullptr;
-  Notify(ControlChange::kRows);
+  Notify(ControlChange::kRowsCleared);
+  if (had_selection) Notify(ControlChange::kSelection, 0);
 }
 
 ListItem& ListView::Row(int64_t index) {
@@ -125,7 +141,7 @@ const ListItem& ListView::Row(int64_t index) const {
 void ListView::SetSelectedItem(ListItem* item) {
   if (item != nullptr && item->owner_ != this) throw ControlError("item of another list view");
   selected_ = item;
-  Notify(ControlChange::kSelection);
+  Notify(ControlChange::kSelection, item == nullptr ? 0 : item->index_);
 }
 
 void ListView::SetSortKey(int16_t key) {
@@ -144,6 +160,16 @@ void ListView::SetSorted(bool sorted) {
   sorted_ = sorted;
   if (sorted_) SortRows();
   Notify(ControlChange::kSort);
+}
+
+void ListView::SetView(int16_t view) {
+  view_ = view;
+  Notify(ControlChange::kViewMode);
+}
+
+void ListView::SetFullRowSelect(bool on) {
+  full_row_select_ = on;
+  Notify(ControlChange::kFullRowSelect);
 }
 
 void ListView::ClickColumn(int64_t column) {
@@ -166,11 +192,18 @@ void ListView::SortRows() {
   std::stable_sort(keys.begin(), keys.end(), [descending](const auto& a, const auto& b) {
     return descending ? b.first < a.first : a.first < b.first;
   });
+  Notify(ControlChange::kRowsAboutToBeReordered);
   std::vector<std::unique_ptr<ListItem>> sorted;
   sorted.reserve(rows_.size());
-  for (auto& k : keys) sorted.push_back(std::move(rows_[k.second]));
+  for (auto& k : keys) {
+    sorted.push_back(std::move(rows_[k.second]));
+    sorted.back()->index_ = static_cast<int64_t>(sorted.size());
+  }
   rows_ = std::move(sorted);
-  Notify(ControlChange::kRows);
+  if (Observer() == nullptr) return;
+  std::vector<int64_t> new_rows(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) new_rows[keys[i].second] = static_cast<int64_t>(i + 1);
+  Notify({.kind = ControlChange::kRowsReordered, .new_rows = new_rows});
 }
 
 }  // namespace qorvex

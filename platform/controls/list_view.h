@@ -1,7 +1,8 @@
 // List view in report view: column headers, rows with sub-items and a tag,
 // the selected row, and the sort state. Switching the sorted flag on sorts
 // the rows by the sort-key column (also when it was on already); nothing
-// else re-sorts, so rows added later stay where they were added.
+// else re-sorts, so rows added later stay where they were added. Each change
+// is told to the observer with the rows, columns or cell it touched.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ enum : int16_t { kAlignLeft = 0, kAlignRight = 1 };
 
 struct ColumnHeader {
   std::u16string Text;
-  int32_t Width = 0;      // twips
+  double Width = 0;       // twips
   int16_t Alignment = 0;  // kAlignLeft or kAlignRight
   int64_t Index = 0;      // 1-based position
 };
@@ -36,19 +37,22 @@ class ListItem {
   void SetSubItem(int64_t k, std::u16string_view text);
   int64_t SubItemCount() const { return static_cast<int64_t>(ends_.size()) - 1; }
   const std::u16string& Tag() const { return tag_; }
-  void SetTag(std::u16string tag) { tag_ = std::move(tag); }
+  void SetTag(std::u16string tag);
+  // The row's 1-based position; a sort moves it.
+  int64_t Index() const { return index_; }
   // Column c (1-based): the row text for 1, sub-item c - 1 otherwise.
   std::u16string_view Cell(int64_t column) const;
   void SetCell(int64_t column, std::u16string_view text);
 
  private:
   friend class ListView;
-  ListItem(ListView* owner, std::u16string text);
+  ListItem(ListView* owner, int64_t index, std::u16string text);
   // Cell `index`: 0 the row text, k sub-item k.
   std::u16string_view CellAt(size_t index) const;
   void SetCellAt(size_t index, std::u16string_view text);
 
   ListView* owner_;
+  int64_t index_;
   // The row text and the sub-items one after another, each ending where
   // ends_ says: the tables of a large project hold millions of cells, which
   // are not strings of their own.
@@ -67,7 +71,7 @@ class ListView : public Control {
   ListView& operator=(const ListView&) = delete;
 
   // Columns.
-  void AddColumn(std::u16string title, int32_t width, int16_t alignment);
+  void AddColumn(std::u16string title, double width, int16_t alignment);
   void ClearColumns();
   int64_t ColumnCount() const { return static_cast<int64_t>(columns_.size()); }
   const ColumnHeader& Column(int64_t index) const;  // 1-based
@@ -92,9 +96,9 @@ class ListView : public Control {
   void SetSorted(bool sorted);
 
   int16_t View() const { return view_; }
-  void SetView(int16_t view) { view_ = view; }
+  void SetView(int16_t view);
   bool FullRowSelect() const { return full_row_select_; }
-  void SetFullRowSelect(bool on) { full_row_select_ = on; }
+  void SetFullRowSelect(bool on);
   void Refresh() { Notify(ControlChange::kRepaint); }
 
   // User actions that a host forwards; neither reaches a disabled or hidden
@@ -107,7 +111,10 @@ class ListView : public Control {
  private:
   friend class ListItem;
   void SortRows();
-  void CellChanged() { Notify(ControlChange::kCells); }
+  // A notice about one row: a cell of it, or its tag.
+  void RowChanged(ControlChange::Kind kind, const ListItem& item, int64_t column = 0) {
+    Notify(kind, item.index_, item.index_, column);
+  }
 
   std::vector<ColumnHeader> columns_;
   std::vector<std::unique_ptr<ListItem>> rows_;

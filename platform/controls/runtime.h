@@ -1,7 +1,8 @@
 // Services of the user-interface runtime: pending-event processing, message
-// boxes, the screen with its mouse pointer, and suspending a window's
-// repainting. Each is an interface with a headless default; the desktop host
-// and the command line supply their own, tests script them.
+// boxes, the screen with its mouse pointer, suspending a window's repainting,
+// and the forms a document creates for a while. Each is an interface with a
+// headless default; the desktop host and the command line supply their own,
+// tests script them.
 #pragma once
 
 #include <cstdint>
@@ -75,10 +76,35 @@ class RecordingRepaintLock : public RepaintLock {
 
 enum : int16_t { kMousePointerDefault = 0, kMousePointerHourglass = 11 };
 
-struct Screen {
-  int32_t Width = 15360;  // 1024 x 768 pixels at 15 twips per pixel
-  int32_t Height = 11520;
-  int16_t MousePointer = kMousePointerDefault;
+// The screen: its size is the control's, 1024 x 768 pixels at 15 twips per
+// pixel unless a host sets its own.
+class Screen : public Control {
+ public:
+  Screen() { Move(0, 0, 15360, 11520); }
+  int16_t MousePointer() const { return mouse_pointer_; }
+  void SetMousePointer(int16_t pointer);
+
+ private:
+  int16_t mouse_pointer_ = kMousePointerDefault;
+};
+
+class Form;
+
+// Hears of each form that a document creates and frees again (the progress
+// form of a run): right after it is built, before it is loaded, placed or
+// shown, so that a host can attach to it and its controls; and before it is
+// freed, after it was unloaded.
+class FormObserver {
+ public:
+  virtual ~FormObserver() = default;
+  virtual void FormCreated(Form& form) = 0;
+  virtual void FormClosed(Form& form) = 0;
+};
+
+class NullFormObserver : public FormObserver {
+ public:
+  void FormCreated(Form&) override {}
+  void FormClosed(Form&) override {}
 };
 
 // The services a document uses; every pointer is set (defaults included).
@@ -91,11 +117,13 @@ class UiRuntime {
   EventPump* events;
   MessageBoxService* messages;
   RepaintLock* repaint;
+  FormObserver* forms;
 
  private:
   NullEventPump default_events_;
   RecordingMessageBox default_messages_;
   RecordingRepaintLock default_repaint_;
+  NullFormObserver default_forms_;
 };
 
 }  // namespace qorvex

@@ -5,7 +5,7 @@ namespace qorvex {
 
 void TabStrip::AddTab(std::u16string caption) {
   tabs_.push_back(std::move(caption));
-  Notify(ControlChange::kEntries);
+  Notify(ControlChange::kEntryInserted, TabCount());
 }
 
 const std::u16string& TabStrip::TabCaption(int64_t index) const {
@@ -16,7 +16,7 @@ const std::u16string& TabStrip::TabCaption(int64_t index) const {
 void TabStrip::Select(int64_t index) {
   if (index < 1 || index > TabCount()) throw ControlError("invalid tab index");
   selected_ = index;
-  Notify(ControlChange::kSelection);
+  Notify(ControlChange::kSelection, index);
   if (OnClick) OnClick();
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "source/utf.h"
+#include "tests/support/change_log.h"
+
 namespace qorvex {
 namespace {
 
@@ -19,14 +22,15 @@ std::vector<std::u16string> ColumnCells(const ListView& table, int64_t column) {
 TEST(SetupColumnsTest, WidthsAndAlignmentsFromTokens) {
   ListView table;
   table.SetWidth(4000);
-  SetupColumns(table, u"A,600R,B,600r,C,600,D,R,E,12x");
+  SetupColumns(table, u"A,600R,B,600r,C,600,D,R,E,12x,F,600.7R,G,12.5.5,H,7.R");
   struct Expected {
     std::u16string title;
-    int32_t width;
+    double width;
     int16_t alignment;
   };
-  const std::vector<Expected> expected = {
-      {u"A", 600, 1}, {u"B", 600, 1}, {u"C", 600, 0}, {u"D", 0, 1}, {u"E", 12, 0}};
+  const std::vector<Expected> expected = {{u"A", 600, 1},  {u"B", 600, 1}, {u"C", 600, 0},
+                                          {u"D", 0, 1},    {u"E", 12, 0},  {u"F", 600.7, 1},
+                                          {u"G", 12.5, 0}, {u"H", 7, 1}};
   ASSERT_EQ(table.ColumnCount(), static_cast<int64_t>(expected.size()));
   for (size_t i = 0; i < expected.size(); ++i) {
     const ColumnHeader& h = table.Column(static_cast<int64_t>(i + 1));
@@ -54,6 +58,24 @@ TEST(SetupColumnsTest, StarColumnTakesWhatIsLeftOrThousand) {
     EXPECT_EQ(table.Column(1).Alignment, 0);
     EXPECT_EQ(table.Column(2).Width, c.star_width) << c.table_width;
     EXPECT_EQ(table.Column(2).Alignment, 0);
+  }
+}
+
+// The width given away is rounded to whole twips, halves to the even one;
+// what is left for "*" keeps its fraction.
+TEST(SetupColumnsTest, StarGetsWhatIsLeftOfFractionalWidths) {
+  struct Case {
+    const char16_t* spec;
+    double table_width;
+    double star_width;
+  };
+  for (const Case& c :
+       {Case{u"A,100.5,B,*", 1000, 1000 - 375 - 390}, Case{u"A,101.5,B,*", 1000, 1000 - 375 - 392},
+        Case{u"A,100.7,B,*", 1000, 1000 - 375 - 391}, Case{u"A,100,B,*", 1000.25, 235.25}}) {
+    ListView table;
+    table.SetWidth(c.table_width);
+    SetupColumns(table, c.spec);
+    EXPECT_EQ(table.Column(2).Width, c.star_width) << ToUtf8(c.spec);
   }
 }
 
@@ -164,14 +186,14 @@ TEST(SortByColumnTest, RightAlignedNumbersSortNumericallyAndKeepTheirText) {
   AddRowFromTabs(table, u"b\t3");
   AddRowFromTabs(table, u"c\t100");
   Screen screen;
-  screen.MousePointer = 5;
+  screen.SetMousePointer(5);
   SortByColumn(table, 2, screen);
   EXPECT_EQ(ColumnCells(table, 2), (std::vector<std::u16string>{u"3", u"12", u"100"}));
   EXPECT_EQ(ColumnCells(table, 1), (std::vector<std::u16string>{u"b", u"a", u"c"}));
   EXPECT_EQ(table.SortKey(), 1);
   EXPECT_EQ(table.SortOrder(), 0);
   EXPECT_TRUE(table.Sorted());
-  EXPECT_EQ(screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(screen.MousePointer(), kMousePointerDefault);
 }
 
 TEST(SortByColumnTest, RightAlignedCellsLoseOuterBlanks) {
@@ -254,21 +276,8 @@ TEST(SortByColumnTest, EmptyTableChangesOnlySortState) {
   EXPECT_EQ(table.ColumnCount(), 2);
   EXPECT_EQ(table.SortKey(), 1);
   EXPECT_TRUE(table.Sorted());
-  EXPECT_EQ(screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(screen.MousePointer(), kMousePointerDefault);
 }
-
-// Records the mouse pointer at the moment the list view sorts.
-class PointerAtSort : public ControlObserver {
- public:
-  explicit PointerAtSort(const Screen& screen) : screen_(screen) {}
-  void ControlChanged(Control&, ControlChange change) override {
-    if (change == ControlChange::kRows) pointers.push_back(screen_.MousePointer);
-  }
-  std::vector<int16_t> pointers;
-
- private:
-  const Screen& screen_;
-};
 
 TEST(SortByColumnTest, SortsUnderTheHourglass) {
   ListView table;
@@ -276,12 +285,13 @@ TEST(SortByColumnTest, SortsUnderTheHourglass) {
   AddRowFromTabs(table, u"b");
   AddRowFromTabs(table, u"a");
   Screen screen;
-  PointerAtSort observer(screen);
-  table.SetObserver(&observer);
+  testing::ChangeLog log;
+  log.Watch(screen, "screen");
+  log.Watch(table, "table");
   SortByColumn(table, 1, screen);
-  table.SetObserver(nullptr);
-  EXPECT_EQ(observer.pointers, std::vector<int16_t>{kMousePointerHourglass});
-  EXPECT_EQ(screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{
+                            "screen: pointer 11", "table: sort", "table: sort", "table: reorder?",
+                            "table: reorder 2 1", "table: sort", "screen: pointer 0"}));
 }
 
 TEST(MaxOfTest, LargerOfTwo) {

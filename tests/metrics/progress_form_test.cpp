@@ -1,8 +1,10 @@
-// Tests of the progress form frmAnalyse: its controls and "Abbrechen", by
-// click and by Esc, which only sets the run-wide cancel flag.
+// Tests of the progress form frmAnalyse: a fixed dialog, its controls and
+// "Abbrechen", by click and by Esc, which only sets the run-wide cancel flag.
 #include "metrics/progress_form.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace qorvex {
 namespace {
@@ -20,6 +22,18 @@ TEST(FrmAnalyseTest, LoadsWithEmptyCaptionAndValueZero) {
   EXPECT_EQ(form.C_Abbrechen.Caption(), u"Abbrechen");
   EXPECT_EQ(form.Width(), 5565);
   EXPECT_EQ(form.Height(), 1470);
+}
+
+TEST(FrmAnalyseTest, IsAFixedDialogThatListsItsControls) {
+  VbBool cancel = kVbFalse;
+  FrmAnalyse form(cancel);
+  EXPECT_EQ(form.Style(), (FormStyle{.BorderStyle = kBorderFixedDialog,
+                                     .ControlBox = false,
+                                     .MinButton = false,
+                                     .MaxButton = false,
+                                     .ShowInTaskbar = false}));
+  EXPECT_EQ(form.Controls(), (std::vector<Control*>{&form.LabelProgressBar1, &form.ProgressBar1,
+                                                    &form.C_Abbrechen}));
 }
 
 TEST(FrmAnalyseTest, AbbrechenByClickOrEscSetsTheFlagAndLeavesTheFormOpen) {

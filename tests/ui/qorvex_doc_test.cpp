@@ -1,5 +1,7 @@
 // Tests of QorvexDoc's layout and views: controls and columns at creation,
-// the layout pass, the tab switch and the header click.
+// the layout pass, the tab switch and the header click; and what an observer
+// of its controls and of the progress form hears from a run, a sort and a
+// clear.
 #include "ui/qorvex_doc.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +10,14 @@
 #include <vector>
 
 #include "grid/grid_operations.h"
+#include "tests/support/change_log.h"
+#include "tests/support/vb_project.h"
 
 namespace qorvex {
 namespace {
 
 struct Place {
-  int32_t left, top, width, height;
+  double left, top, width, height;
   bool operator==(const Place&) const = default;
 };
 
@@ -41,14 +45,17 @@ TEST_F(QorvexDocTest, ControlsAtTheirPlacesWithCaptions) {
   EXPECT_EQ(PlaceOf(doc.Label2), (Place{4920, 180, 615, 255}));
   EXPECT_EQ(doc.Label2.Caption(), u"Modul:");
   EXPECT_EQ(PlaceOf(doc.ComboModul), (Place{5520, 120, 2535, 315}));
-  EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 8295, 2775}));
+  // The design size (2025 x 975) is laid out like any other: the tab strip
+  // and the tables keep their corners and take the width; the tables have
+  // no room for a height and keep theirs, table 1's.
+  EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 1785, 255}));
   ASSERT_EQ(doc.TabStrip1.TabCount(), 3);
   EXPECT_EQ(doc.TabStrip1.TabCaption(1), u"Prozeduren");
   EXPECT_EQ(doc.TabStrip1.TabCaption(2), u"Ø Prozeduren");
   EXPECT_EQ(doc.TabStrip1.TabCaption(3), u"Module");
-  EXPECT_EQ(PlaceOf(doc.ListViewResult(1)), (Place{240, 1080, 1935, 1335}));
-  EXPECT_EQ(PlaceOf(doc.ListViewResult(2)), (Place{240, 1080, 2415, 1575}));
-  EXPECT_EQ(PlaceOf(doc.ListViewResult(3)), (Place{240, 1080, 2895, 1935}));
+  for (int64_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), (Place{240, 1080, 1545, 1335})) << i;
+  }
   EXPECT_EQ(doc.TabStrip1.SelectedIndex(), 1);
   EXPECT_EQ(VisibleTables(doc), (std::vector<bool>{true, false, false}));
 }
@@ -68,17 +75,17 @@ TEST_F(QorvexDocTest, TablesGetTheirColumnSets) {
             (std::vector<std::u16string>{u"Modul", u"Par", u"McCabe", u"Indent", u"LOC",
                                          u"Statements", u"Comment", u"Empty", u"LineLen"}));
   EXPECT_EQ(Titles(doc.ListViewResult(3)),
-            (std::vector<std::u16string>{u"Modul", u"LOC", u"Stmts", u"Glob.Var", u"Const",
-                                         u"Proc", u"FanIn", u"FanOut"}));
+            (std::vector<std::u16string>{u"Modul", u"LOC", u"Stmts", u"Glob.Var", u"Const", u"Proc",
+                                         u"FanIn", u"FanOut"}));
   // Widths and alignments: first columns left, the numbers right.
   struct Case {
     int64_t table, column;
-    int32_t width;
+    double width;
     int16_t alignment;
   };
-  for (const Case& c : {Case{1, 1, 1000, 0}, Case{1, 2, 2000, 0}, Case{1, 13, 600, 1},
-                        Case{2, 1, 1000, 0}, Case{2, 9, 1000, 1}, Case{3, 1, 1000, 0},
-                        Case{3, 8, 600, 1}}) {
+  for (const Case& c :
+       {Case{1, 1, 1000, 0}, Case{1, 2, 2000, 0}, Case{1, 13, 600, 1}, Case{2, 1, 1000, 0},
+        Case{2, 9, 1000, 1}, Case{3, 1, 1000, 0}, Case{3, 8, 600, 1}}) {
     const ColumnHeader& h = doc.ListViewResult(c.table).Column(c.column);
     EXPECT_EQ(h.Width, c.width) << c.table << "/" << c.column;
     EXPECT_EQ(h.Alignment, c.alignment) << c.table << "/" << c.column;
@@ -90,17 +97,26 @@ TEST_F(QorvexDocTest, TablesGetTheirColumnSets) {
 }
 
 TEST_F(QorvexDocTest, LayoutPassKeepsMargins) {
-  doc.Resize(2000, 1500);
+  doc.Move(0, 0, 2000, 1500);
   EXPECT_EQ(PlaceOf(doc.TabStrip1), (Place{120, 600, 1760, 780}));
   for (int64_t i = 1; i <= 3; ++i) {
     EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), (Place{240, 1080, 1520, 180})) << i;
   }
 }
 
+TEST_F(QorvexDocTest, EverySettingOfTheSizeLaysOut) {
+  doc.SetWidth(3000);
+  EXPECT_EQ(doc.TabStrip1.Width(), 2760);
+  EXPECT_EQ(doc.ListViewResult(3).Width(), 2520);
+  doc.SetHeight(2000.5);
+  EXPECT_EQ(doc.TabStrip1.Height(), 1280.5);
+  EXPECT_EQ(doc.ListViewResult(3).Height(), 680.5);
+}
+
 TEST_F(QorvexDocTest, LayoutPassRefusesSizesThatAreNotPositive) {
-  doc.Resize(2000, 1500);
+  doc.Move(0, 0, 2000, 1500);
   struct Case {
-    int32_t w, h;
+    double w, h;
     Place tab_strip, table;
   };
   const std::vector<Case> cases = {
@@ -112,7 +128,7 @@ TEST_F(QorvexDocTest, LayoutPassRefusesSizesThatAreNotPositive) {
       {481, 1321, {120, 600, 241, 601}, {240, 1080, 1, 1}},
   };
   for (const Case& c : cases) {
-    doc.Resize(c.w, c.h);
+    doc.Move(0, 0, c.w, c.h);
     EXPECT_EQ(PlaceOf(doc.TabStrip1), c.tab_strip) << c.w << "x" << c.h;
     for (int64_t i = 1; i <= 3; ++i) {
       EXPECT_EQ(PlaceOf(doc.ListViewResult(i)), c.table) << c.w << "x" << c.h << " table " << i;
@@ -146,9 +162,102 @@ TEST_F(QorvexDocTest, HeaderClicksSortTheClickedTable) {
   modules.ClickColumn(2);
   EXPECT_EQ(Cells(modules, 1), (std::vector<std::u16string>{u"C", u"A", u"B"}));
   EXPECT_EQ(Cells(modules, 2), (std::vector<std::u16string>{u"300", u"40", u"5"}));
-  EXPECT_EQ(runtime.screen.MousePointer, kMousePointerDefault);
+  EXPECT_EQ(runtime.screen.MousePointer(), kMousePointerDefault);
   EXPECT_FALSE(doc.ListViewResult(1).Sorted());
   EXPECT_FALSE(doc.ListViewResult(2).Sorted());
+}
+
+using Lines = std::vector<std::string>;
+
+// A measured module of two procedures, PA calling PB, and a log of what the
+// document's controls tell an observer from then on.
+class ObservedRunTest : public ::testing::Test {
+ protected:
+  ObservedRunTest() { s.Analyse(); }
+
+  testing::TempProject project{
+      {{"Module", "A", "Public Sub PA()\n    PB\nEnd Sub\nPublic Sub PB()\nEnd Sub\n"}}};
+  testing::Session s{project.Load()};
+  ListView& procedures = s.doc->ListViewResult(kProcedureTable);
+  testing::ChangeLog log;
+};
+
+// What adding procedure row r tells: the row, its other twelve cells, its tag.
+Lines AddedProcedureRow(int64_t r) {
+  const std::string row = std::to_string(r);
+  Lines lines = {"rows+? " + row + "-" + row, "rows+ " + row + "-" + row};
+  for (int c = 2; c <= 13; ++c) lines.push_back("cell " + row + "," + std::to_string(c));
+  lines.push_back("tag " + row);
+  return lines;
+}
+
+TEST_F(ObservedRunTest, ARunTellsEachRowAndCellAfterOneReset) {
+  log.Watch(procedures);
+  s.Analyse();
+  Lines expected = {"clear?", "clear"};
+  for (const int64_t r : {1, 2}) {
+    const Lines row = AddedProcedureRow(r);
+    expected.insert(expected.end(), row.begin(), row.end());
+  }
+  // The fan-in cells, filled when all is measured.
+  expected.insert(expected.end(), {"cell 1,11", "cell 2,11"});
+  EXPECT_EQ(log.Take(), expected);
+}
+
+TEST_F(ObservedRunTest, AHeaderClickTellsItsColumnsCellsAndOneReorder) {
+  log.Watch(s.runtime.screen, "screen");
+  log.Watch(procedures, "table");
+  procedures.ClickColumn(6);  // "LOC", right-aligned: PA has 3 lines, PB 2
+  EXPECT_EQ(log.Take(),
+            (Lines{"screen: pointer 11", "table: sort", "table: sort", "table: cell 1,6",
+                   "table: cell 2,6", "table: reorder?", "table: reorder 2 1", "table: sort",
+                   "table: cell 1,6", "table: cell 2,6", "screen: pointer 0"}));
+  EXPECT_EQ(procedures.Row(1).SubItem(1), u"PB");
+}
+
+TEST_F(ObservedRunTest, ClearingTellsOneResetAndTheLostSelection) {
+  procedures.SetSelectedItem(&procedures.Row(2));
+  log.Watch(procedures);
+  s.doc->Init(kVbFalse);
+  EXPECT_EQ(log.Take(), (Lines{"disabled", "clear?", "clear", "selection 0"}));
+}
+
+// Attaches the log to each form a run creates and to the form's controls.
+class FormLog : public FormObserver {
+ public:
+  explicit FormLog(testing::ChangeLog& log) : log_(log) {}
+  void FormCreated(Form& form) override {
+    log_.lines.push_back("created");
+    log_.Watch(form, "form");
+    const Lines names = {"label", "bar", "button"};
+    ASSERT_EQ(form.Controls().size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) log_.Watch(*form.Controls()[i], names[i]);
+  }
+  void FormClosed(Form&) override { log_.lines.push_back("closed"); }
+
+ private:
+  testing::ChangeLog& log_;
+};
+
+TEST_F(ObservedRunTest, TheProgressFormIsObservedFromItsCreationToItsEnd) {
+  FormLog forms(log);
+  s.runtime.forms = &forms;
+  s.Analyse();
+  EXPECT_EQ(log.Take(),
+            (Lines{"created",
+                   // Loaded, then centred on the 15360 x 11520 screen: half a
+                   // twip is kept.
+                   "bar: value", "label: caption ", "form: geometry 4897.5,5025,5565,1470",
+                   "form: visible", "form: shown",
+                   // Step 1: one module.
+                   "label: caption Schritt 1 von 2", "bar: value", "form: repaint", "bar: value",
+                   "bar: value",
+                   // Step 2: two procedures.
+                   "label: caption Schritt 2 von 2", "bar: value", "form: repaint", "bar: value",
+                   "bar: value", "bar: value",
+                   // The end.
+                   "form: hidden", "form: unloaded", "closed", "button: destroyed",
+                   "bar: destroyed", "label: destroyed", "form: destroyed"}));
 }
 
 }  // namespace

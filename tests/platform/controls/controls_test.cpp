@@ -1,8 +1,10 @@
 // Tests of the other in-memory controls and runtime services: drop-down
-// list, tab strip, progress bar, form with its cancel button, scripted events.
+// list, tab strip, progress bar, form with its cancel button, the screen's
+// mouse pointer, scripted events, and what all of them tell an observer.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/controls/combo_box.h"
@@ -11,6 +13,7 @@
 #include "platform/controls/runtime.h"
 #include "platform/controls/simple_controls.h"
 #include "platform/controls/tab_strip.h"
+#include "tests/support/change_log.h"
 
 namespace qorvex {
 namespace {
@@ -34,6 +37,31 @@ TEST(ComboBoxTest, SelectionFollowsRemovalsAndRaisesClick) {
   EXPECT_EQ(combo.ListCount(), 0);
 }
 
+using Lines = std::vector<std::string>;
+
+TEST(ComboBoxTest, TellsTheObserverWhereTheSelectionWent) {
+  ComboBox combo;
+  int clicks = 0;
+  combo.OnClick = [&] { ++clicks; };
+  testing::ChangeLog log;
+  log.Watch(combo);
+  for (const char16_t* t : {u"a", u"b", u"c", u"d"}) combo.AddItem(t);
+  combo.SetList(2, u"C");
+  combo.SetListIndex(2);
+  combo.RemoveItem(3);  // behind the selection: it stays
+  combo.RemoveItem(0);  // in front of it: the selected entry moves up
+  combo.Clear();
+  combo.Clear();  // nothing left: no notice
+  EXPECT_EQ(log.Take(),
+            (Lines{"entry+ 0", "entry+ 1", "entry+ 2", "entry+ 3", "entry 2", "selection 2",
+                   "entry- 3", "entry- 0", "selection 1", "entries cleared", "selection -1"}));
+  EXPECT_EQ(clicks, 1);  // only the selection set from code clicks
+  combo.AddItem(u"x");
+  combo.SetListIndex(0);
+  combo.RemoveItem(0);
+  EXPECT_EQ(log.Take(), (Lines{"entry+ 0", "selection 0", "entry- 0", "selection -1"}));
+}
+
 TEST(TabStripTest, SelectingRaisesClick) {
   TabStrip tabs;
   tabs.AddTab(u"One");
@@ -47,6 +75,48 @@ TEST(TabStripTest, SelectingRaisesClick) {
   EXPECT_THROW(tabs.Select(0), ControlError);
   EXPECT_THROW(tabs.Select(3), ControlError);
   EXPECT_EQ(tabs.SelectedIndex(), 2);
+}
+
+TEST(TabStripTest, TellsTheObserverItsTabsAndSelection) {
+  TabStrip tabs;
+  testing::ChangeLog log;
+  log.Watch(tabs);
+  tabs.AddTab(u"One");
+  tabs.AddTab(u"Two");
+  tabs.Select(2);
+  EXPECT_EQ(log.Take(), (Lines{"entry+ 1", "entry+ 2", "selection 2"}));
+}
+
+TEST(ScreenTest, TellsTheObserverWhenThePointerChanges) {
+  Screen screen;
+  EXPECT_EQ(screen.Width(), 15360);
+  EXPECT_EQ(screen.Height(), 11520);
+  testing::ChangeLog log;
+  log.Watch(screen);
+  screen.SetMousePointer(kMousePointerHourglass);
+  screen.SetMousePointer(kMousePointerHourglass);
+  screen.SetMousePointer(kMousePointerDefault);
+  EXPECT_EQ(log.Take(), (Lines{"pointer 11", "pointer 0"}));
+}
+
+// Counts the layout passes that a container would run.
+class Container : public Control {
+ public:
+  int layouts = 0;
+
+ protected:
+  void Resized() override { ++layouts; }
+};
+
+TEST(ControlTest, GeometryKeepsFractionsAndEverySizeSettingLaysOut) {
+  Container c;
+  c.Move(4897.5, 0.25, 100, 200);
+  c.SetWidth(100);  // the same width: set all the same
+  c.SetHeight(50.5);
+  EXPECT_EQ(c.layouts, 3);
+  EXPECT_EQ(c.Left(), 4897.5);
+  EXPECT_EQ(c.Top(), 0.25);
+  EXPECT_EQ(c.Height(), 50.5);
 }
 
 TEST(ProgressBarTest, RefusesValuesOutsideItsRange) {
@@ -86,6 +156,22 @@ TEST(FormTest, ShownModelessUntilUnloaded) {
   form.Unload();
   EXPECT_FALSE(form.Shown());
   EXPECT_TRUE(form.Unloaded());
+}
+
+TEST(FormTest, StyleAndShowingAreTold) {
+  Form form;
+  EXPECT_EQ(form.Style(), FormStyle{});
+  EXPECT_EQ(form.Style().BorderStyle, kBorderSizable);
+  testing::ChangeLog log;
+  log.Watch(form);
+  form.SetStyle({.BorderStyle = kBorderFixedDialog, .ControlBox = false});
+  form.SetCaption(u"Titel");
+  form.ShowModeless(nullptr);
+  form.Unload();
+  EXPECT_EQ(log.Take(),
+            (Lines{"style", "caption Titel", "visible", "shown", "hidden", "unloaded"}));
+  EXPECT_FALSE(form.Style().ControlBox);
+  EXPECT_TRUE(form.Style().MinButton);
 }
 
 TEST(FormTest, EscapePressesTheCancelButtonOfAShownForm) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/change_log.h"
+
 namespace qorvex {
 namespace {
 
@@ -48,8 +50,8 @@ TEST(ListViewTest, CellsSetAnewKeepTheirNeighbours) {
   item.SetText(item.SubItem(2));  // from the same row
   item.SetSubItem(4, item.Text().substr(2, 4));
   item.SetSubItem(6, item.SubItem(1));  // appended from the same row
-  const std::vector<std::u16string> expected = {u"a much longer text", u"1", u"a much longer text",
-                                                u"",  u"much",  u"",  u"1"};
+  const std::vector<std::u16string> expected = {
+      u"a much longer text", u"1", u"a much longer text", u"", u"much", u"", u"1"};
   ASSERT_EQ(item.SubItemCount(), 6);
   for (int64_t c = 1; c <= 7; ++c) EXPECT_EQ(item.Cell(c), expected[c - 1]) << c;
 }
@@ -135,24 +137,68 @@ TEST(ListViewTest, UserActionsReachOnlyAnEnabledVisibleView) {
   EXPECT_THROW(view.ClickColumn(3), ControlError);
 }
 
-class ChangeLog : public ControlObserver {
- public:
-  void ControlChanged(Control&, ControlChange change) override { changes.push_back(change); }
-  std::vector<ControlChange> changes;
-};
+using Lines = std::vector<std::string>;
 
-TEST(ListViewTest, TellsTheObserver) {
+TEST(ListViewTest, TellsTheObserverWhichColumnsRowsAndCells) {
   ListView view;
-  ChangeLog log;
-  view.SetObserver(&log);
+  testing::ChangeLog log;
+  log.Watch(view);
   view.AddColumn(u"A", 100, 0);
-  view.AddRow(u"a").SetSubItem(1, u"x");
-  view.SetSorted(true);
+  view.AddColumn(u"B", 100, 0);
+  ListItem& row = view.AddRow(u"a");
+  row.SetSubItem(1, u"x");
+  row.SetCell(1, u"b");
+  row.SetTag(u"7");
+  view.AddRow(u"c");
+  view.SetSelectedItem(&row);
+  view.SetView(kListViewReport);
+  view.SetFullRowSelect(true);
   view.Refresh();
-  const std::vector<ControlChange> expected = {ControlChange::kColumns, ControlChange::kRows,
-                                               ControlChange::kCells, ControlChange::kRows,
-                                               ControlChange::kSort, ControlChange::kRepaint};
-  EXPECT_EQ(log.changes, expected);
+  EXPECT_EQ(log.Take(),
+            (Lines{"columns+? 1-1", "columns+ 1-1", "columns+? 2-2", "columns+ 2-2", "rows+? 1-1",
+                   "rows+ 1-1", "cell 1,2", "cell 1,1", "tag 1", "rows+? 2-2", "rows+ 2-2",
+                   "selection 1", "view", "full-row select", "repaint"}));
+  view.ClearRows();
+  view.ClearRows();  // nothing left to clear: no notice
+  view.ClearColumns();
+  view.ClearColumns();
+  EXPECT_EQ(log.Take(), (Lines{"clear?", "clear", "selection 0", "columns-? 1-2", "columns- 1-2"}));
+}
+
+TEST(ListViewTest, SortTellsWhereEachRowWent) {
+  ListView view;
+  for (const char16_t* t : {u"c", u"a", u"b"}) view.AddRow(t);
+  ListItem& c = view.Row(1);
+  testing::ChangeLog log;
+  log.Watch(view);
+  view.SetSorted(true);
+  // Rows 1, 2, 3 (c, a, b) went to 3, 1, 2; each row knows its new place.
+  EXPECT_EQ(log.Take(), (Lines{"reorder?", "reorder 3 1 2", "sort"}));
+  EXPECT_EQ(c.Index(), 3);
+  EXPECT_EQ(view.Row(1).Index(), 1);
+  c.SetSubItem(1, u"x");
+  EXPECT_EQ(log.Take(), (Lines{"cell 3,2"}));
+}
+
+TEST(ListViewTest, NeitherSideDanglesWhenTheOtherGoesFirst) {
+  {
+    ListView view;
+    {
+      testing::ChangeLog log;
+      log.Watch(view);
+    }
+    EXPECT_EQ(view.Observer(), nullptr);
+    view.AddRow(u"a");  // nobody left to tell
+  }
+  testing::ChangeLog log;
+  {
+    ListView first, second;
+    log.Watch(first);
+    log.Watch(second);
+    second.SetObserver(nullptr);
+  }
+  // Only the view still observed says it goes; the log outlives both.
+  EXPECT_EQ(log.Take(), (Lines{"destroyed"}));
 }
 
 }  // namespace
