@@ -12,11 +12,13 @@
 #include "platform/settings/config_dir.h"
 #include "source/utf.h"
 #include "tests/support/test_files.h"
+#include "tests/support/unprivileged.h"
 
 namespace qorvex::settings {
 namespace {
 
 using testing::ReadFile;
+using testing::RunUnprivileged;
 using testing::ScratchDir;
 
 constexpr char16_t kApp[] = u"QorvexAddIn";
@@ -87,16 +89,25 @@ TEST(SettingsStoreTest, AnUnwritableFolder) {
   ScratchDir dir;
   const std::string file = dir.Write("qorvex/QorvexAddIn.ini", "[Settings]\nDisplayOnConnect=0\n");
   const std::string folder = dir.path() + "/qorvex";
+  // Reachable and readable for anyone, writable for nobody.
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-  if (::access(folder.c_str(), W_OK) == 0) {
-    ::chmod(folder.c_str(), 0755);
-    GTEST_SKIP() << "the folder stays writable for this user (root)";
-  }
-  IniSettingsStore store(folder);
-  ExpectWriteFails(store, "Permission denied");
+  const std::string failure = RunUnprivileged([&]() -> std::string {
+    IniSettingsStore store(folder);
+    try {
+      store.SaveSetting(kApp, u"Settings", u"DisplayOnConnect", u"1");
+      return "the write succeeded";
+    } catch (const HostError& e) {
+      const std::string expected = "cannot write " + store.FilePath(kApp) + ": Permission denied";
+      if (e.what() != expected) return std::string("error \"") + e.what() + "\", expected \"" + expected + "\"";
+    }
+    if (DisplayOnConnect(store) != "0") return "the stored value changed";
+    return "";
+  });
   ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(failure, "");
   EXPECT_EQ(ReadFile(file), "[Settings]\nDisplayOnConnect=0\n");
-  EXPECT_EQ(DisplayOnConnect(store), "0");
 }
 
 TEST(SettingsStoreTest, NoConfigurationFolder) {
