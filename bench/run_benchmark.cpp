@@ -67,7 +67,7 @@ void Run(benchmark::State& state, const std::shared_ptr<qorvex::VBE>& vbe, bool 
     step1 += seconds(clock.step2_start - start);
     step2 += seconds(clock.last_poll - clock.step2_start);
     completion += seconds(end - clock.last_poll);
-    rows = doc.ListViewResult(kProcedureTable).RowCount();
+    rows = doc.ListViewResult(qorvex::kProcedureTable).RowCount();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["step1_s"] = step1 / n;
