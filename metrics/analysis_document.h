@@ -13,6 +13,7 @@
 #include "metrics/coupling_matrix.h"
 #include "metrics/metric_records.h"
 #include "metrics/name_registry.h"
+#include "metrics/procedure_text.h"
 #include "metrics/progress_form.h"
 #include "metrics/public_call_groups.h"
 #include "metrics/reference_index.h"
@@ -145,14 +146,10 @@ class AnalysisDocument : public Control {
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
   bool literal_scans_ = false;
   NameTable private_procs_, public_procs_, global_names_, local_names_;
-  // The procedure being measured: its text, lower-cased, and its identifiers.
-  // Held here so that their memory serves every procedure.
-  std::u16string procedure_text_;
-  std::u16string lowered_text_;
-  std::u16string continuation_;  // the logical line that continued lines build
-  size_t continuation_searched_ = 0;  // how far it was searched for a comment
-  bool continuation_inside_literal_ = false;  // whether that end lies inside a literal
-  std::u16string own_name_;      // the procedure's name, lower-cased
+  // The procedure being measured: its text and its name, lower-cased, and
+  // its identifiers. Held here so that their memory serves every procedure.
+  ProcedureText procedure_text_;
+  std::u16string own_name_;  // the procedure's name, lower-cased
   IdentifierIndex identifiers_;
   NameFilter names_filter_;  // every name of the tables, for the index
   uint64_t filter_generation_ = 0;

@@ -1,45 +1,16 @@
 // Measures one procedure: its physical lines, logical lines, header,
 // statements, references found by the registry scans, and its table row.
-#include <algorithm>
 #include <string_view>
 
+#include "grid/grid_operations.h"
 #include "metrics/analysis_document.h"
 #include "metrics/statement_classification.h"
 #include "source/decimal.h"
 #include "source/lower_case.h"
 #include "source/text_primitives.h"
-#include "source/unit_search.h"
-#include "source/utf.h"
-#include "grid/grid_operations.h"
 
 namespace qorvex {
 namespace {
-
-// Makes `continuation` hold `code`, which views a part of a code line or of
-// `continuation` itself.
-void KeepAsContinuation(std::u16string& continuation, std::u16string_view code) {
-  if (BeginsWithin(continuation, code)) {
-    const auto offset = static_cast<size_t>(code.data() - continuation.data());
-    continuation.resize(offset + code.size());
-    continuation.erase(0, offset);
-  } else {
-    continuation.assign(code);
-  }
-}
-
-// The first apostrophe outside string literals at or after `from`, or npos;
-// `inside_literal` says whether `from` lies inside a literal, and when
-// nothing is found it says so for the end of the text.
-size_t FindCommentStart(std::u16string_view text, size_t from, bool& inside_literal) {
-  for (size_t i = from; (i = FindUnit(text, i, u'"', u'\'')) < text.size(); ++i) {
-    if (text[i] == u'"') {
-      inside_literal = !inside_literal;
-    } else if (!inside_literal) {
-      return i;
-    }
-  }
-  return std::u16string_view::npos;
-}
 
 const char16_t* KindSuffix(int16_t typ) {
   switch (typ) {
@@ -71,13 +42,13 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   CheckedIncrement(ScopeCounter(ModuleStats.Procs, i), "procedure count");
   const int64_t s = procedure.StartLine;
 
-  std::u16string& text = procedure_text_;  // ":" and the code of every line after the header
-  text.clear();
+  // The procedure text (":" and the code of every line after the header)
+  // and the continuation buffer, both empty.
+  ProcedureText& text = procedure_text_;
+  text.Clear();
   ProcStats = ProcMetrics{};
   ProcStats.McCabe = 1;
   registry.ParamLast = registry.LocalNameLast;
-  std::u16string& continuation = continuation_;
-  continuation.clear();
   bool header_pending = true;
   int16_t depth = 0;
 
@@ -87,57 +58,27 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
     if (static_cast<int64_t>(line.size()) > ProcStats.LineLen) {
       ProcStats.LineLen = CheckedCast<int32_t>(line.size(), "LineLen");
     }
-    // A view into the code line, or into the continuation it completes.
-    // The comment search over a continuation goes on where it stopped on
-    // the line before: the kept text holds no apostrophe outside literals,
-    // and whether its end lies inside one is known. A chain of continued
-    // lines is so read once, not once per line.
-    std::u16string_view current;
-    size_t search_from = 0;
-    bool inside_literal = false;
-    if (continuation.empty()) {
-      current = TrimBlanks(line);
-    } else {
-      continuation.append(line);
-      current = TrimBlanks(continuation);  // begins where the continuation does
-      search_from = std::min(continuation_searched_, current.size());
-      inside_literal = continuation_inside_literal_;
-    }
+    // The continuation buffer followed by the line, trimmed.
+    std::u16string_view current = text.Join(line);
     CheckedIncrement(ProcStats.Lines, "Lines");
     if (current.empty()) CheckedIncrement(ProcStats.Empty, "Empty");
-    const size_t apostrophe = FindCommentStart(current, search_from, inside_literal);
-    if (apostrophe != std::u16string_view::npos) {
-      current = TrimBlanks(current.substr(0, apostrophe));
-      CheckedIncrement(ProcStats.Comment, "Comment");
-      inside_literal = false;  // the apostrophe stood outside; up to it only blanks and "_"
-    }
+    if (text.CutComment(current)) CheckedIncrement(ProcStats.Comment, "Comment");
     if (!current.empty()) CheckedIncrement(ProcStats.LOC, "LOC");
-    const bool continued = !current.empty() && current.back() == u'_';
-    if (continued) {
-      current.remove_suffix(1);
-      KeepAsContinuation(continuation, current);
-      continuation_searched_ = continuation.size();
-      continuation_inside_literal_ = inside_literal;
-      current = {};
-    }
+    text.KeepIfContinued(current);
     if (!current.empty() && header_pending) {
       header_pending = false;
       ParseProcedureHeader(current);
-      if (!continued) continuation.clear();
       continue;
     }
-    text += u':';
-    text += current;
+    text.Append(current);
     ClassifyStatements(current, depth, ProcStats.Stmts, ProcStats.McCabe, ProcStats.Indent);
-    if (!continued) continuation.clear();
     if (L % 10 == 0) {
       DoEvents();
       if (StopRequested()) break;
     }
   }
 
-  LowerCaseInto(text, lowered_text_);
-  ScanReferences(lowered_text_, PName, currentmodule);
+  ScanReferences(text.LowerCased(), PName, currentmodule);
   // The parameters are gone again; ParamLast keeps its value.
   if (static_cast<int64_t>(registry.GlobalNames.size()) > registry.LocalNameLast) {
     registry.GlobalNames.resize(static_cast<size_t>(registry.LocalNameLast));
