@@ -1,5 +1,5 @@
-// The registry scans: registration of public names, call references, data
-// accesses and the assignment test.
+// The registry: registration of public names, the existence test and the
+// assignment test.
 #include "metrics/name_registry.h"
 
 #include <stdexcept>
@@ -101,54 +101,6 @@ int32_t AnalysisDocument::RegisterModuleNames(VBComponent& comp, int16_t current
     if (StopRequested()) break;
   }
   return count;
-}
-
-void AnalysisDocument::CountCallReferences(const std::u16string& text, const std::u16string& PName,
-                                           int16_t currentmodule, int64_t k) {
-  ProcNamesType& e = NameRegistry::At(registry.ProcNames, k);
-  if (e.Name == LowerCase(PName)) return;
-  AddCalls(e, currentmodule, LiteralOccurrences(text, e.Name));
-}
-
-void AnalysisDocument::AddCalls(ProcNamesType& e, int16_t currentmodule,
-                                std::span<const TextPos> positions) {
-  // Every occurrence counts, not every distinct callee.
-  for (size_t n = 0; n < positions.size(); ++n) {
-    CheckedIncrement(e.used, "used (procedure fan-in)");
-    CheckedIncrement(ProcStats.Calls, "Calls");
-    if (e.Module > 0 && e.Module != currentmodule) Couple(currentmodule, e.Module);
-  }
-}
-
-void AnalysisDocument::CountGlobalAccess(const std::u16string& text, int16_t currentmodule,
-                                         int64_t k, int16_t kind) {
-  ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
-  AddAccesses(text, e, currentmodule, kind, LiteralOccurrences(text, e.Name));
-}
-
-void AnalysisDocument::AddAccesses(const std::u16string& text, ProcNamesType& e,
-                                   int16_t currentmodule, int16_t kind,
-                                   std::span<const TextPos> positions) {
-  // Each name adds at most one read and one write; a ByVal parameter is
-  // never counted as written.
-  bool written = kind == kNameParameter && e.isByVal != kVbFalse;
-  bool read = false;
-  for (const TextPos pos : positions) {
-    if (IsAssignmentTarget(text, pos - 1, pos + static_cast<TextPos>(e.Name.size())) != kVbFalse) {
-      if (!written) {
-        written = true;
-        CheckedIncrement(ProcStats.DataOut[static_cast<size_t>(kind)], "DataOut");
-      }
-    } else if (!read) {
-      read = true;
-      CheckedIncrement(ProcStats.DataIn[static_cast<size_t>(kind)], "DataIn");
-    }
-    // Every use of another module's global couples the two modules.
-    if (kind == kNameGlobal && e.Module > 0 && e.Module != currentmodule) {
-      Couple(currentmodule, e.Module);
-    }
-    if (!(kind == kNameGlobal || !read || !written)) return;
-  }
 }
 
 std::shared_ptr<ProcNamesType> AnalysisDocument::FindProcNamesType(int16_t currentmodule,

@@ -6,7 +6,6 @@
 #include "metrics/analysis_document.h"
 #include "metrics/statement_classification.h"
 #include "source/decimal.h"
-#include "source/lower_case.h"
 #include "source/text_primitives.h"
 
 namespace qorvex {
@@ -44,7 +43,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
 
   // The procedure text (":" and the code of every line after the header)
   // and the continuation buffer, both empty.
-  ProcedureText& text = procedure_text_;
+  ProcedureText& text = scanner_->Text();
   text.Clear();
   ProcStats = ProcMetrics{};
   ProcStats.McCabe = 1;
@@ -78,7 +77,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
     }
   }
 
-  ScanReferences(text.LowerCased(), PName, currentmodule);
+  scanner_->CountReferences(text.LowerCased(), PName, currentmodule);
   // The parameters are gone again; ParamLast keeps its value.
   if (static_cast<int64_t>(registry.GlobalNames.size()) > registry.LocalNameLast) {
     registry.GlobalNames.resize(static_cast<size_t>(registry.LocalNameLast));
@@ -120,98 +119,6 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   if (frmAnalyse_ != nullptr) {
     ProgressBar& bar = frmAnalyse_->ProgressBar1;
     if (bar.Max() > bar.Value()) bar.SetValue(bar.Value() + 1);
-  }
-}
-
-void AnalysisDocument::ScanReferences(const std::u16string& text, const std::u16string& PName,
-                                      int16_t currentmodule) {
-  if (!literal_scans_) {
-    ScanReferencesIndexed(text, PName, currentmodule);
-    return;
-  }
-  for (int64_t k = registry.PrivateProcFirst; k <= registry.PrivateProcLast; ++k) {
-    CountCallReferences(text, PName, currentmodule, k);
-  }
-  for (int64_t k = 1; k <= registry.PublicProcCount; ++k) {
-    CountCallReferences(text, PName, currentmodule, k);
-  }
-  for (int64_t k = 1; k <= registry.PublicGlobalCount; ++k) {
-    CountGlobalAccess(text, currentmodule, k, kNameGlobal);
-  }
-  for (int64_t k = registry.LocalNameFirst; k <= registry.LocalNameLast; ++k) {
-    CountGlobalAccess(text, currentmodule, k, kNameModule);
-  }
-  for (int64_t k = registry.LocalNameLast + 1; k <= registry.ParamLast; ++k) {
-    CountGlobalAccess(text, currentmodule, k, kNameParameter);
-  }
-}
-
-}  // namespace qorvex
-
-namespace qorvex {
-
-// The same scans in the same order, with the text read once: each table of
-// visible names yields the entries that occur, in ascending position.
-void AnalysisDocument::ScanReferencesIndexed(const std::u16string& text,
-                                             const std::u16string& PName, int16_t currentmodule) {
-  LowerCaseInto(PName, own_name_);
-  const std::u16string& own_name = own_name_;
-  const uint64_t generation = registry.generation;
-  if (filter_generation_ != generation) {
-    names_filter_.Clear();
-    filter_generation_ = generation;
-  }
-  // Every name a table is built of goes into the filter of the index.
-  auto add_to_filter = [&](const RegistryList& list, int64_t first, int64_t last) {
-    for (int64_t k = first; k <= last; ++k)
-      names_filter_.Add(HashName(NameRegistry::At(list, k).Name));
-  };
-  auto ensure = [&](NameTable& table, const RegistryList& list, int64_t first, int64_t last) {
-    if (table.BuiltFor(first, last, generation)) return;
-    table.Build(list, first, last, generation);
-    add_to_filter(list, first, last);
-  };
-  ensure(private_procs_, registry.ProcNames, registry.PrivateProcFirst, registry.PrivateProcLast);
-  ensure(global_names_, registry.GlobalNames, 1, registry.PublicGlobalCount);
-  ensure(local_names_, registry.GlobalNames, registry.LocalNameFirst, registry.LocalNameLast);
-  if (EnsurePublicGroups()) add_to_filter(registry.ProcNames, 1, registry.PublicProcCount);
-  add_to_filter(registry.GlobalNames, registry.LocalNameLast + 1, registry.ParamLast);
-  identifiers_.Index(text, &names_filter_);
-  const IdentifierIndex& identifiers = identifiers_;
-
-  // Occurrences of a candidate: from the index, or searched for a name that
-  // is not plain.
-  std::vector<TextPos> searched;
-  auto occurrences = [&](const NameCandidate& c, const ProcNamesType& e) {
-    if (c.plain) return c.occurrences;
-    searched = LiteralOccurrences(text, e.Name);
-    return std::span<const TextPos>(searched);
-  };
-  std::vector<NameCandidate>& candidates = candidates_;
-  private_procs_.Collect(identifiers, candidates);
-  for (const NameCandidate& c : candidates) {
-    ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
-    if (e.Name == own_name) continue;
-    AddCalls(e, currentmodule, occurrences(c, e));
-  }
-  CountPublicCalls(identifiers, text, own_name, currentmodule);
-  const std::pair<NameTable*, int16_t> data_tables[] = {{&global_names_, kNameGlobal},
-                                                        {&local_names_, kNameModule}};
-  for (const auto& [table, kind] : data_tables) {
-    table->Collect(identifiers, candidates);
-    for (const NameCandidate& c : candidates) {
-      ProcNamesType& e = NameRegistry::At(registry.GlobalNames, c.position);
-      AddAccesses(text, e, currentmodule, kind, occurrences(c, e));
-    }
-  }
-  // A procedure has few parameters: each is looked up directly.
-  for (int64_t k = registry.LocalNameLast + 1; k <= registry.ParamLast; ++k) {
-    ProcNamesType& e = NameRegistry::At(registry.GlobalNames, k);
-    if (IsPlainName(e.Name)) {
-      AddAccesses(text, e, currentmodule, kNameParameter, identifiers.Find(e.Name));
-    } else {
-      AddAccesses(text, e, currentmodule, kNameParameter, LiteralOccurrences(text, e.Name));
-    }
   }
 }
 
