@@ -56,11 +56,13 @@ class AnalysisDocument : public Control {
   void C_Analyse_Click();
 
   // Registry operations.
-  VbBool isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ);
-  // The procedure isExisting answers for, or null when it answers False.
-  const Procedure* ExistingProcedure(VBComponent& comp, std::u16string_view PName, int16_t typ);
+  VbBool isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ) {
+    return ToVbBool(ExistingProcedure(comp, PName, typ) != nullptr);
+  }
   std::shared_ptr<ProcNamesType> FindProcNamesType(int16_t currentmodule,
-                                                   const std::u16string& PName);
+                                                   const std::u16string& PName) {
+    return registry.Find(currentmodule, PName);
+  }
   std::u16string RemoveTypeEtc(std::u16string& p, VbBool& isByVal);
 
   // What ended the last run with a failure, or nothing.
@@ -100,7 +102,6 @@ class AnalysisDocument : public Control {
 
  private:
   void ParseProcedureHeader(std::u16string_view header);
-  int32_t RegisterModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt);
   bool Run();  // false when cancelled
   void CompleteRun(VBComponents& components);
   void EndRun();
