@@ -102,12 +102,13 @@ bool AnalysisDocument::Run() {
     for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
       std::shared_ptr<VBComponent> comp = components.Item(i);
       Analyse_Module(*comp, ModuleIndex(i));
-      if (StopRequested()) return false;
+      if (StopRequested()) break;
     }
   } else {
     std::shared_ptr<VBComponent> comp = components.Item(selected);
     Analyse_Module(*comp, ModuleIndex(selected));
   }
+  // After a cancel too: what was counted so far stays in the registry.
   scanner_->FinishRun();
   if (StopRequested()) return false;
 
