@@ -1,6 +1,6 @@
-// The scans as the registry and the run describe them: every name visible
-// to a procedure searched in its whole text, one name after the other, and
-// every cell found by searching its table row by row. Slow on big projects;
+// The plain algorithms of the registry scans and the run's cell updates:
+// every name visible to a procedure searched in its whole text, one name
+// after the other, and every cell found by searching its table row by row. Slow on big projects;
 // kept as the reference that the indexed scanner must match.
 #pragma once
 

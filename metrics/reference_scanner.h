@@ -4,9 +4,9 @@
 // procedure's record, the entries' `used` and the coupling matrix, and it
 // holds the memory that serves every procedure.
 //
-// Two kinds do the same: the literal one searches every visible name in the
-// whole text and every cell's table row by row, as the registry and the run
-// describe it; the indexed one reads each text once and finds rows through an
+// Two kinds do the same: the literal one keeps the plain algorithms, every
+// visible name searched in the whole text and every cell's table searched row
+// by row; the indexed one reads each text once and finds rows through an
 // index, and is what a run uses. The literal one is the reference that the
 // indexed one must match, count for count and cell for cell.
 #pragma once
