@@ -59,7 +59,8 @@ class ReferenceScanner {
                                int16_t currentmodule) = 0;
   // The module being measured is done: its coupling cells are complete.
   virtual void FinishModule() {}
-  // Every module is done: every entry's `used` is complete.
+  // The modules are done, or the run stopped: every entry's `used` holds
+  // all that was counted.
   virtual void FinishRun() {}
   // Sets cells of column `header` of `table`; `by_second_key` for a table
   // whose rows are addressed by module and procedure.
