@@ -24,6 +24,33 @@ const char16_t* KindSuffix(int16_t typ) {
   }
 }
 
+// The procedure row: module, name with its kind, the counts, the two
+// percentages, an empty FanIn that the run fills later, FanOut and InfoFlow.
+std::u16string ProcedureRow(const std::u16string& module, const std::u16string& PName, int16_t typ,
+                            const ProcMetrics& stats, int64_t info_flow) {
+  std::u16string row;
+  row.reserve(module.size() + PName.size() + 64);  // room for the twelve numbers and tabs
+  row += module;
+  row += u'\t';
+  row += PName;
+  row += KindSuffix(typ);
+  for (const int32_t v : {stats.Par, stats.McCabe, stats.Indent, stats.LOC, stats.Stmts}) {
+    row += u'\t';
+    AppendDecimal(row, v);
+  }
+  row += u'\t';
+  AppendDecimal(row, RoundedPercentage(stats.Comment, stats.Lines));
+  row += u"%\t";
+  AppendDecimal(row, RoundedPercentage(stats.Empty, stats.Lines));
+  row += u"%\t";
+  AppendDecimal(row, stats.LineLen);
+  row += u"\t\t";
+  AppendDecimal(row, stats.Calls);
+  row += u'\t';
+  AppendDecimal(row, info_flow);
+  return row;
+}
+
 }  // namespace
 
 void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
@@ -91,28 +118,8 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   }
   const int64_t info_flow = in * out;
 
-  std::u16string row;
-  row.reserve(comp.Name().size() + PName.size() + 64);  // room for the twelve numbers and tabs
-  row += comp.Name();
-  row += u'\t';
-  row += PName;
-  row += KindSuffix(typ);
-  for (const int32_t v :
-       {ProcStats.Par, ProcStats.McCabe, ProcStats.Indent, ProcStats.LOC, ProcStats.Stmts}) {
-    row += u'\t';
-    AppendDecimal(row, v);
-  }
-  row += u'\t';
-  AppendDecimal(row, RoundedPercentage(ProcStats.Comment, ProcStats.Lines));
-  row += u"%\t";
-  AppendDecimal(row, RoundedPercentage(ProcStats.Empty, ProcStats.Lines));
-  row += u"%\t";
-  AppendDecimal(row, ProcStats.LineLen);
-  row += u"\t\t";
-  AppendDecimal(row, ProcStats.Calls);
-  row += u'\t';
-  AppendDecimal(row, info_flow);
-  ListItem& item = AddRowFromTabs(ListViewResult(kProcedureTable), std::move(row));
+  ListItem& item = AddRowFromTabs(ListViewResult(kProcedureTable),
+                                  ProcedureRow(comp.Name(), PName, typ, ProcStats, info_flow));
   item.SetTag(Decimal(procedure.BodyLine));
 
   AddProcToSummary(ModuleStats, ProcStats);
