@@ -1,7 +1,12 @@
-// The document's analysis state: table access and the stop test of a run.
+// The document's analysis state: table access, the choice of scanner and the
+// stop test of a run.
 #include "metrics/analysis_document.h"
 
 namespace qorvex {
+
+AnalysisDocument::AnalysisDocument(UiRuntime& runtime)
+    : runtime_(runtime),
+      scanner_(MakeReferenceScanner(false, registry, couplingMatrix, ProcStats)) {}
 
 ListView& AnalysisDocument::ListViewResult(int64_t index) {
   if (index < 1 || index > kResultTableCount) throw ControlError("invalid control array index");
@@ -11,6 +16,10 @@ ListView& AnalysisDocument::ListViewResult(int64_t index) {
 const ListView& AnalysisDocument::ListViewResult(int64_t index) const {
   if (index < 1 || index > kResultTableCount) throw ControlError("invalid control array index");
   return list_views_[static_cast<size_t>(index - 1)];
+}
+
+void AnalysisDocument::SetLiteralScans(bool literal) {
+  scanner_ = MakeReferenceScanner(literal, registry, couplingMatrix, ProcStats);
 }
 
 void AnalysisDocument::NoteEnvironmentChanged() {

@@ -14,8 +14,7 @@
 #include "metrics/metric_records.h"
 #include "metrics/name_registry.h"
 #include "metrics/progress_form.h"
-#include "metrics/public_call_groups.h"
-#include "metrics/reference_index.h"
+#include "metrics/reference_scanner.h"
 #include "metrics/result_tables.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_view.h"
@@ -29,7 +28,7 @@ namespace qorvex {
 
 class AnalysisDocument : public Control {
  public:
-  explicit AnalysisDocument(UiRuntime& runtime) : runtime_(runtime) {}
+  explicit AnalysisDocument(UiRuntime& runtime);
   virtual ~AnalysisDocument() = default;
 
   // Controls (places and captions are set by the presentation layer).
@@ -57,11 +56,13 @@ class AnalysisDocument : public Control {
   void C_Analyse_Click();
 
   // Registry operations.
-  VbBool isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ);
-  // The procedure isExisting answers for, or null when it answers False.
-  const Procedure* ExistingProcedure(VBComponent& comp, std::u16string_view PName, int16_t typ);
+  VbBool isExisting(VBComponent& comp, const std::u16string& PName, int16_t typ) {
+    return ToVbBool(ExistingProcedure(comp, PName, typ) != nullptr);
+  }
   std::shared_ptr<ProcNamesType> FindProcNamesType(int16_t currentmodule,
-                                                   const std::u16string& PName);
+                                                   const std::u16string& PName) {
+    return registry.Find(currentmodule, PName);
+  }
   std::u16string RemoveTypeEtc(std::u16string& p, VbBool& isByVal);
 
   // What ended the last run with a failure, or nothing.
@@ -88,7 +89,7 @@ class AnalysisDocument : public Control {
   // Measures with the plain algorithms: every visible name searched in every
   // procedure, every cell update a search of its table. Slow on big
   // projects; kept as the reference that the indexed scans must match.
-  void SetLiteralScans(bool literal) { literal_scans_ = literal; }
+  void SetLiteralScans(bool literal);
 
  protected:
   // Lets pending events run (DoEvents).
@@ -101,40 +102,6 @@ class AnalysisDocument : public Control {
 
  private:
   void ParseProcedureHeader(std::u16string_view header);
-  int32_t RegisterModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt);
-  void CountCallReferences(const std::u16string& text, const std::u16string& PName,
-                           int16_t currentmodule, int64_t k);
-  void CountGlobalAccess(const std::u16string& text, int16_t currentmodule, int64_t k,
-                         int16_t kind);
-  void ScanReferences(const std::u16string& text, const std::u16string& PName,
-                      int16_t currentmodule);
-  void ScanReferencesIndexed(const std::u16string& text, const std::u16string& PName,
-                             int16_t currentmodule);
-  void AddCalls(ProcNamesType& e, int16_t currentmodule, std::span<const TextPos> positions);
-  void AddAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
-                   int16_t kind, std::span<const TextPos> positions);
-  // Calls to public procedures, counted per name group while no counter can
-  // overflow, and entry by entry (in registry order) once one might.
-  void CountPublicCalls(const IdentifierIndex& identifiers, const std::u16string& text,
-                        const std::u16string& own_name, int16_t currentmodule);
-  void CountPublicCallsPerEntry(const IdentifierIndex& identifiers, const std::u16string& text,
-                                const std::u16string& own_name, int16_t currentmodule);
-  // Adds one to the coupling of module `from` to module `to`.
-  void Couple(int16_t from, int16_t to);
-  // Moves the group counts of the module being measured into the coupling
-  // matrix.
-  void FlushGroupedCalls();
-  // The same, and brings every entry's `used` up to date: the entries of a
-  // group are written when the measuring ends, not after every module.
-  void FinishGroupedCalls();
-  // Makes every count exact and counts entry by entry for the rest of the
-  // module being measured.
-  void CountPerEntryInThisModule();
-  // Makes `module` the one whose group references are pending.
-  void SwitchPendingModule(int16_t module);
-  void ResetGroupedCalls();
-  // Groups the public procedures when the registry has changed; true then.
-  bool EnsurePublicGroups();
   bool Run();  // false when cancelled
   void CompleteRun(VBComponents& components);
   void EndRun();
@@ -143,27 +110,9 @@ class AnalysisDocument : public Control {
   UiRuntime& runtime_;
   std::array<ListView, kResultTableCount> list_views_;
   std::unique_ptr<FrmAnalyse> frmAnalyse_;
-  bool literal_scans_ = false;
-  NameTable private_procs_, public_procs_, global_names_, local_names_;
-  // The procedure being measured: its text, lower-cased, and its identifiers.
-  // Held here so that their memory serves every procedure.
-  std::u16string procedure_text_;
-  std::u16string lowered_text_;
-  std::u16string continuation_;  // the logical line that continued lines build
-  size_t continuation_searched_ = 0;  // how far it was searched for a comment
-  bool continuation_inside_literal_ = false;  // whether that end lies inside a literal
-  std::u16string own_name_;      // the procedure's name, lower-cased
-  IdentifierIndex identifiers_;
-  NameFilter names_filter_;  // every name of the tables, for the index
-  uint64_t filter_generation_ = 0;
-  std::vector<NameCandidate> candidates_;
-  PublicCallGroups public_groups_;
-  std::vector<size_t> pending_groups_;  // groups with references not yet in the matrix
-  int16_t pending_module_ = 0;          // the module those references come from
-  // No cell of the pending module's row can exceed this, group references
-  // included; while it stays within 16 bits no cell can overflow.
-  int64_t coupling_bound_ = 0;
-  int16_t per_entry_module_ = 0;  // a module counted entry by entry, or 0
+  // Finds the references of every procedure and the cells of the fan-in and
+  // fan-out; it holds the indexes and the memory that make the run fast.
+  std::unique_ptr<ReferenceScanner> scanner_;
   bool running_ = false;
   bool run_invalidated_ = false;
   std::optional<RunFailure> last_failure_;

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "grid/grid_operations.h"
 #include "metrics/analysis_document.h"
 #include "source/decimal.h"
 #include "source/product.h"
 #include "source/utf.h"
-#include "grid/cell_writer.h"
-#include "grid/grid_operations.h"
 
 namespace qorvex {
 namespace {
@@ -70,7 +69,7 @@ bool AnalysisDocument::Run() {
   C_Analyse.SetEnabled(false);
   runtime_.repaint->LockWindowUpdate(this);
   Init(kVbTrue);
-  ResetGroupedCalls();
+  scanner_->StartRun();
   registry.ProcNames.clear();
   registry.GlobalNames.clear();
   ++registry.generation;
@@ -86,12 +85,17 @@ bool AnalysisDocument::Run() {
   // measures nothing and shows an empty bar.
   form.ProgressBar1.SetMax(static_cast<float>(std::max<int64_t>(n, 1)));
   int32_t total = 0;
+  const auto poll = [this] {
+    DoEvents();
+    return StopRequested();
+  };
   for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
     std::shared_ptr<VBComponent> comp = components.Item(i);
     const int64_t selected = ComboModul.ListIndex();
     const VbBool count_it = ToVbBool(selected == 0 || selected == i);
     current_module_ = comp->Name();
-    total = CheckedAdd<int32_t>(total, RegisterModuleNames(*comp, ModuleIndex(i), count_it),
+    total = CheckedAdd<int32_t>(total,
+                                registry.RegisterModuleNames(*comp, ModuleIndex(i), count_it, poll),
                                 "procedure total");
     form.ProgressBar1.SetValue(static_cast<float>(i));
     if (StopRequested()) return false;
@@ -110,13 +114,14 @@ bool AnalysisDocument::Run() {
     for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
       std::shared_ptr<VBComponent> comp = components.Item(i);
       Analyse_Module(*comp, ModuleIndex(i));
-      if (StopRequested()) return false;
+      if (StopRequested()) break;
     }
   } else {
     std::shared_ptr<VBComponent> comp = components.Item(selected);
     Analyse_Module(*comp, ModuleIndex(selected));
   }
-  FinishGroupedCalls();
+  // After a cancel too: what was counted so far stays in the registry.
+  scanner_->FinishRun();
   if (StopRequested()) return false;
 
   CompleteRun(components);
@@ -139,34 +144,20 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
       CheckedIncrement(fan_in[static_cast<size_t>(j)], "module fan-in");
     });
   }
-  // The cells are found through an index of each table's rows; the literal
-  // mode searches the table for every cell instead.
   ListView& modules = ListViewResult(kModuleTable);
-  CellWriter module_fan_in(modules, u"FanIn", false);
-  CellWriter module_fan_out(modules, u"FanOut", false);
+  const auto module_fan_in = scanner_->Cells(modules, u"FanIn", false);
+  const auto module_fan_out = scanner_->Cells(modules, u"FanOut", false);
   for (int64_t i = 1; i <= n; ++i) {
     const std::u16string& name = components.Item(i)->Name();
-    const std::u16string in =
-        ComboModul.ListIndex() == 0 ? Decimal(fan_in[static_cast<size_t>(i)]) : u"???";
-    const std::u16string out = Decimal(fan_out[static_cast<size_t>(i)]);
-    if (literal_scans_) {
-      SetCellByHeader(modules, name, u"*", u"FanIn", in);
-      SetCellByHeader(modules, name, u"*", u"FanOut", out);
-    } else {
-      module_fan_in.Set(name, u"*", in);
-      module_fan_out.Set(name, u"*", out);
-    }
+    module_fan_in->Set(
+        name, u"*", ComboModul.ListIndex() == 0 ? Decimal(fan_in[static_cast<size_t>(i)]) : u"???");
+    module_fan_out->Set(name, u"*", Decimal(fan_out[static_cast<size_t>(i)]));
   }
 
-  ListView& procedures = ListViewResult(kProcedureTable);
-  CellWriter procedure_fan_in(procedures, u"FanIn", true);
+  const auto procedure_fan_in = scanner_->Cells(ListViewResult(kProcedureTable), u"FanIn", true);
   for (const auto& entry : registry.ProcNames) {
-    const std::u16string& module = components.Item(entry->Module)->Name();
-    if (literal_scans_) {
-      SetCellByHeader(procedures, module, entry->Name, u"FanIn", Decimal(entry->used));
-    } else {
-      procedure_fan_in.Set(module, entry->Name, Decimal(entry->used));
-    }
+    procedure_fan_in->Set(components.Item(entry->Module)->Name(), entry->Name,
+                          Decimal(entry->used));
   }
 
   if (TotalStats.ProcCount > 0 && ListViewResult(kAverageTable).RowCount() > 1) {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "metrics/analysis_document.h"
+#include "metrics/indexed_scanner.h"
 
 namespace qorvex {
 namespace {
@@ -19,7 +19,7 @@ constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 
-void AnalysisDocument::ResetGroupedCalls() {
+void IndexedScanner::StartRun() {
   public_groups_.Clear();
   pending_groups_.clear();
   pending_module_ = 0;
@@ -27,93 +27,78 @@ void AnalysisDocument::ResetGroupedCalls() {
   per_entry_module_ = 0;
 }
 
-void AnalysisDocument::FlushGroupedCalls() {
+void IndexedScanner::FlushGroupedCalls() {
   for (const size_t g : pending_groups_) {
     PublicCallGroup& group = public_groups_.Group(g);
-    couplingMatrix.AddTerm(pending_module_, group.modules, group.pending);
+    matrix_.AddTerm(pending_module_, group.modules, group.pending);
     group.pending = 0;
   }
   pending_groups_.clear();
 }
 
-void AnalysisDocument::FinishGroupedCalls() {
+void IndexedScanner::FinishRun() {
   FlushGroupedCalls();
-  if (per_entry_module_ == 0) public_groups_.StoreUsed(registry.ProcNames);
+  if (per_entry_module_ == 0) public_groups_.StoreUsed(registry_.ProcNames);
 }
 
-void AnalysisDocument::SwitchPendingModule(int16_t module) {
+void IndexedScanner::SwitchPendingModule(int16_t module) {
   FlushGroupedCalls();
   if (per_entry_module_ != 0) {
     // The entries were counted one by one; the groups take their counts again.
-    public_groups_.LoadUsed(registry.ProcNames);
+    public_groups_.LoadUsed(registry_.ProcNames);
     per_entry_module_ = 0;
   }
   pending_module_ = module;
   coupling_bound_ = 0;
-  if (module >= 1 && module <= couplingMatrix.Size()) {
-    for (const auto& [column, cell] : couplingMatrix.RowCells(module)) {
+  if (module >= 1 && module <= matrix_.Size()) {
+    for (const auto& [column, cell] : matrix_.RowCells(module)) {
       coupling_bound_ = std::max<int64_t>(coupling_bound_, cell);
     }
   }
 }
 
-void AnalysisDocument::CountPerEntryInThisModule() {
+void IndexedScanner::CountPerEntryInThisModule() {
   FlushGroupedCalls();
-  if (pending_module_ >= 1 && pending_module_ <= couplingMatrix.Size()) {
-    couplingMatrix.MaterialiseTerms(pending_module_);
+  if (pending_module_ >= 1 && pending_module_ <= matrix_.Size()) {
+    matrix_.MaterialiseTerms(pending_module_);
   }
-  public_groups_.StoreUsed(registry.ProcNames);
+  public_groups_.StoreUsed(registry_.ProcNames);
   per_entry_module_ = pending_module_;
 }
 
-void AnalysisDocument::Couple(int16_t from, int16_t to) {
-  if (!literal_scans_) {
-    if (from != pending_module_) SwitchPendingModule(from);
-    if (per_entry_module_ != from) {
-      // Group references may still be pending in this row: before a cell
-      // could reach the limit, every cell is made exact.
-      if (coupling_bound_ + 1 > kInt16Max) {
-        CountPerEntryInThisModule();
-      } else {
-        ++coupling_bound_;
-      }
+void IndexedScanner::Couple(int16_t from, int16_t to) {
+  if (from != pending_module_) SwitchPendingModule(from);
+  if (per_entry_module_ != from) {
+    // Group references may still be pending in this row: before a cell
+    // could reach the limit, every cell is made exact.
+    if (coupling_bound_ + 1 > kInt16Max) {
+      CountPerEntryInThisModule();
+    } else {
+      ++coupling_bound_;
     }
   }
-  couplingMatrix.Increment(from, to);
+  matrix_.Increment(from, to);
 }
 
-void AnalysisDocument::CountPublicCallsPerEntry(const IdentifierIndex& identifiers,
-                                                const std::u16string& text,
-                                                const std::u16string& own_name,
-                                                int16_t currentmodule) {
-  if (!public_procs_.BuiltFor(1, registry.PublicProcCount, registry.generation)) {
-    public_procs_.Build(registry.ProcNames, 1, registry.PublicProcCount, registry.generation);
+void IndexedScanner::CountPublicCallsPerEntry(const std::u16string& text, int16_t currentmodule) {
+  if (!public_procs_.BuiltFor(1, registry_.PublicProcCount, registry_.generation)) {
+    public_procs_.Build(registry_.ProcNames, 1, registry_.PublicProcCount, registry_.generation);
   }
-  std::vector<NameCandidate> candidates;
-  public_procs_.Collect(identifiers, candidates);
-  std::vector<TextPos> searched;
-  for (const NameCandidate& c : candidates) {
-    ProcNamesType& e = NameRegistry::At(registry.ProcNames, c.position);
-    if (e.Name == own_name) continue;
-    if (!c.plain) searched = LiteralOccurrences(text, e.Name);
-    AddCalls(e, currentmodule, c.plain ? c.occurrences : std::span<const TextPos>(searched));
-  }
+  CountCalls(public_procs_, text, currentmodule);
 }
 
-bool AnalysisDocument::EnsurePublicGroups() {
-  if (public_groups_.BuiltFor(registry.PublicProcCount, registry.generation)) return false;
+bool IndexedScanner::EnsurePublicGroups() {
+  if (public_groups_.BuiltFor(registry_.PublicProcCount, registry_.generation)) return false;
   FlushGroupedCalls();
-  public_groups_.Build(registry.ProcNames, registry.PublicProcCount, registry.generation);
+  public_groups_.Build(registry_.ProcNames, registry_.PublicProcCount, registry_.generation);
   return true;
 }
 
-void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
-                                        const std::u16string& text, const std::u16string& own_name,
-                                        int16_t currentmodule) {
+void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t currentmodule) {
   EnsurePublicGroups();
   if (currentmodule != pending_module_) SwitchPendingModule(currentmodule);
   if (per_entry_module_ == currentmodule) {
-    CountPublicCallsPerEntry(identifiers, text, own_name, currentmodule);
+    CountPublicCallsPerEntry(text, currentmodule);
     return;
   }
 
@@ -123,17 +108,17 @@ void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
   };
   std::vector<GroupHit> group_hits;
   const NameHashMap<size_t>& by_name = public_groups_.ByName();
-  if (identifiers.Size() < by_name.Size()) {
-    identifiers.ForEach([&](std::u16string_view name, uint64_t hash, std::span<const TextPos> at) {
+  if (identifiers_.Size() < by_name.Size()) {
+    identifiers_.ForEach([&](std::u16string_view name, uint64_t hash, std::span<const TextPos> at) {
       const size_t* group = by_name.Find(name, hash);
-      if (group != nullptr && name != own_name) {
+      if (group != nullptr && name != own_name_) {
         group_hits.push_back({*group, static_cast<int64_t>(at.size())});
       }
     });
   } else {
     for (const auto& e : by_name.Entries()) {
-      const std::span<const TextPos> at = identifiers.Find(e.name, e.hash);
-      if (!at.empty() && e.name != own_name) {
+      const std::span<const TextPos> at = identifiers_.Find(e.name, e.hash);
+      if (!at.empty() && e.name != own_name_) {
         group_hits.push_back({e.value, static_cast<int64_t>(at.size())});
       }
     }
@@ -144,21 +129,15 @@ void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
   };
   std::vector<EntryHit> entry_hits;
   for (const int64_t k : public_groups_.PerEntry()) {
-    const ProcNamesType& e = NameRegistry::At(registry.ProcNames, k);
-    if (e.Name == own_name) continue;
-    std::vector<TextPos> occurrences;
-    if (!IsPlainName(e.Name)) {
-      occurrences = LiteralOccurrences(text, e.Name);
-    } else {
-      const std::span<const TextPos> at = identifiers.Find(e.Name);
-      occurrences.assign(at.begin(), at.end());
-    }
-    if (!occurrences.empty()) entry_hits.push_back({k, std::move(occurrences)});
+    const ProcNamesType& e = NameRegistry::At(registry_.ProcNames, k);
+    if (e.Name == own_name_) continue;
+    const std::span<const TextPos> at = Occurrences(Candidate(k, e), e, text);
+    if (!at.empty()) entry_hits.push_back({k, {at.begin(), at.end()}});
   }
 
   // Whether any counter could overflow in this procedure.
   bool fits = true;
-  int64_t calls = ProcStats.Calls;
+  int64_t calls = stats_.Calls;
   int64_t bound = coupling_bound_;
   for (const GroupHit& hit : group_hits) {
     const PublicCallGroup& group = public_groups_.Group(hit.group);
@@ -167,7 +146,7 @@ void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
     bound += hit.count * group.most_entries_in_a_module;
   }
   for (const EntryHit& hit : entry_hits) {
-    const ProcNamesType& e = NameRegistry::At(registry.ProcNames, hit.position);
+    const ProcNamesType& e = NameRegistry::At(registry_.ProcNames, hit.position);
     const auto count = static_cast<int64_t>(hit.occurrences.size());
     fits = fits && e.used + count <= kInt16Max;
     calls += count;
@@ -175,7 +154,7 @@ void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
   }
   if (!fits || calls > kInt32Max || bound > kInt16Max) {
     CountPerEntryInThisModule();
-    CountPublicCallsPerEntry(identifiers, text, own_name, currentmodule);
+    CountPublicCallsPerEntry(text, currentmodule);
     return;
   }
 
@@ -185,11 +164,10 @@ void AnalysisDocument::CountPublicCalls(const IdentifierIndex& identifiers,
     if (group.pending == 0) pending_groups_.push_back(hit.group);
     group.pending += hit.count;
     coupling_bound_ += hit.count * group.most_entries_in_a_module;
-    ProcStats.Calls +=
-        static_cast<int32_t>(hit.count * static_cast<int64_t>(group.positions.size()));
+    stats_.Calls += static_cast<int32_t>(hit.count * static_cast<int64_t>(group.positions.size()));
   }
   for (const EntryHit& hit : entry_hits) {
-    AddCalls(NameRegistry::At(registry.ProcNames, hit.position), currentmodule, hit.occurrences);
+    AddCalls(NameRegistry::At(registry_.ProcNames, hit.position), currentmodule, hit.occurrences);
   }
 }
 

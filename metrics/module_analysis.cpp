@@ -1,8 +1,8 @@
 // Measures one component: its private names, declaration lines, procedures,
 // variables and constants, and its averages and module rows.
+#include "grid/grid_operations.h"
 #include "metrics/analysis_document.h"
 #include "source/text_primitives.h"
-#include "grid/grid_operations.h"
 
 namespace qorvex {
 
@@ -64,10 +64,11 @@ void AnalysisDocument::Analyse_Module(VBComponent& comp, int16_t currentmodule) 
     }
   }
   current_procedure_.clear();
-  FlushGroupedCalls();
+  scanner_->FinishModule();
 
   if (ModuleStats.ProcCount != 0) {
-    AddRowFromTabs(ListViewResult(kAverageTable), comp.Name() + u'\t' + FormatAverageRow(ModuleStats));
+    AddRowFromTabs(ListViewResult(kAverageTable),
+                   comp.Name() + u'\t' + FormatAverageRow(ModuleStats));
   }
   AddRowFromTabs(ListViewResult(kModuleTable), comp.Name() + u'\t' + FormatModuleRow(ModuleStats));
   MergeSummary(TotalStats, ModuleStats);

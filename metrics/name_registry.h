@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,18 @@ struct NameRegistry {
 
   // Entry k (1-based); a position outside the collection is an error.
   static ProcNamesType& At(const RegistryList& list, int64_t k);
+
+  // Step 1 of a run for one component: appends its non-private procedures
+  // to ProcNames and, for a standard module, its non-private variables and
+  // constants to GlobalNames. With `countIt`, answers how many procedures
+  // the module analysis will measure in it (each procedure of a property
+  // counts), otherwise 0. After every member `poll` lets pending events run
+  // and answers whether the run stops; then the count so far is returned.
+  int32_t RegisterModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt,
+                              const std::function<bool()>& poll);
+  // The first ProcNames entry of `PName` (already lower-cased) declared by
+  // module `currentmodule`, or null (FindProcNamesType).
+  std::shared_ptr<ProcNamesType> Find(int16_t currentmodule, const std::u16string& PName) const;
 };
 
 // Name kinds, indexing DataIn and DataOut.
@@ -51,6 +64,11 @@ bool IsRegistryProcedureMember(const Member& m, const CodeModule& code);
 bool IsRegistryDataMember(const Member& m);
 // A new entry: the name lower-cased, the module index, used 0.
 std::shared_ptr<ProcNamesType> NewRegistryEntry(const std::u16string& name, int16_t module);
+
+// The procedure of that name and kind when the component holds one with
+// lines, otherwise null: what isExisting answers, and the look-up behind
+// ProcCountLines, ProcStartLine and ProcBodyLine.
+const Procedure* ExistingProcedure(VBComponent& comp, std::u16string_view PName, int16_t typ);
 
 // Whether the occurrence between the positions `before` and `after` (1-based)
 // is the target of an assignment: apart from blanks and type characters,

@@ -22,19 +22,8 @@ std::shared_ptr<VBE> LoadVbp(const std::string& vbp) {
   return vbe;
 }
 
-void ExpectSameResults(const std::shared_ptr<VBE>& vbe, const std::u16string& module,
-                       const std::string& what) {
-  Session literal(vbe);
-  literal.doc->SetLiteralScans(true);
-  literal.Analyse(module);
-  Session indexed(vbe);
-  indexed.Analyse(module);
-
-  ASSERT_FALSE(literal.doc->LastFailure().has_value()) << what;
-  ASSERT_FALSE(indexed.doc->LastFailure().has_value()) << what;
-  ASSERT_GT(literal.Rows(1).size(), 0u) << what;
-  for (int t = 1; t <= 3; ++t) EXPECT_EQ(literal.Rows(t), indexed.Rows(t)) << what << ", table " << t;
-
+// The registry's entries with their `used`, and every coupling cell.
+void ExpectSameCounts(const Session& literal, const Session& indexed, const std::string& what) {
   const auto& a = literal.doc->registry;
   const auto& b = indexed.doc->registry;
   ASSERT_EQ(a.ProcNames.size(), b.ProcNames.size()) << what;
@@ -49,6 +38,36 @@ void ExpectSameResults(const std::shared_ptr<VBE>& vbe, const std::u16string& mo
     EXPECT_EQ(literal.doc->couplingMatrix.RowCells(i), indexed.doc->couplingMatrix.RowCells(i))
         << what << ", matrix row " << i;
   }
+}
+
+void ExpectSameResults(const std::shared_ptr<VBE>& vbe, const std::u16string& module,
+                       const std::string& what) {
+  Session literal(vbe);
+  literal.doc->SetLiteralScans(true);
+  literal.Analyse(module);
+  Session indexed(vbe);
+  indexed.Analyse(module);
+
+  ASSERT_FALSE(literal.doc->LastFailure().has_value()) << what;
+  ASSERT_FALSE(indexed.doc->LastFailure().has_value()) << what;
+  ASSERT_GT(literal.Rows(1).size(), 0u) << what;
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(literal.Rows(t), indexed.Rows(t)) << what << ", table " << t;
+  ExpectSameCounts(literal, indexed, what);
+}
+
+// A run cancelled at the same poll leaves the same counts behind: what was
+// counted so far stays in the registry and the matrix.
+void ExpectSameCountsAfterCancel(const std::shared_ptr<VBE>& vbe, int64_t poll,
+                                 const std::string& what) {
+  Session literal(vbe);
+  literal.doc->SetLiteralScans(true);
+  Session indexed(vbe);
+  for (Session* s : {&literal, &indexed}) {
+    s->events.At(poll, [s] { s->doc->ProgressForm()->C_Abbrechen.Press(); });
+    s->Analyse();
+    ASSERT_EQ(s->doc->ListViewResult(1).RowCount(), 0) << what;
+  }
+  ExpectSameCounts(literal, indexed, what);
 }
 
 // A procedure that calls each of `names` `count` times, a hundred calls a line.
@@ -126,6 +145,9 @@ TEST(ScanEquivalenceTest, GeneratedProjectsOfSeveralShapes) {
     // One module selected: the second component's entry.
     Session probe(vbe);
     ExpectSameResults(vbe, probe.doc->ComboModul.List(2), what + ", one module");
+    // Cancelled in step 2, after some of the modules.
+    probe.Analyse();
+    ExpectSameCountsAfterCancel(vbe, probe.events.Polls() * 3 / 4, what + ", cancelled");
     std::filesystem::remove_all(dir);
   }
 }

@@ -1,0 +1,96 @@
+// The scanner: how the engine finds what a procedure's text refers to and
+// where a run's fan-in and fan-out cells stand in their tables. It counts a
+// procedure's references to the registered names visible to it into the
+// procedure's record, the entries' `used` and the coupling matrix, and it
+// holds the memory that serves every procedure.
+//
+// Two kinds do the same: the literal one keeps the plain algorithms, every
+// visible name searched in the whole text and every cell's table searched row
+// by row; the indexed one reads each text once and finds rows through an
+// index, and is what a run uses. The literal one is the reference that the
+// indexed one must match, count for count and cell for cell.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "metrics/coupling_matrix.h"
+#include "metrics/metric_records.h"
+#include "metrics/name_registry.h"
+#include "metrics/procedure_text.h"
+#include "platform/controls/list_view.h"
+#include "source/text_primitives.h"
+
+namespace qorvex {
+
+// Cells of one column, set by the text of their row's first column and, for
+// tables keyed by procedure, the lower-cased second column; "*" as the
+// second key matches any row. A row or column that is missing is no error.
+class ColumnCells {
+ public:
+  virtual ~ColumnCells() = default;
+  virtual void Set(const std::u16string& key, const std::u16string& key2,
+                   const std::u16string& value) = 0;
+};
+
+class ReferenceScanner {
+ public:
+  // What the scans count into: the document's registry, coupling matrix and
+  // the record of the procedure being measured.
+  ReferenceScanner(NameRegistry& registry, CouplingMatrix& matrix, ProcMetrics& stats)
+      : registry_(registry), matrix_(matrix), stats_(stats) {}
+  virtual ~ReferenceScanner() = default;
+  ReferenceScanner(const ReferenceScanner&) = delete;
+  ReferenceScanner& operator=(const ReferenceScanner&) = delete;
+
+  // The text of the procedure being measured; the procedure analysis builds
+  // it line by line.
+  ProcedureText& Text() { return text_; }
+
+  // A run begins: the registry is about to be emptied.
+  virtual void StartRun() {}
+  // Counts the references of a procedure's lower-cased text to the names
+  // visible to procedure `PName` of module `currentmodule`: the private
+  // procedures of its module, the public procedures, the global names, the
+  // module-level names of its module and its parameters, in this order.
+  virtual void CountReferences(const std::u16string& text, const std::u16string& PName,
+                               int16_t currentmodule) = 0;
+  // The module being measured is done: its coupling cells are complete.
+  virtual void FinishModule() {}
+  // The modules are done, or the run stopped: every entry's `used` holds
+  // all that was counted.
+  virtual void FinishRun() {}
+  // Sets cells of column `header` of `table`; `by_second_key` for a table
+  // whose rows are addressed by module and procedure.
+  virtual std::unique_ptr<ColumnCells> Cells(ListView& table, const std::u16string& header,
+                                             bool by_second_key) = 0;
+
+ protected:
+  // What the occurrences of entry `e` found at `positions` count.
+  //
+  // Calls: every occurrence, not every distinct callee, raises `used` and
+  // Calls, and couples the module to a callee in another module.
+  void AddCalls(ProcNamesType& e, int16_t currentmodule, std::span<const TextPos> positions);
+  // Data accesses of name kind `kind`: each name adds at most one read and
+  // one write; a ByVal parameter is never counted as written; every use of
+  // another module's global couples the two modules.
+  void AddAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
+                   int16_t kind, std::span<const TextPos> positions);
+  // Adds one to the coupling of module `from` to module `to`.
+  virtual void Couple(int16_t from, int16_t to) { matrix_.Increment(from, to); }
+
+  NameRegistry& registry_;
+  CouplingMatrix& matrix_;
+  ProcMetrics& stats_;
+
+ private:
+  ProcedureText text_;
+};
+
+// The scanner a run uses, or with `literal` the reference one.
+std::unique_ptr<ReferenceScanner> MakeReferenceScanner(bool literal, NameRegistry& registry,
+                                                       CouplingMatrix& matrix, ProcMetrics& stats);
+
+}  // namespace qorvex
