@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "source/checked_int.h"
+#include "source/subscribers.h"
 
 namespace qorvex {
 
@@ -132,54 +133,17 @@ class CommandBarEvents {
  public:
   using ClickHandler =
       std::function<void(CommandBarControl& control, VbBool& handled, VbBool& cancel_default)>;
+  using Connection = Subscribers<ClickHandler>::Connection;
 
-  class Connection {
-   public:
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    Connection(Connection&& other) noexcept { *this = std::move(other); }
-    Connection& operator=(Connection&& other) noexcept {
-      if (this != &other) {
-        Disconnect();
-        source_ = std::move(other.source_);
-        id_ = std::exchange(other.id_, 0);
-      }
-      return *this;
-    }
-    ~Connection() { Disconnect(); }
-    void Disconnect() {
-      if (auto source = source_.lock()) source->erase(id_);
-      source_.reset();
-      id_ = 0;
-    }
-    bool Connected() const { return !source_.expired(); }
-
-   private:
-    friend class CommandBarEvents;
-    using Handlers = std::map<uint64_t, ClickHandler>;
-    Connection(std::weak_ptr<Handlers> source, uint64_t id) : source_(std::move(source)), id_(id) {}
-    std::weak_ptr<Handlers> source_;
-    uint64_t id_ = 0;
-  };
-
-  Connection ConnectClick(ClickHandler handler) {
-    const uint64_t id = next_id_++;
-    handlers_->emplace(id, std::move(handler));
-    return Connection(handlers_, id);
-  }
-  // What the host calls when the control is clicked. The handler list is
-  // copied first, so a handler may connect or disconnect meanwhile.
+  Connection ConnectClick(ClickHandler handler) { return handlers_.Add(std::move(handler)); }
+  // What the host calls when the control is clicked.
   void RaiseClick(CommandBarControl& control) {
-    const auto snapshot = *handlers_;
     VbBool handled = kVbFalse, cancel_default = kVbFalse;
-    for (const auto& [id, handler] : snapshot) handler(control, handled, cancel_default);
+    for (const auto& handler : handlers_.Snapshot()) (*handler)(control, handled, cancel_default);
   }
 
  private:
-  std::shared_ptr<std::map<uint64_t, ClickHandler>> handlers_ =
-      std::make_shared<std::map<uint64_t, ClickHandler>>();
-  uint64_t next_id_ = 1;
+  Subscribers<ClickHandler> handlers_;
 };
 
 // The root's Events object.
