@@ -14,6 +14,7 @@
 #include "source/utf.h"
 #include "tests/support/change_log.h"
 #include "tests/support/vb_project.h"
+#include "tests/ui/located_procedures.h"
 #include "ui/qorvex_doc.h"
 
 namespace qorvex {
@@ -80,7 +81,8 @@ Lines OpenedAt(const std::string& module, int64_t line) {
           module + ": show", module + ": focus"};
 }
 
-// The row whose first two cells are these, selected; fails when there is none.
+// The row whose first two cells are these (the first only when `second` is
+// empty), selected; fails when there is none.
 ListItem& SelectRow(ListView& table, const std::u16string& first, const std::u16string& second) {
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     ListItem& row = table.Row(r);
@@ -123,28 +125,6 @@ class CodeNavigationTest : public ::testing::Test {
   Session session_;
 };
 
-// Comments above two headers, so that a block's first line is not its header.
-const std::vector<testing::VbModule> kProcedures = {
-    {"Module", "A",
-     "Private mWert As Long\n"                      // 1
-     "' the value\n"                                // 2
-     "Public Property Get Wert() As Long\n"         // 3
-     "    Wert = mWert\n"                           // 4
-     "End Property\n"                               // 5
-     "Public Property Let Wert(ByVal v As Long)\n"  // 6
-     "    mWert = v\n"                              // 7
-     "End Property\n"                               // 8
-     "' shows it\n"                                 // 9
-     "Public Sub Zeigen()\n"                        // 10
-     "    Wert = 1\n"                               // 11
-     "End Sub\n"},                                  // 12
-    {"Class", "B",
-     "Public Property Set Ziel(ByVal o As Object)\n"  // 1
-     "End Property\n"                                 // 2
-     "Public Sub Rechnen()\n"                         // 3
-     "    Zeigen\n"                                   // 4
-     "End Sub\n"}};                                   // 5
-
 // A second project with components named like the measured one's.
 std::shared_ptr<VBProject> Namesakes() {
   auto p = std::make_shared<VBProject>(u"Zweites");
@@ -156,26 +136,18 @@ std::shared_ptr<VBProject> Namesakes() {
 
 class ProcedureRowTest : public CodeNavigationTest {
  protected:
-  ProcedureRowTest() : CodeNavigationTest(kProcedures, Namesakes()) {}
+  ProcedureRowTest() : CodeNavigationTest(testing::kLocatedModules, Namesakes()) {}
 };
 
 TEST_F(ProcedureRowTest, OpensTheCodeWindowAtTheHeaderAlsoInASortedTable) {
-  const struct {
-    std::u16string module, procedure;
-    int64_t line;
-  } kRows[] = {
-      {u"A", u"Wert(Get)", 3}, {u"A", u"Wert(Let)", 6}, {u"A", u"Zeigen", 10},
-      {u"B", u"Ziel(Set)", 1}, {u"B", u"Rechnen", 3},
-  };
   // As the run left the table; sorted by "Proc"; then descending.
   for (const int sorts : {0, 1, 2}) {
     if (sorts > 0) Doc().ListViewResult_ColumnClick(kProcedureTable, 2);
-    for (const auto& row : kRows) {
-      SCOPED_TRACE(ToUtf8(row.module + u"." + row.procedure) + " after " + std::to_string(sorts) +
-                   " sorts");
-      SelectRow(Table(kProcedureTable), row.module, row.procedure);
+    for (const testing::LocatedProcedure& row : testing::kLocatedProcedures) {
+      SCOPED_TRACE(row.module + "." + row.procedure + " after " + std::to_string(sorts) + " sorts");
+      SelectRow(Table(kProcedureTable), FromUtf8(row.module), FromUtf8(row.procedure));
       DoubleClick(kProcedureTable);
-      EXPECT_EQ(PaneCalls(), OpenedAt(ToUtf8(row.module), row.line));
+      EXPECT_EQ(PaneCalls(), OpenedAt(row.module, row.line));
     }
   }
 }
@@ -206,9 +178,9 @@ TEST_F(ProcedureRowTest, OpensNothingForAnotherProjectOrWithoutARowOrALine) {
 
 TEST_F(ProcedureRowTest, ALinePastTheEndOfItsModuleOpensItsLastLine) {
   // As after the code became shorter than it was when measured.
-  SelectRow(Table(kProcedureTable), u"B", u"Rechnen").SetTag(u"400");
+  SelectRow(Table(kProcedureTable), u"B", u"Wert").SetTag(u"400");
   DoubleClick(kProcedureTable);
-  EXPECT_EQ(PaneCalls(), OpenedAt("B", 5));
+  EXPECT_EQ(PaneCalls(), OpenedAt("B", 9));
 }
 
 TEST_F(ProcedureRowTest, AverageRowsOpenNothing) {
@@ -219,7 +191,7 @@ TEST_F(ProcedureRowTest, AverageRowsOpenNothing) {
 }
 
 TEST(CodeNavigationWithoutPanesTest, AHostWithoutCodePanesOpensNothing) {
-  TempProject project(kProcedures);
+  TempProject project(testing::kLocatedModules);
   Session session(project.Load());  // no host at all
   session.Analyse();
   SelectRow(session.doc->ListViewResult(kProcedureTable), u"A", u"Zeigen");
