@@ -61,11 +61,20 @@ std::shared_ptr<VBProject> QorvexDoc::ListedProject(int64_t entry) const {
 }
 
 void QorvexDoc::Init(VbBool b) {
+  // Enabled tables are a run's beginning: their rows will be the selected
+  // project's.
+  measured_project_.reset();
+  if (b != kVbFalse) measured_project_ = SelectedProject();
   const int64_t n = TabStrip1.TabCount();
   for (int64_t i = 1; i <= n; ++i) {
     ListViewResult(i).SetEnabled(b != kVbFalse);
     ListViewResult(i).ClearRows();
   }
+}
+
+std::shared_ptr<VBProject> QorvexDoc::SelectedProject() const {
+  if (VBInst == nullptr || ComboProjekt.ListIndex() == -1) return nullptr;
+  return ListedProject(ComboProjekt.ListIndex());
 }
 
 void QorvexDoc::SetAnalyseEnabled(bool enabled) {

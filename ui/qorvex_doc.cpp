@@ -44,6 +44,7 @@ QorvexDoc::QorvexDoc(UiRuntime& runtime) : AnalysisDocument(runtime) {
     ListViewResult(i).OnColumnClick = [this, i](int64_t column) {
       ListViewResult_ColumnClick(i, column);
     };
+    ListViewResult(i).OnDblClick = [this, i] { ListViewResult_DblClick(i); };
   }
 
   UserDocument_Initialize();

@@ -1,6 +1,7 @@
 // QorvexDoc, the tool window's document: its controls at their places, the
-// three result tables on the tab strip, the project and module lists that
-// follow the environment, and (through AnalysisDocument) all analysis state.
+// three result tables on the tab strip, the double-clicks that lead from
+// their rows back to the code, the project and module lists that follow the
+// environment, and (through AnalysisDocument) all analysis state.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,15 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   void TabStrip1_Click();
   void ListViewResult_ColumnClick(int64_t index, int64_t column);
 
+  // Procedure detail and code navigation: a double-click on a procedure row
+  // opens its code, on a module row it lists the module's coupling; table 2
+  // does nothing.
+  void ListViewResult_DblClick(int64_t index);
+  // Opens the code window of a procedures-table row (or none) with the
+  // procedure's header line at the top, the caret at its start and the
+  // keyboard focus in the window.
+  void showcode(ListItem* itm);
+
   // Project and module selection.
   void setze_projekte();
   void Init(VbBool b) override;
@@ -50,6 +60,13 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
 
  private:
   void SetAnalyseEnabled(bool enabled);
+  // The project selected in the project list, or null when none is.
+  std::shared_ptr<VBProject> SelectedProject() const;
+  // The module detail of the selected module row, in a message box.
+  void ShowModuleDetail();
+  // The project whose rows the tables hold: the one selected when the last
+  // run began. Selecting another project keeps the tables.
+  std::weak_ptr<VBProject> measured_project_;
   // The project that entry `entry` of the project list stands for.
   std::shared_ptr<VBProject> ListedProject(int64_t entry) const;
   // While its ItemRemoved runs, a project is still in the environment's

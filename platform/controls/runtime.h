@@ -40,7 +40,7 @@ class ScriptedEventPump : public EventPump {
   int64_t polls_ = 0;
 };
 
-enum : int32_t { kVbOkOnly = 0, kVbInformation = 64 };
+enum : int32_t { kVbOkOnly = 0, kVbCritical = 16, kVbInformation = 64 };
 
 class MessageBoxService {
  public:

@@ -12,6 +12,10 @@ namespace qorvex::settings {
 // home folder there is none.
 std::optional<std::string> ConfigDirectoryFrom(const char* xdg_config_home, const char* home);
 
+// Why a file of the folder cannot be written when there is none.
+inline constexpr char kNoConfigDirectory[] =
+    "no configuration folder (neither XDG_CONFIG_HOME nor HOME is set)";
+
 // The folder for the current user: the variables of the environment, and the
 // home folder from the user database when HOME is unset.
 std::optional<std::string> UserConfigDirectory();

@@ -19,14 +19,6 @@ std::string_view Trim(std::string_view s) {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
-}
-
 // What one line says. For an entry, the value is text[value_begin, value_end).
 struct LineMeaning {
   enum Kind { kOther, kSection, kEntry } kind = kOther;
@@ -79,6 +71,14 @@ void CheckWritable(std::string_view section, std::string_view key, std::string_v
 
 }  // namespace
 
+bool SameIniName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
 IniFile IniFile::Parse(std::string_view text) {
   IniFile file;
   size_t at = 0;
@@ -112,7 +112,7 @@ std::string IniFile::Serialize() const {
 std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) const {
   for (size_t i = 0; i < lines_.size(); ++i) {
     const LineMeaning header = Read(lines_[i].text, i == 0);
-    if (header.kind != LineMeaning::kSection || !SameName(header.name, section)) continue;
+    if (header.kind != LineMeaning::kSection || !SameIniName(header.name, section)) continue;
     size_t end = i + 1;
     while (end < lines_.size() && Read(lines_[end].text, false).kind != LineMeaning::kSection) {
       ++end;
@@ -125,7 +125,7 @@ std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) con
 std::optional<size_t> IniFile::FindEntry(const Range& range, std::string_view key) const {
   for (size_t i = range.header + 1; i < range.end; ++i) {
     const LineMeaning entry = Read(lines_[i].text, false);
-    if (entry.kind == LineMeaning::kEntry && SameName(entry.name, key)) return i;
+    if (entry.kind == LineMeaning::kEntry && SameIniName(entry.name, key)) return i;
   }
   return std::nullopt;
 }
@@ -148,7 +148,7 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
     const LineMeaning entry = Read(lines_[i].text, false);
     if (entry.kind != LineMeaning::kEntry) continue;
     bool seen = false;
-    for (const std::string& key : keys) seen = seen || SameName(key, entry.name);
+    for (const std::string& key : keys) seen = seen || SameIniName(key, entry.name);
     if (!seen) keys.emplace_back(entry.name);
   }
   return keys;

@@ -12,6 +12,10 @@
 
 namespace qorvex::settings {
 
+// Whether two section or key names are the same: ASCII letters compare
+// without regard to case, everything else exactly.
+bool SameIniName(std::string_view a, std::string_view b);
+
 class IniFile {
  public:
   // Any bytes are accepted; Serialize gives them back unchanged.

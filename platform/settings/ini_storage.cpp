@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <stdexcept>
 
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_system.h"
@@ -25,6 +26,21 @@ bool WriteIniFile(const std::string& path, const IniFile& file, std::string& err
     return false;
   }
   return files::WriteFileAtomically(path, file.Serialize(), error);
+}
+
+std::optional<IniFile> SetIniValue(const std::string& path, std::string_view section,
+                                   std::string_view key, std::string_view value,
+                                   std::string& error) {
+  std::optional<IniFile> file = ReadIniFile(path, error);
+  if (!file) return std::nullopt;
+  try {
+    file->SetValue(section, key, value);
+  } catch (const std::invalid_argument& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+  if (!WriteIniFile(path, *file, error)) return std::nullopt;
+  return file;
 }
 
 }  // namespace qorvex::settings

@@ -2,7 +2,6 @@
 #include "platform/settings/settings_store.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "platform/settings/config_dir.h"
 #include "platform/settings/ini_storage.h"
@@ -50,18 +49,13 @@ void IniSettingsStore::SaveSetting(const std::u16string& application, const std:
                                    const std::u16string& key, const std::u16string& value) {
   const std::string path = FilePath(application);
   if (directory_.empty()) {
-    FailWrite(path, "no configuration folder (neither XDG_CONFIG_HOME nor HOME is set)");
+    FailWrite(path, kNoConfigDirectory);
   }
   if (!IsFileName(ToUtf8(application))) FailWrite(path, "the application title is no file name");
   std::string error;
-  std::optional<IniFile> file = ReadIniFile(path, error);
-  if (!file) FailWrite(path, error);
-  try {
-    file->SetValue(ToUtf8(section), ToUtf8(key), ToUtf8(value));
-  } catch (const std::invalid_argument& e) {
-    FailWrite(path, e.what());
+  if (!SetIniValue(path, ToUtf8(section), ToUtf8(key), ToUtf8(value), error)) {
+    FailWrite(path, error);
   }
-  if (!WriteIniFile(path, *file, error)) FailWrite(path, error);
 }
 
 }  // namespace qorvex::settings

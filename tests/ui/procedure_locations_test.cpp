@@ -11,6 +11,7 @@
 #include "metrics/result_tables.h"
 #include "source/utf.h"
 #include "tests/support/vb_project.h"
+#include "tests/ui/located_procedures.h"
 
 namespace qorvex {
 namespace {
@@ -18,55 +19,23 @@ namespace {
 using testing::Session;
 using testing::TempProject;
 
-// Comments above the headers, so that a block's first line is not its header.
-const std::vector<testing::VbModule> kModules = {
-    {"Module", "A",
-     "Private mWert As Long\n"                      // 1
-     "' the value\n"                                // 2
-     "Public Property Get Wert() As Long\n"         // 3
-     "    Wert = mWert\n"                           // 4
-     "End Property\n"                               // 5
-     "Public Property Let Wert(ByVal v As Long)\n"  // 6
-     "    mWert = v\n"                              // 7
-     "End Property\n"                               // 8
-     "' shows it\n"                                 // 9
-     "Public Sub Zeigen()\n"                        // 10
-     "    Wert = 1\n"                               // 11
-     "End Sub\n"},
-    {"Class", "B",
-     "Private mZiel As Object\n"                      // 1
-     "Public Property Set Ziel(ByVal o As Object)\n"  // 2
-     "    Set mZiel = o\n"                            // 3
-     "End Property\n"                                 // 4
-     "Public Property Get Ziel() As Object\n"         // 5
-     "    Set Ziel = mZiel\n"                         // 6
-     "End Property\n"                                 // 7
-     "Public Function Wert() As Long\n"               // 8
-     "End Function\n"}};
+using testing::kLocatedModules;
+using testing::kLocatedProcedures;
+using testing::LocatedProcedure;
 
-struct Expected {
-  std::string module;
-  std::string procedure;  // the "Proc" cell, with its kind's suffix
-  int64_t line;           // code line of the header in the module
-};
-
-const Expected kExpected[] = {
-    {"A", "Wert(Get)", 3}, {"A", "Wert(Let)", 6}, {"A", "Zeigen", 10},
-    {"B", "Ziel(Set)", 2}, {"B", "Ziel(Get)", 5}, {"B", "Wert", 8},
-};
-
-// Every row of the procedures table as it stands, checked against kExpected.
+// Every row of the procedures table as it stands, checked against
+// kLocatedProcedures.
 void ExpectEveryRowLocated(Session& session) {
   ListView& table = session.doc->ListViewResult(kProcedureTable);
-  ASSERT_EQ(table.RowCount(), static_cast<int64_t>(std::size(kExpected)));
+  ASSERT_EQ(table.RowCount(), static_cast<int64_t>(std::size(kLocatedProcedures)));
   const ProcedureLocations locations(*session.vbe->VBProjects().Item(1));
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ListItem& row = table.Row(r);
     const std::string module = ToUtf8(row.Text());
     const std::string procedure = ToUtf8(row.Cell(2));
     SCOPED_TRACE(module + "." + procedure);
-    const Expected* expected = nullptr;
-    for (const Expected& e : kExpected) {
+    const LocatedProcedure* expected = nullptr;
+    for (const LocatedProcedure& e : kLocatedProcedures) {
       if (e.module == module && e.procedure == procedure) expected = &e;
     }
     ASSERT_NE(expected, nullptr);
@@ -78,7 +47,7 @@ void ExpectEveryRowLocated(Session& session) {
 }
 
 TEST(ProcedureLocationsTest, EveryRowLeadsToItsOwnHeaderAlsoAfterASort) {
-  TempProject project(kModules);
+  TempProject project(kLocatedModules);
   Session session(project.Load());
   session.Analyse();
   ExpectEveryRowLocated(session);
@@ -93,7 +62,7 @@ TEST(ProcedureLocationsTest, EveryRowLeadsToItsOwnHeaderAlsoAfterASort) {
 }
 
 TEST(ProcedureLocationsTest, RowsOfOtherModulesOrWithoutALineLeadNowhere) {
-  TempProject project(kModules);
+  TempProject project(kLocatedModules);
   Session session(project.Load());
   const ProcedureLocations locations(*session.vbe->VBProjects().Item(1));
   ListView table;
