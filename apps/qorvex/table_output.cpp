@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "apps/qorvex/display_width.h"
 #include "apps/qorvex/tsv_writer.h"
 #include "source/utf.h"
 
@@ -20,13 +21,6 @@ std::vector<std::u16string> Titles(const ListView& table) {
   std::vector<std::u16string> titles;
   for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
   return titles;
-}
-
-// Width on a terminal: one per code point.
-size_t DisplayWidth(const std::string& utf8) {
-  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
 }
 
 std::string JsonString(const std::u16string& text) {
