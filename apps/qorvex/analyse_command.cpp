@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/qorvex/analyse_options.h"
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/cli_runtime.h"
 #include "apps/qorvex/commands.h"
@@ -25,54 +26,6 @@
 
 namespace qorvex::cli {
 namespace {
-
-struct AnalyseOptions : CommonOptions {
-  std::optional<std::string> project;
-  std::optional<std::string> module;
-  const OutputFormat* format = &kOutputFormats[0];
-  const TableChoice* table = nullptr;  // none: all of them
-  bool quiet = false;
-};
-
-// The value of option args[i] as one of `entries`, with i moved onto it;
-// none, after printing the problem, for a missing or another value.
-template <class Entry, size_t N>
-const Entry* ChoiceValue(const std::vector<std::string>& args, size_t& i, const Entry (&entries)[N],
-                         const std::string& what) {
-  const std::optional<std::string> v = OptionValue(args, i);
-  if (!v) return nullptr;
-  const Entry* const entry = FindChoice(entries, *v);
-  if (entry == nullptr) {
-    PrintError("unknown " + what + " '" + *v + "' (" + ChoiceNames(entries, ", ", " or ") + ")");
-  }
-  return entry;
-}
-
-// Parses the options; prints the problem and returns nothing on wrong usage.
-std::optional<AnalyseOptions> ParseOptions(const std::vector<std::string>& args) {
-  AnalyseOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::optional<std::string> v;
-    if (a == "--project") {
-      if (!(v = OptionValue(args, i))) return std::nullopt;
-      o.project = *v;
-    } else if (a == "--module") {
-      if (!(v = OptionValue(args, i))) return std::nullopt;
-      o.module = *v;
-    } else if (a == "--format") {
-      if (!(o.format = ChoiceValue(args, i, kOutputFormats, "format"))) return std::nullopt;
-    } else if (a == "--table") {
-      if (!(o.table = ChoiceValue(args, i, kTableChoices, "table"))) return std::nullopt;
-    } else if (a == "-q" || a == "--quiet") {
-      o.quiet = true;
-    } else if (!ReadCommonArgument(args, i, o)) {
-      return std::nullopt;
-    }
-  }
-  if (!HasPaths(o, "analyse")) return std::nullopt;
-  return o;
-}
 
 // Selects the first entry with exactly this name; false when there is none.
 bool SelectEntry(ComboBox& list, const std::u16string& name) {
@@ -222,15 +175,22 @@ int Measure(Session& session, QorvexDoc& doc, const AnalyseOptions& options) {
 }  // namespace
 
 int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
-  const std::optional<AnalyseOptions> options = ParseOptions(args);
-  if (!options) return kExitUsage;
+  AnalyseOptions options;
+  switch (ParseAnalyseOptions(args, options)) {
+    case ParseOutcome::kWrongUsage:
+      return kExitUsage;
+    case ParseOutcome::kHelp:
+      return WriteOutput("", AnalyseHelp());
+    case ParseOutcome::kRun:
+      break;
+  }
 
-  std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
+  std::shared_ptr<VBE> vbe = LoadEnvironment(options);
   if (!vbe) return kExitUsage;
 
   auto session = std::make_unique<Session>();
-  QorvexDoc* const doc = session->Connect(vbe, !options->quiet && isatty(STDERR_FILENO) != 0);
-  const int status = doc != nullptr ? Measure(*session, *doc, *options) : kExitFailed;
+  QorvexDoc* const doc = session->Connect(vbe, !options.quiet && isatty(STDERR_FILENO) != 0);
+  const int status = doc != nullptr ? Measure(*session, *doc, options) : kExitFailed;
   if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));
   return status;
 }

@@ -5,7 +5,6 @@
 
 #include "apps/qorvex/commands.h"
 #include "platform/files/atomic_file.h"
-#include "platform/vbfiles/decoding.h"
 #include "platform/vbfiles/loader.h"
 
 namespace qorvex::cli {
@@ -26,43 +25,6 @@ void PrintLoadMessages(const std::vector<LoadMessage>& messages) {
 }  // namespace
 
 void PrintError(const std::string& message) { std::cerr << "qorvex: " << message << "\n"; }
-
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, size_t& i) {
-  if (i + 1 >= args.size()) {
-    PrintError("option " + args[i] + " needs a value");
-    return std::nullopt;
-  }
-  return args[++i];
-}
-
-bool ReadCommonArgument(const std::vector<std::string>& args, size_t& i, CommonOptions& o) {
-  const std::string& a = args[i];
-  if (a == "--encoding") {
-    const std::optional<std::string> v = OptionValue(args, i);
-    if (!v) return false;
-    if (!vbfiles::IsKnownEncoding(*v)) {
-      PrintError("unknown encoding '" + *v + "'");
-      return false;
-    }
-    o.encoding = *v;
-  } else if (a == "-o" || a == "--output") {
-    const std::optional<std::string> v = OptionValue(args, i);
-    if (!v) return false;
-    o.output = *v;
-  } else if (a.size() > 1 && a[0] == '-') {
-    PrintError("unknown option '" + a + "'");
-    return false;
-  } else {
-    o.paths.push_back(a);
-  }
-  return true;
-}
-
-bool HasPaths(const CommonOptions& o, const std::string& command) {
-  if (!o.paths.empty()) return true;
-  PrintError(command + " needs at least one PATH (a .vbp, a .vbg or a directory)");
-  return false;
-}
 
 std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o) {
   LoadOptions load_options;

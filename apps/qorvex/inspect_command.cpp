@@ -1,25 +1,16 @@
 // `qorvex inspect`: prints the object model as the environment presents it,
 // one tab-separated record per line (project, component, member, proc), so
 // that the loader's reading of a project can be checked and compared.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/help_text.h"
 #include "apps/qorvex/tsv_writer.h"
 
 namespace qorvex::cli {
 namespace {
-
-std::optional<CommonOptions> ParseOptions(const std::vector<std::string>& args) {
-  CommonOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (!ReadCommonArgument(args, i, o)) return std::nullopt;
-  }
-  if (!HasPaths(o, "inspect")) return std::nullopt;
-  return o;
-}
 
 std::string Render(const VBProjects& projects) {
   TsvWriter out;
@@ -72,12 +63,38 @@ std::string Render(const VBProjects& projects) {
 
 }  // namespace
 
+std::string InspectHelp() {
+  return std::string(
+             "usage: qorvex inspect [options] PATH...\n"
+             "\n"
+             "Prints the object model as the environment presents it, one tab-separated\n"
+             "record per line: project, component, member and proc records.\n") +
+         kPathOperand + "\noptions:\n" + OptionLines(CommonOptionSpecs()) + "\n" + kConventions +
+         "\n" +
+         ExitStatusLines({
+             {0, "the records were written"},
+             {1, "the output could not be written"},
+             {2,
+              "wrong usage or nothing could be loaded; with --strict also an input or\n"
+              "a component file that could not be loaded"},
+             {130, "cancelled by Ctrl-C"},
+         });
+}
+
 int RunInspect(const std::vector<std::string>& args) {
-  const std::optional<CommonOptions> options = ParseOptions(args);
-  if (!options) return kExitUsage;
-  const std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
+  CommonOptions options;
+  switch (ParseCommand(args, CommonOptionSpecs(), "inspect", options,
+                       [](const GivenOption&) { return true; })) {
+    case ParseOutcome::kWrongUsage:
+      return kExitUsage;
+    case ParseOutcome::kHelp:
+      return WriteOutput("", InspectHelp());
+    case ParseOutcome::kRun:
+      break;
+  }
+  const std::shared_ptr<VBE> vbe = LoadEnvironment(options);
   if (!vbe) return kExitUsage;
-  return WriteOutput(options->output, Render(vbe->VBProjects()));
+  return WriteOutput(options.output, Render(vbe->VBProjects()));
 }
 
 }  // namespace qorvex::cli
