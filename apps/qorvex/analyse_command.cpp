@@ -15,6 +15,7 @@
 #include "apps/qorvex/cli_runtime.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/output_choices.h"
+#include "apps/qorvex/output_target.h"
 #include "apps/qorvex/table_output.h"
 #include "connect/class_registration.h"
 #include "connect/connect.h"

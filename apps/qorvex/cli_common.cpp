@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "apps/qorvex/commands.h"
-#include "platform/files/atomic_file.h"
 #include "platform/vbfiles/loader.h"
 
 namespace qorvex::cli {
@@ -38,20 +37,6 @@ std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o) {
   auto vbe = std::make_shared<VBE>();
   for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
   return vbe;
-}
-
-int WriteOutput(const std::string& path, const std::string& text) {
-  if (path.empty()) {
-    std::cout << text;
-    std::cout.flush();
-    return std::cout ? kExitOk : kExitFailed;
-  }
-  std::string error;
-  if (!files::WriteFileAtomically(path, text, error)) {
-    PrintError("cannot write " + path + ": " + error);
-    return kExitFailed;
-  }
-  return kExitOk;
 }
 
 }  // namespace qorvex::cli

@@ -1,6 +1,5 @@
-// What the subcommands share: messages on standard error, loading the inputs
-// with their messages in the `qorvex: warning: FILE:LINE: what` form, and
-// writing the output to standard output or, atomically, to a file.
+// What the subcommands share: messages on standard error, and loading the
+// inputs with their messages in the `qorvex: warning: FILE:LINE: what` form.
 #pragma once
 
 #include <memory>
@@ -19,8 +18,5 @@ void PrintError(const std::string& message);
 // None, after saying so, when no project could be loaded: the subcommand
 // then ends with kExitUsage.
 std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o);
-// Writes `text` to `path` (standard output when empty): kExitOk, or
-// kExitFailed after printing why it cannot.
-int WriteOutput(const std::string& path, const std::string& text);
 
 }  // namespace qorvex::cli

@@ -8,6 +8,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
+#include "apps/qorvex/output_target.h"
 #include "apps/qorvex/version.h"
 
 namespace qorvex::cli {

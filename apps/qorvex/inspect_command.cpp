@@ -7,6 +7,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
+#include "apps/qorvex/output_target.h"
 #include "apps/qorvex/tsv_writer.h"
 
 namespace qorvex::cli {

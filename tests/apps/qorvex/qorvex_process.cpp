@@ -45,6 +45,7 @@ ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessS
     Redirect(STDERR_FILENO, err_path);
     const int no_input = open("/dev/null", O_RDONLY);
     if (no_input < 0 || dup2(no_input, STDIN_FILENO) < 0) _exit(126);
+    if (!setup.working_folder.empty() && chdir(setup.working_folder.c_str()) != 0) _exit(126);
     if (setup.as_ordinary_user && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
     }

@@ -20,6 +20,7 @@ struct ProcessSetup {
   // Run with the rights of an ordinary user: when the tests run as root,
   // the child takes uid and gid 65534 (nobody) before it starts qorvex.
   bool as_ordinary_user = false;
+  std::string working_folder;  // empty: the test's own
 };
 
 ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessSetup& setup = {});
