@@ -1,8 +1,6 @@
 // `qorvex analyse`: loads the projects, drives the tool window's document as
 // a user would (project and module picked in the two lists, a click on
 // "Analyse") and prints the three result tables as the run left them.
-#include <unistd.h>
-
 #include <any>
 #include <iostream>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/cli_runtime.h"
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/output_target.h"
 #include "apps/qorvex/table_output.h"
@@ -86,7 +85,7 @@ struct Session {
     host->Windows()->CloseAll();
   }
   // Connects the add-in to `vbe`; its document, or null after printing why not.
-  QorvexDoc* Connect(const std::shared_ptr<VBE>& vbe, bool show_progress) {
+  QorvexDoc* Connect(const std::shared_ptr<VBE>& vbe, ProgressLine& progress) {
     vbe->SetHost(host);
     std::vector<std::any> custom;
     connect.IDTExtensibility_OnConnection(vbe, kConnectCommandLine, addin, custom);
@@ -96,7 +95,7 @@ struct Session {
       PrintError("the add-in could not be connected: " + why);
       return nullptr;
     }
-    pump.emplace(*connect.DocInstance, show_progress);
+    pump.emplace(*connect.DocInstance, progress);
     runtime.events = &*pump;
     return connect.DocInstance.get();
   }
@@ -133,7 +132,6 @@ int Measure(Session& session, QorvexDoc& doc, const AnalyseOptions& options) {
     return kExitUsage;
   }
 
-  InstallInterruptHandler();
   doc.C_Analyse.Press();
   session.pump->Finish();
 
@@ -186,11 +184,14 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
       break;
   }
 
-  std::shared_ptr<VBE> vbe = LoadEnvironment(options);
-  if (!vbe) return kExitUsage;
+  InstallInterruptHandler();
+  ProgressLine progress(!options.quiet);
+  int load_status = kExitOk;
+  std::shared_ptr<VBE> vbe = LoadEnvironment(options, progress, load_status);
+  if (!vbe) return load_status;
 
   auto session = std::make_unique<Session>();
-  QorvexDoc* const doc = session->Connect(vbe, !options.quiet && isatty(STDERR_FILENO) != 0);
+  QorvexDoc* const doc = session->Connect(vbe, progress);
   const int status = doc != nullptr ? Measure(*session, *doc, options) : kExitFailed;
   if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));
   return status;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/interrupt.h"
 #include "platform/vbfiles/loader.h"
 
 namespace qorvex::cli {
@@ -25,13 +26,24 @@ void PrintLoadMessages(const std::vector<LoadMessage>& messages) {
 
 void PrintError(const std::string& message) { std::cerr << "qorvex: " << message << "\n"; }
 
-std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o) {
+std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o, ProgressLine& progress, int& status) {
   LoadOptions load_options;
   load_options.encoding = o.encoding;
+  load_options.progress = [&progress](int64_t files_read) {
+    if (progress.Due()) progress.Draw("Laden: " + std::to_string(files_read) + " Dateien");
+    return !InterruptRequested();
+  };
   LoadResult loaded = LoadInputs(o.paths, load_options);
+  progress.Clear();
+  if (loaded.cancelled) {
+    PrintError("cancelled");
+    status = kExitCancelled;
+    return nullptr;
+  }
   PrintLoadMessages(loaded.messages);
   if (loaded.projects.empty()) {
     PrintError("no project could be loaded");
+    status = kExitUsage;
     return nullptr;
   }
   auto vbe = std::make_shared<VBE>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/qorvex/common_options.h"
+#include "apps/qorvex/progress_line.h"
 #include "source/object_model.h"
 
 namespace qorvex::cli {
@@ -15,8 +16,10 @@ namespace qorvex::cli {
 void PrintError(const std::string& message);
 // Loads the paths in the options' encoding into a fresh environment and
 // prints every load message; an input that fails does not stop the others.
-// None, after saying so, when no project could be loaded: the subcommand
-// then ends with kExitUsage.
-std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o);
+// `progress` shows the files read, and Ctrl-C (once its handler is
+// installed) stops the loading. None, after saying why, when nothing is left
+// to do: loading was cancelled (`status` kExitCancelled) or no project could
+// be loaded (kExitUsage).
+std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o, ProgressLine& progress, int& status);
 
 }  // namespace qorvex::cli

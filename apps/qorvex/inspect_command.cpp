@@ -7,6 +7,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
+#include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/output_target.h"
 #include "apps/qorvex/tsv_writer.h"
 
@@ -93,8 +94,11 @@ int RunInspect(const std::vector<std::string>& args) {
     case ParseOutcome::kRun:
       break;
   }
-  const std::shared_ptr<VBE> vbe = LoadEnvironment(options);
-  if (!vbe) return kExitUsage;
+  InstallInterruptHandler();
+  ProgressLine progress(!options.quiet);
+  int status = kExitOk;
+  const std::shared_ptr<VBE> vbe = LoadEnvironment(options, progress, status);
+  if (!vbe) return status;
   return WriteOutput(options.output, Render(vbe->VBProjects()));
 }
 

@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "tests/support/test_files.h"
@@ -23,6 +25,19 @@ void Redirect(int fd, const std::string& path) {
   close(file);
 }
 
+std::vector<char*> Argv(std::string& program, std::vector<std::string>& args) {
+  std::vector<char*> argv = {program.data()};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+int ExitStatus(pid_t child) {
+  int wait_status = 0;
+  if (waitpid(child, &wait_status, 0) != child) throw std::runtime_error("waitpid failed");
+  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+}
+
 }  // namespace
 
 bool RunningAsRoot() { return geteuid() == 0; }
@@ -31,12 +46,9 @@ ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessS
   ScratchDir capture;
   const std::string out_path = capture.path() + "/out";
   const std::string err_path = capture.path() + "/err";
-  std::vector<char*> argv;
   std::string program = QORVEX_EXECUTABLE;
-  argv.push_back(program.data());
   std::vector<std::string> copies(args);
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = Argv(program, copies);
 
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -52,12 +64,35 @@ ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessS
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  int wait_status = 0;
-  if (waitpid(child, &wait_status, 0) != child) throw std::runtime_error("waitpid failed");
   ProcessRun run;
-  run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  run.status = ExitStatus(child);
   run.out = ReadFile(out_path);
   run.err = ReadFile(err_path);
+  return run;
+}
+
+ProcessRun RunQorvexOnTerminal(const std::vector<std::string>& args, int columns) {
+  std::string program = QORVEX_EXECUTABLE;
+  std::vector<std::string> copies(args);
+  const std::vector<char*> argv = Argv(program, copies);
+  winsize size{};
+  size.ws_row = 24;
+  size.ws_col = static_cast<unsigned short>(columns);
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
+  if (child < 0) throw std::runtime_error("forkpty failed");
+  if (child == 0) {
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  // Read until the child's side closes (EIO on Linux once it has ended).
+  ProcessRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR);) {
+    if (n > 0) run.out.append(buffer, static_cast<size_t>(n));
+  }
+  close(terminal);
+  run.status = ExitStatus(child);
   return run;
 }
 

@@ -25,6 +25,11 @@ struct ProcessSetup {
 
 ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessSetup& setup = {});
 
+// Runs it on a terminal of `columns` columns (a pseudo-terminal that is its
+// standard input, output and error); what the terminal received, and the
+// exit status.
+ProcessRun RunQorvexOnTerminal(const std::vector<std::string>& args, int columns);
+
 // Whether the child of as_ordinary_user differs from the test in its rights.
 bool RunningAsRoot();
 
