@@ -1,32 +1,30 @@
-// Messages, loading and output of the subcommands.
+// Messages and loading of the subcommands.
 #include "apps/qorvex/cli_common.h"
 
 #include <iostream>
 
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/interrupt.h"
-#include "platform/vbfiles/loader.h"
 
 namespace qorvex::cli {
 namespace {
 
-void PrintLoadMessages(const std::vector<LoadMessage>& messages) {
-  for (const LoadMessage& m : messages) {
-    std::string where = m.file;
-    if (m.line > 0) {
-      where += ':';
-      where += std::to_string(m.line);
-    }
-    const char* const kind = m.kind == LoadMessage::Kind::kWarning ? "warning" : "error";
-    std::cerr << "qorvex: " << kind << ": " << where << ": " << m.text << "\n";
+void PrintLoadMessage(const LoadMessage& m) {
+  std::string where = m.file;
+  if (m.line > 0) {
+    where += ':';
+    where += std::to_string(m.line);
   }
+  const char* const kind = m.kind == LoadMessage::Kind::kWarning ? "warning" : "error";
+  std::cerr << "qorvex: " << kind << ": " << where << ": " << m.text << "\n";
 }
 
 }  // namespace
 
 void PrintError(const std::string& message) { std::cerr << "qorvex: " << message << "\n"; }
 
-std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o, ProgressLine& progress, int& status) {
+std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine& progress,
+                                            int& status) {
   LoadOptions load_options;
   load_options.encoding = o.encoding;
   load_options.progress = [&progress](int64_t files_read) {
@@ -38,17 +36,38 @@ std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o, ProgressLine& progr
   if (loaded.cancelled) {
     PrintError("cancelled");
     status = kExitCancelled;
-    return nullptr;
+    return std::nullopt;
   }
-  PrintLoadMessages(loaded.messages);
   if (loaded.projects.empty()) {
+    ReportLoadMessages(loaded.messages, o.warnings);
     PrintError("no project could be loaded");
     status = kExitUsage;
-    return nullptr;
+    return std::nullopt;
   }
-  auto vbe = std::make_shared<VBE>();
-  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
-  return vbe;
+  LoadedInputs inputs{std::make_shared<VBE>(), std::move(loaded.messages)};
+  for (auto& project : loaded.projects) inputs.vbe->VBProjects().Add(std::move(project));
+  return inputs;
+}
+
+int ReportLoadMessages(const std::vector<LoadMessage>& messages, WarningLevel level,
+                       const std::unordered_set<std::string>& not_shown) {
+  int problems = 0;
+  size_t warnings = 0;
+  for (const LoadMessage& m : messages) {
+    if (not_shown.count(m.file) != 0) continue;
+    ++problems;
+    if (m.kind == LoadMessage::Kind::kWarning) {
+      ++warnings;
+      if (level == WarningLevel::kNone) continue;
+      if (level == WarningLevel::kSome && warnings > kSomeWarnings) continue;
+    }
+    PrintLoadMessage(m);
+  }
+  if (level == WarningLevel::kSome && warnings > kSomeWarnings) {
+    PrintError("... and " + std::to_string(warnings - kSomeWarnings) +
+               " more warnings (--warnings=all shows them)");
+  }
+  return problems;
 }
 
 }  // namespace qorvex::cli

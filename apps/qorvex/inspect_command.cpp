@@ -1,6 +1,7 @@
 // `qorvex inspect`: prints the object model as the environment presents it,
 // one tab-separated record per line (project, component, member, proc), so
 // that the loader's reading of a project can be checked and compared.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,9 +98,12 @@ int RunInspect(const std::vector<std::string>& args) {
   InstallInterruptHandler();
   ProgressLine progress(!options.quiet);
   int status = kExitOk;
-  const std::shared_ptr<VBE> vbe = LoadEnvironment(options, progress, status);
-  if (!vbe) return status;
-  return WriteOutput(options.output, Render(vbe->VBProjects()));
+  const std::optional<LoadedInputs> loaded = LoadEnvironment(options, progress, status);
+  if (!loaded) return status;
+  const int load_problems = ReportLoadMessages(loaded->messages, options.warnings);
+  status = WriteOutput(options.output, Render(loaded->vbe->VBProjects()));
+  if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
+  return status;
 }
 
 }  // namespace qorvex::cli
