@@ -4,7 +4,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
 
-.PHONY: deps build run test sanitize bench clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build run test sanitize bench install clean
 
 deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do \
@@ -33,6 +35,11 @@ sanitize: deps
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVEX_BENCH=ON -DQORVEX_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
+
+# The command, its manual page and its shell completions below $(PREFIX)
+# (DESTDIR, when set, is put in front, for packaging).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench
