@@ -161,16 +161,8 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
 
 int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
   AnalyseOptions options;
-  switch (ParseAnalyseOptions(args, options)) {
-    case ParseOutcome::kWrongUsage:
-      return kExitUsage;
-    case ParseOutcome::kHelp:
-      return WriteOutput("", AnalyseHelp());
-    case ParseOutcome::kRun:
-      break;
-  }
-
-  InstallInterruptHandler();
+  const ParseOutcome parsed = ParseAnalyseOptions(args, options);
+  if (const std::optional<int> end = EndBeforeRunning(parsed, AnalyseHelp)) return *end;
   ProgressLine progress(!options.quiet);
   int load_status = kExitOk;
   const std::optional<LoadedInputs> loaded = LoadEnvironment(options, progress, load_status);

@@ -41,21 +41,21 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
 }
 
 std::string AnalyseHelp() {
-  return std::string(
-             "usage: qorvex analyse [options] PATH...\n"
-             "\n"
-             "Measures a project as the tool window's \"Analyse\" does and prints its three\n"
-             "result tables (\"Prozeduren\", \"\xc3\x98 Prozeduren\", \"Module\").\n") +
-         kPathOperand + "\noptions:\n" + OptionLines(AnalyseOptionSpecs()) + "\n" + kConventions +
-         "\n" +
-         ExitStatusLines({
-             {0, "the tables were written"},
-             {1, "the run failed (the message says where), or the output could not be written"},
-             {2,
-              "wrong usage, nothing could be loaded, or no such project or module; with\n"
-              "--strict also an input or a component file that could not be loaded"},
-             {130, "cancelled by Ctrl-C"},
-         });
+  return CommandHelp(
+      "analyse",
+      "Measures a project as the tool window's \"Analyse\" does and prints its three\n"
+      "result tables (\"Prozeduren\", \"\xc3\x98 Prozeduren\", \"Module\").\n",
+      AnalyseOptionSpecs(),
+      {
+          {0, "the tables were written"},
+          {1,
+           "the run failed (the message says where), or the output could not be "
+           "written"},
+          {2,
+           "wrong usage, nothing could be loaded, or no such project or module; with\n"
+           "--strict also an input or a component file that could not be loaded"},
+          {130, "cancelled by Ctrl-C"},
+      });
 }
 
 ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOptions& o) {

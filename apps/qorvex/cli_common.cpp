@@ -25,6 +25,7 @@ void PrintError(const std::string& message) { std::cerr << "qorvex: " << message
 
 std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine& progress,
                                             int& status) {
+  InstallInterruptHandler();
   LoadOptions load_options;
   load_options.encoding = o.encoding;
   load_options.progress = [&progress](int64_t files_read) {

@@ -24,7 +24,7 @@ struct LoadedInputs {
 
 // Loads the paths in the options' encoding into a fresh environment; an
 // input that fails does not stop the others. `progress` shows the files
-// read, and Ctrl-C (once its handler is installed) stops the loading. None,
+// read, and Ctrl-C stops the loading (and, from then on, the run). None,
 // after saying why, when nothing is left to do: loading was cancelled
 // (`status` kExitCancelled) or no project could be loaded (the messages, then
 // kExitUsage).

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "apps/qorvex/cli_common.h"
+#include "apps/qorvex/commands.h"
 #include "apps/qorvex/encoding_check.h"
+#include "apps/qorvex/output_target.h"
 
 namespace qorvex::cli {
 namespace {
@@ -81,6 +83,18 @@ ParseOutcome ParseCommand(const std::vector<std::string>& args,
     return ParseOutcome::kWrongUsage;
   }
   return ParseOutcome::kRun;
+}
+
+std::optional<int> EndBeforeRunning(ParseOutcome outcome, std::string (*help)()) {
+  switch (outcome) {
+    case ParseOutcome::kWrongUsage:
+      return kExitUsage;
+    case ParseOutcome::kHelp:
+      return WriteOutput("", help());
+    case ParseOutcome::kRun:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qorvex::cli

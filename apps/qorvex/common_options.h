@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,9 @@ ParseOutcome ParseCommand(const std::vector<std::string>& args,
                           const std::vector<OptionSpec>& specs, const std::string& command,
                           CommonOptions& common,
                           const std::function<bool(const GivenOption&)>& own);
+
+// The exit status a command ends with before it runs: after printing `help`
+// when it was asked for, or on wrong usage; none when it is to run.
+std::optional<int> EndBeforeRunning(ParseOutcome outcome, std::string (*help)());
 
 }  // namespace qorvex::cli

@@ -47,4 +47,12 @@ std::string ExitStatusLines(const std::vector<ExitStatusText>& statuses) {
   return lines;
 }
 
+std::string CommandHelp(const std::string& command, const std::string& description,
+                        const std::vector<OptionSpec>& specs,
+                        const std::vector<ExitStatusText>& statuses) {
+  return "usage: qorvex " + command + " [options] PATH...\n\n" + description + kPathOperand +
+         "\noptions:\n" + OptionLines(specs) + "\n" + kConventions + "\n" +
+         ExitStatusLines(statuses);
+}
+
 }  // namespace qorvex::cli

@@ -21,4 +21,10 @@ struct ExitStatusText {
 };
 std::string ExitStatusLines(const std::vector<ExitStatusText>& statuses);
 
+// A command's help: its usage line, what it does, what PATH may be, its
+// options, the conventions and its exit statuses.
+std::string CommandHelp(const std::string& command, const std::string& description,
+                        const std::vector<OptionSpec>& specs,
+                        const std::vector<ExitStatusText>& statuses);
+
 }  // namespace qorvex::cli

@@ -8,7 +8,6 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
-#include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/output_target.h"
 #include "apps/qorvex/tsv_writer.h"
 
@@ -67,35 +66,25 @@ std::string Render(const VBProjects& projects) {
 }  // namespace
 
 std::string InspectHelp() {
-  return std::string(
-             "usage: qorvex inspect [options] PATH...\n"
-             "\n"
-             "Prints the object model as the environment presents it, one tab-separated\n"
-             "record per line: project, component, member and proc records.\n") +
-         kPathOperand + "\noptions:\n" + OptionLines(CommonOptionSpecs()) + "\n" + kConventions +
-         "\n" +
-         ExitStatusLines({
-             {0, "the records were written"},
-             {1, "the output could not be written"},
-             {2,
-              "wrong usage or nothing could be loaded; with --strict also an input or\n"
-              "a component file that could not be loaded"},
-             {130, "cancelled by Ctrl-C"},
-         });
+  return CommandHelp("inspect",
+                     "Prints the object model as the environment presents it, one tab-separated\n"
+                     "record per line: project, component, member and proc records.\n",
+                     CommonOptionSpecs(),
+                     {
+                         {0, "the records were written"},
+                         {1, "the output could not be written"},
+                         {2,
+                          "wrong usage or nothing could be loaded; with --strict also an input or\n"
+                          "a component file that could not be loaded"},
+                         {130, "cancelled by Ctrl-C"},
+                     });
 }
 
 int RunInspect(const std::vector<std::string>& args) {
   CommonOptions options;
-  switch (ParseCommand(args, CommonOptionSpecs(), "inspect", options,
-                       [](const GivenOption&) { return true; })) {
-    case ParseOutcome::kWrongUsage:
-      return kExitUsage;
-    case ParseOutcome::kHelp:
-      return WriteOutput("", InspectHelp());
-    case ParseOutcome::kRun:
-      break;
-  }
-  InstallInterruptHandler();
+  const ParseOutcome parsed = ParseCommand(args, CommonOptionSpecs(), "inspect", options,
+                                           [](const GivenOption&) { return true; });
+  if (const std::optional<int> end = EndBeforeRunning(parsed, InspectHelp)) return *end;
   ProgressLine progress(!options.quiet);
   int status = kExitOk;
   const std::optional<LoadedInputs> loaded = LoadEnvironment(options, progress, status);
