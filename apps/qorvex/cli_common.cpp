@@ -29,7 +29,10 @@ std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine
   LoadOptions load_options;
   load_options.encoding = o.encoding;
   load_options.progress = [&progress](int64_t files_read) {
-    if (progress.Due()) progress.Draw("Laden: " + std::to_string(files_read) + " Dateien");
+    if (progress.Due()) {
+      progress.Draw("Laden: " + std::to_string(files_read) +
+                    (files_read == 1 ? " Datei" : " Dateien"));
+    }
     return !InterruptRequested();
   };
   LoadResult loaded = LoadInputs(o.paths, load_options);

@@ -26,7 +26,7 @@ TEST(ProgressTest, TheLineFitsTheTerminal) {
   struct Case {
     int columns;
     std::string first;  // the first text drawn: the loading
-  } const cases[] = {{80, "Laden: 1 Dateien"}, {12, "Laden: 1 "}, {4, "L"}};
+  } const cases[] = {{80, "Laden: 1 Datei"}, {12, "Laden: 1 "}, {4, "L"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.columns);
     const ProcessRun run =
