@@ -43,9 +43,10 @@ std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
   return locations;
 }
 
-// The entries of the project list to measure, in order; none after printing
-// why, when --project names no project.
-std::vector<int64_t> ProjectsToMeasure(const VBProjects& projects, const AnalyseOptions& options) {
+// The entries of the project list to measure, in order; none, with the
+// message in `problem`, when --project names no project.
+std::vector<int64_t> ProjectsToMeasure(const VBProjects& projects, const AnalyseOptions& options,
+                                       std::string& problem) {
   if (options.all_projects) {
     std::vector<int64_t> all;
     for (int64_t i = 0; i < projects.Count(); ++i) all.push_back(i);
@@ -53,6 +54,7 @@ std::vector<int64_t> ProjectsToMeasure(const VBProjects& projects, const Analyse
   }
   if (!options.project) return {0};
   const ListChoice choice = ChooseProject(projects, *options.project);
+  problem = choice.problem;
   if (choice.entry < 0) return {};
   return {choice.entry};
 }
@@ -127,14 +129,15 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
 int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
             const std::vector<LoadMessage>& load_messages) {
   const VBProjects& projects = doc.VBInst->VBProjects();
-  const std::vector<int64_t> measured = ProjectsToMeasure(projects, options);
+  std::string problem;
+  const std::vector<int64_t> measured = ProjectsToMeasure(projects, options, problem);
   // Warnings are about the projects measured only.
   std::unordered_set<std::string> not_measured;
   for (const auto& project : projects) not_measured.insert(project->File());
   for (const int64_t entry : measured) not_measured.erase(projects.Item(entry + 1)->File());
   const int load_problems = ReportLoadMessages(load_messages, options.warnings, not_measured);
   if (measured.empty()) {
-    PrintError(ChooseProject(projects, *options.project).problem);
+    PrintError(problem);
     return kExitUsage;
   }
   if (!options.project && !options.all_projects && projects.Count() > 1) {
