@@ -10,7 +10,9 @@ JOBS ?= $(shell nproc)
 DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
   qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth
 
-.PHONY: deps build run ide test sanitize bench clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build run ide test sanitize bench install clean
 
 deps:
 	@missing=""; for p in $(DEBIAN_PACKAGES); do \
@@ -44,6 +46,11 @@ sanitize: deps
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVEX_BENCH=ON -DQORVEX_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
+
+# The command, its manual page and its shell completions below $(PREFIX)
+# (DESTDIR, when set, is put in front, for packaging).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench

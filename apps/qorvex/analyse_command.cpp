@@ -1,24 +1,21 @@
 // `qorvex analyse`: loads the projects, drives the tool window's document as
 // a user would (project and module picked in the two lists, a click on
-// "Analyse") and prints the three result tables as the run left them.
-#include <unistd.h>
-
-#include <any>
-#include <iostream>
+// "Analyse") and prints the three result tables as the run left them; with
+// --all-projects, one run for each project in turn.
 #include <memory>
-#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "apps/qorvex/analyse_options.h"
+#include "apps/qorvex/analysis_session.h"
 #include "apps/qorvex/cli_common.h"
-#include "apps/qorvex/cli_runtime.h"
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/interrupt.h"
+#include "apps/qorvex/list_choice.h"
 #include "apps/qorvex/output_choices.h"
+#include "apps/qorvex/output_target.h"
 #include "apps/qorvex/table_output.h"
-#include "connect/class_registration.h"
-#include "connect/connect.h"
-#include "platform/headless/headless_host.h"
-#include "platform/settings/memory_settings_store.h"
 #include "source/utf.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
@@ -26,83 +23,15 @@
 namespace qorvex::cli {
 namespace {
 
-struct AnalyseOptions : CommonOptions {
-  std::optional<std::string> project;
-  std::optional<std::string> module;
-  const OutputFormat* format = &kOutputFormats[0];
-  const TableChoice* table = nullptr;  // none: all of them
-  bool quiet = false;
-};
-
-// The value of option args[i] as one of `entries`, with i moved onto it;
-// none, after printing the problem, for a missing or another value.
-template <class Entry, size_t N>
-const Entry* ChoiceValue(const std::vector<std::string>& args, size_t& i, const Entry (&entries)[N],
-                         const std::string& what) {
-  const std::optional<std::string> v = OptionValue(args, i);
-  if (!v) return nullptr;
-  const Entry* const entry = FindChoice(entries, *v);
-  if (entry == nullptr) {
-    PrintError("unknown " + what + " '" + *v + "' (" + ChoiceNames(entries, ", ", " or ") + ")");
-  }
-  return entry;
-}
-
-// Parses the options; prints the problem and returns nothing on wrong usage.
-std::optional<AnalyseOptions> ParseOptions(const std::vector<std::string>& args) {
-  AnalyseOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::optional<std::string> v;
-    if (a == "--project") {
-      if (!(v = OptionValue(args, i))) return std::nullopt;
-      o.project = *v;
-    } else if (a == "--module") {
-      if (!(v = OptionValue(args, i))) return std::nullopt;
-      o.module = *v;
-    } else if (a == "--format") {
-      if (!(o.format = ChoiceValue(args, i, kOutputFormats, "format"))) return std::nullopt;
-    } else if (a == "--table") {
-      if (!(o.table = ChoiceValue(args, i, kTableChoices, "table"))) return std::nullopt;
-    } else if (a == "-q" || a == "--quiet") {
-      o.quiet = true;
-    } else if (!ReadCommonArgument(args, i, o)) {
-      return std::nullopt;
-    }
-  }
-  if (!HasPaths(o, "analyse")) return std::nullopt;
-  return o;
-}
-
-// Selects the first entry with exactly this name; false when there is none.
-bool SelectEntry(ComboBox& list, const std::u16string& name) {
-  for (int64_t i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) == name) {
-      list.SetListIndex(i);
-      return true;
-    }
-  }
-  return false;
-}
-
-std::string ListEntries(const ComboBox& list, int64_t from) {
-  std::string names;
-  for (int64_t i = from; i < list.ListCount(); ++i) {
-    if (i > from) names += ", ";
-    names += '"';
-    names += ToUtf8(list.List(i));
-    names += '"';
-  }
-  return names.empty() ? "none" : names;
+VBProject& SelectedProject(QorvexDoc& doc) {
+  return *doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
 }
 
 // File and file line of each procedure row's header, looked up in the
 // selected project, which is the one the run measured.
 std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
   const ListView& table = doc.ListViewResult(kProcedureTable);
-  std::shared_ptr<VBProject> project =
-      doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
-  const ProcedureLocations lookup(*project);
+  const ProcedureLocations lookup(SelectedProject(doc));
   std::vector<TableToPrint::Location> locations(static_cast<size_t>(table.RowCount()));
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ProcedureLocation at = lookup.Of(table.Row(r));
@@ -114,74 +43,69 @@ std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
   return locations;
 }
 
-// What a measurement holds: the environment with its projects, a headless
-// host through which the add-in is connected as the environment would
-// connect it, the tool window's document that connection creates, and what
-// it runs on.
-struct Session {
-  Session() : host(std::make_shared<headless::HeadlessHost>(classes)) {
-    RegisterClasses(classes, runtime);
-    runtime.messages = &messages;
+// The entries of the project list to measure, in order; none, with the
+// message in `problem`, when --project names no project.
+std::vector<int64_t> ProjectsToMeasure(const VBProjects& projects, const AnalyseOptions& options,
+                                       std::string& problem) {
+  if (options.all_projects) {
+    std::vector<int64_t> all;
+    for (int64_t i = 0; i < projects.Count(); ++i) all.push_back(i);
+    return all;
   }
-  ~Session() {
-    if (!connect.DocInstance) return;
-    std::vector<std::any> custom;
-    connect.IDTExtensibility_OnDisconnection(kRemoveHostShutdown, custom);
-    // The tool window holds the document, which holds the environment,
-    // which holds the host: closing the windows ends that cycle.
-    host->Windows()->CloseAll();
-  }
-  // Connects the add-in to `vbe`; its document, or null after printing why not.
-  QorvexDoc* Connect(const std::shared_ptr<VBE>& vbe, bool show_progress) {
-    vbe->SetHost(host);
-    std::vector<std::any> custom;
-    connect.IDTExtensibility_OnConnection(vbe, kConnectCommandLine, addin, custom);
-    if (!connect.DocInstance) {
-      std::string why;
-      for (const auto& m : messages.messages) why += (why.empty() ? "" : "; ") + ToUtf8(m.text);
-      PrintError("the add-in could not be connected: " + why);
-      return nullptr;
-    }
-    pump.emplace(*connect.DocInstance, show_progress);
-    runtime.events = &*pump;
-    return connect.DocInstance.get();
-  }
-
-  UiRuntime runtime;
-  RecordingMessageBox messages;
-  ClassRegistry classes;
-  std::shared_ptr<headless::HeadlessHost> host;
-  settings::MemorySettingsStore settings;  // a command never writes the user's settings
-  headless::HeadlessAddIn addin{kConnectProgId};
-  qorvex::Connect connect{runtime, settings};
-  std::optional<CliEventPump> pump;
-};
-
-// Keeps the session reachable until the process ends, never destroyed: the
-// objects of a million-line project take longer to destroy one by one than
-// the rest of the exit, and the operating system takes the memory back whole.
-void LeaveToExit(std::unique_ptr<Session> session) {
-  static auto* const kept = new std::vector<std::unique_ptr<Session>>;
-  kept->push_back(std::move(session));
+  if (!options.project) return {0};
+  const ListChoice choice = ChooseProject(projects, *options.project);
+  problem = choice.problem;
+  if (choice.entry < 0) return {};
+  return {choice.entry};
 }
 
-// Selects, runs and prints; the exit status.
-int Measure(Session& session, QorvexDoc& doc, const AnalyseOptions& options) {
-  if (options.project && !SelectEntry(doc.ComboProjekt, FromUtf8(*options.project))) {
-    PrintError("no project named \"" + *options.project +
-               "\"; projects: " + ListEntries(doc.ComboProjekt, 0));
-    return kExitUsage;
+// Says which project is measured when several were loaded and none was chosen.
+void NoteTheProjectMeasured(const VBProjects& projects) {
+  const VBProject& first = *projects.Item(1);
+  PrintError("measuring \"" + ToUtf8(first.Name()) + "\" (" + first.File() + "), the first of " +
+             std::to_string(projects.Count()) +
+             " projects loaded; choose another with --project NAME, PATH or #N, or measure all "
+             "with --all-projects");
+}
+
+// The tables of the run just ended, as the format writes them.
+std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options) {
+  Printout printout;
+  printout.project = doc.ComboProjekt.List(doc.ComboProjekt.ListIndex());
+  printout.project_file = SelectedProject(doc).File();
+  printout.module = doc.ComboModul.List(doc.ComboModul.ListIndex());
+  printout.encoding = options.encoding;
+  printout.all_tables = options.table == nullptr;
+  printout.tsv_project_line = printout.all_tables || options.all_projects;
+  for (const TableChoice& choice : kTableChoices) {
+    if (options.table != nullptr && options.table != &choice) continue;
+    TableToPrint print{
+        doc.TabStrip1.TabCaption(choice.table), &doc.ListViewResult(choice.table), {}};
+    if (choice.table == kProcedureTable && options.format->with_locations) {
+      print.locations = ProcedureFileLines(doc);
+    }
+    printout.tables.push_back(std::move(print));
   }
-  if (options.module && !SelectEntry(doc.ComboModul, FromUtf8(*options.module))) {
-    PrintError("no module named \"" + *options.module + "\" in project \"" +
-               ToUtf8(doc.ComboProjekt.List(doc.ComboProjekt.ListIndex())) +
-               "\"; modules: " + ListEntries(doc.ComboModul, 1));
-    return kExitUsage;
+  return options.format->write(printout);
+}
+
+// Selects project `entry` and the module, runs and prints into `printed`;
+// kExitOk, or the exit status after printing why not.
+int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
+                   int64_t entry, std::string& printed) {
+  doc.ComboProjekt.SetListIndex(entry);
+  if (options.module) {
+    const ListChoice module = ChooseModule(doc.ComboModul, *options.module,
+                                           doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()));
+    if (module.entry < 0) {
+      PrintError(module.problem);
+      return kExitUsage;
+    }
+    doc.ComboModul.SetListIndex(module.entry);
   }
 
-  InstallInterruptHandler();
   doc.C_Analyse.Press();
-  session.pump->Finish();
+  session.FinishRun();
 
   if (doc.LastFailure()) {
     const auto& failure = *doc.LastFailure();
@@ -197,40 +121,60 @@ int Measure(Session& session, QorvexDoc& doc, const AnalyseOptions& options) {
     PrintError("cancelled");
     return kExitCancelled;
   }
+  printed = PrintRun(doc, options);
+  return kExitOk;
+}
 
-  Printout printout{doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()),
-                    doc.ComboModul.List(doc.ComboModul.ListIndex()),
-                    {},
-                    options.table == nullptr};
-  for (const TableChoice& choice : kTableChoices) {
-    if (options.table != nullptr && options.table != &choice) continue;
-    TableToPrint print{
-        doc.TabStrip1.TabCaption(choice.table), &doc.ListViewResult(choice.table), {}};
-    if (choice.table == kProcedureTable && options.format->with_locations) {
-      print.locations = ProcedureFileLines(doc);
-    }
-    printout.tables.push_back(std::move(print));
+// Chooses, runs and prints; the exit status.
+int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
+            const std::vector<LoadMessage>& load_messages) {
+  const VBProjects& projects = doc.VBInst->VBProjects();
+  std::string problem;
+  const std::vector<int64_t> measured = ProjectsToMeasure(projects, options, problem);
+  // Warnings are about the projects measured only.
+  std::unordered_set<std::string> not_measured;
+  for (const auto& project : projects) not_measured.insert(project->File());
+  for (const int64_t entry : measured) not_measured.erase(projects.Item(entry + 1)->File());
+  const int load_problems = ReportLoadMessages(load_messages, options.warnings, not_measured);
+  if (measured.empty()) {
+    PrintError(problem);
+    return kExitUsage;
   }
-  const std::string text = options.format->write(printout);
+  if (!options.project && !options.all_projects && projects.Count() > 1) {
+    NoteTheProjectMeasured(projects);
+  }
+
+  std::vector<std::string> printed(measured.size());
+  for (size_t k = 0; k < measured.size(); ++k) {
+    const int status = MeasureProject(session, doc, options, measured[k], printed[k]);
+    if (status != kExitOk) return status;
+  }
+  const std::string text =
+      options.all_projects ? options.format->join(std::move(printed)) : std::move(printed[0]);
   if (InterruptRequested()) {
     PrintError("cancelled");
     return kExitCancelled;
   }
-  return WriteOutput(options.output, text);
+  const int status = WriteOutput(options.output, text);
+  if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
+  return status;
 }
 
 }  // namespace
 
 int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
-  const std::optional<AnalyseOptions> options = ParseOptions(args);
-  if (!options) return kExitUsage;
+  AnalyseOptions options;
+  const ParseOutcome parsed = ParseAnalyseOptions(args, options);
+  if (const std::optional<int> end = EndBeforeRunning(parsed, AnalyseHelp)) return *end;
+  ProgressLine progress(!options.quiet);
+  int load_status = kExitOk;
+  const std::optional<LoadedInputs> loaded = LoadEnvironment(options, progress, load_status);
+  if (!loaded) return load_status;
 
-  std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
-  if (!vbe) return kExitUsage;
-
-  auto session = std::make_unique<Session>();
-  QorvexDoc* const doc = session->Connect(vbe, !options->quiet && isatty(STDERR_FILENO) != 0);
-  const int status = doc != nullptr ? Measure(*session, *doc, *options) : kExitFailed;
+  auto session = std::make_unique<AnalysisSession>();
+  QorvexDoc* const doc = session->Connect(loaded->vbe, progress);
+  const int status =
+      doc != nullptr ? Measure(*session, *doc, options, loaded->messages) : kExitFailed;
   if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));
   return status;
 }

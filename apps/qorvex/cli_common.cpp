@@ -1,95 +1,77 @@
-// Messages, loading and output of the subcommands.
+// Messages and loading of the subcommands.
 #include "apps/qorvex/cli_common.h"
 
 #include <iostream>
 
 #include "apps/qorvex/commands.h"
-#include "platform/files/atomic_file.h"
-#include "platform/vbfiles/decoding.h"
-#include "platform/vbfiles/loader.h"
+#include "apps/qorvex/interrupt.h"
 
 namespace qorvex::cli {
 namespace {
 
-void PrintLoadMessages(const std::vector<LoadMessage>& messages) {
-  for (const LoadMessage& m : messages) {
-    std::string where = m.file;
-    if (m.line > 0) {
-      where += ':';
-      where += std::to_string(m.line);
-    }
-    const char* const kind = m.kind == LoadMessage::Kind::kWarning ? "warning" : "error";
-    std::cerr << "qorvex: " << kind << ": " << where << ": " << m.text << "\n";
+void PrintLoadMessage(const LoadMessage& m) {
+  std::string where = m.file;
+  if (m.line > 0) {
+    where += ':';
+    where += std::to_string(m.line);
   }
+  const char* const kind = m.kind == LoadMessage::Kind::kWarning ? "warning" : "error";
+  std::cerr << "qorvex: " << kind << ": " << where << ": " << m.text << "\n";
 }
 
 }  // namespace
 
 void PrintError(const std::string& message) { std::cerr << "qorvex: " << message << "\n"; }
 
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, size_t& i) {
-  if (i + 1 >= args.size()) {
-    PrintError("option " + args[i] + " needs a value");
-    return std::nullopt;
-  }
-  return args[++i];
-}
-
-bool ReadCommonArgument(const std::vector<std::string>& args, size_t& i, CommonOptions& o) {
-  const std::string& a = args[i];
-  if (a == "--encoding") {
-    const std::optional<std::string> v = OptionValue(args, i);
-    if (!v) return false;
-    if (!vbfiles::IsKnownEncoding(*v)) {
-      PrintError("unknown encoding '" + *v + "'");
-      return false;
-    }
-    o.encoding = *v;
-  } else if (a == "-o" || a == "--output") {
-    const std::optional<std::string> v = OptionValue(args, i);
-    if (!v) return false;
-    o.output = *v;
-  } else if (a.size() > 1 && a[0] == '-') {
-    PrintError("unknown option '" + a + "'");
-    return false;
-  } else {
-    o.paths.push_back(a);
-  }
-  return true;
-}
-
-bool HasPaths(const CommonOptions& o, const std::string& command) {
-  if (!o.paths.empty()) return true;
-  PrintError(command + " needs at least one PATH (a .vbp, a .vbg or a directory)");
-  return false;
-}
-
-std::shared_ptr<VBE> LoadEnvironment(const CommonOptions& o) {
+std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine& progress,
+                                            int& status) {
+  InstallInterruptHandler();
   LoadOptions load_options;
   load_options.encoding = o.encoding;
+  load_options.progress = [&progress](int64_t files_read) {
+    if (progress.Due()) {
+      progress.Draw("Laden: " + std::to_string(files_read) +
+                    (files_read == 1 ? " Datei" : " Dateien"));
+    }
+    return !InterruptRequested();
+  };
   LoadResult loaded = LoadInputs(o.paths, load_options);
-  PrintLoadMessages(loaded.messages);
-  if (loaded.projects.empty()) {
-    PrintError("no project could be loaded");
-    return nullptr;
+  progress.Clear();
+  if (loaded.cancelled) {
+    PrintError("cancelled");
+    status = kExitCancelled;
+    return std::nullopt;
   }
-  auto vbe = std::make_shared<VBE>();
-  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
-  return vbe;
+  if (loaded.projects.empty()) {
+    ReportLoadMessages(loaded.messages, o.warnings);
+    PrintError("no project could be loaded");
+    status = kExitUsage;
+    return std::nullopt;
+  }
+  LoadedInputs inputs{std::make_shared<VBE>(), std::move(loaded.messages)};
+  for (auto& project : loaded.projects) inputs.vbe->VBProjects().Add(std::move(project));
+  return inputs;
 }
 
-int WriteOutput(const std::string& path, const std::string& text) {
-  if (path.empty()) {
-    std::cout << text;
-    std::cout.flush();
-    return std::cout ? kExitOk : kExitFailed;
+int ReportLoadMessages(const std::vector<LoadMessage>& messages, WarningLevel level,
+                       const std::unordered_set<std::string>& not_shown) {
+  int problems = 0;
+  size_t warnings = 0;
+  for (const LoadMessage& m : messages) {
+    if (not_shown.count(m.file) != 0) continue;
+    ++problems;
+    if (m.kind == LoadMessage::Kind::kWarning) {
+      ++warnings;
+      if (level == WarningLevel::kNone) continue;
+      if (level == WarningLevel::kSome && warnings > kSomeWarnings) continue;
+    }
+    PrintLoadMessage(m);
   }
-  std::string error;
-  if (!files::WriteFileAtomically(path, text, error)) {
-    PrintError("cannot write " + path + ": " + error);
-    return kExitFailed;
+  if (level == WarningLevel::kSome && warnings > kSomeWarnings) {
+    PrintError("... and " + std::to_string(warnings - kSomeWarnings) +
+               " more warnings (--warnings=all shows them)");
   }
-  return kExitOk;
+  return problems;
 }
 
 }  // namespace qorvex::cli

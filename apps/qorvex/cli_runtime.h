@@ -1,11 +1,11 @@
 // The command line's user-interface services: pending-event processing that
-// turns Ctrl-C into "Abbrechen" and draws the progress form as one line on a
-// terminal, and a message box that keeps its messages for the command.
+// turns Ctrl-C into "Abbrechen" and shows the progress form on the progress
+// line, and a message box that keeps its messages for the command.
 #pragma once
 
-#include <chrono>
 #include <string>
 
+#include "apps/qorvex/progress_line.h"
 #include "platform/controls/runtime.h"
 
 namespace qorvex {
@@ -14,25 +14,17 @@ class AnalysisDocument;
 
 namespace qorvex::cli {
 
-// Installs the Ctrl-C handler: the first press asks the run to cancel, a
-// second one ends the process at once.
-void InstallInterruptHandler();
-bool InterruptRequested();
-
 class CliEventPump : public EventPump {
  public:
-  CliEventPump(AnalysisDocument& document, bool show_progress)
-      : document_(document), show_progress_(show_progress) {}
+  CliEventPump(AnalysisDocument& document, ProgressLine& progress)
+      : document_(document), progress_(progress) {}
   void DoEvents() override;
   // Clears the progress line.
-  void Finish();
+  void Finish() { progress_.Clear(); }
 
  private:
-  void DrawProgress();
   AnalysisDocument& document_;
-  bool show_progress_;
-  bool drawn_ = false;
-  std::chrono::steady_clock::time_point last_draw_{};
+  ProgressLine& progress_;
 };
 
 }  // namespace qorvex::cli

@@ -1,48 +1,46 @@
-// The usage text, with the formats and tables `analyse` takes listed from
-// their tables, and the dispatch to the subcommands.
+// The usage text, with the options `analyse` takes listed from their tables,
+// and the dispatch to the subcommands.
 #include "apps/qorvex/command_line.h"
 
 #include <iostream>
-#include <string_view>
 
+#include "apps/qorvex/analyse_options.h"
+#include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
-#include "apps/qorvex/output_choices.h"
+#include "apps/qorvex/help_text.h"
+#include "apps/qorvex/output_target.h"
+#include "apps/qorvex/version.h"
 
 namespace qorvex::cli {
 namespace {
 
-// An option and its meaning, the meanings aligned in one column; an option
-// too long for its column is followed by three blanks.
-std::string OptionLine(const std::string& option, std::string_view meaning) {
-  constexpr size_t kOptionColumn = 27;
-  std::string line = "  " + option;
-  line.append(option.size() + 2 <= kOptionColumn ? kOptionColumn - option.size() : 3, ' ');
-  line += meaning;
-  return line + "\n";
+int WrongUsage(const std::string& problem) {
+  PrintError(problem);
+  std::cerr << kTryHelp;
+  return kExitUsage;
 }
 
 }  // namespace
 
 std::string Usage() {
-  return "usage: qorvex analyse [options] PATH...   measure a project, print the result tables\n"
-         "       qorvex inspect [options] PATH...   print the object model as the environment "
-         "presents it\n"
-         "       qorvex --help | --version\n"
-         "\n"
-         "PATH is a .vbp, a .vbg or a directory holding .vbp files.\n"
-         "\n"
-         "analyse options:\n" +
-         OptionLine("--project NAME", "the project to measure (default: the first)") +
-         OptionLine("--module NAME", "measure this component only (default: \"(alle Module)\")") +
-         OptionLine("--format " + ChoiceNames(kOutputFormats, "|", "|"),
-                    "output format (default: " + std::string(kOutputFormats[0].name) + ")") +
-         OptionLine("--table " + ChoiceNames(kTableChoices, "|", "|"), "print only this table") +
-         OptionLine("--encoding NAME",
-                    "code page of files that are not UTF-8 (default: WINDOWS-1252)") +
-         OptionLine("-o, --output FILE", "write the output to FILE") +
-         OptionLine("-q, --quiet", "no progress display") +
-         "\n"
-         "inspect options: --encoding NAME, -o FILE\n";
+  return std::string(
+             "usage: qorvex analyse [options] PATH...   measure a project, print the result "
+             "tables\n"
+             "       qorvex inspect [options] PATH...   print the object model as the "
+             "environment presents it\n"
+             "       qorvex --help [COMMAND] | --version\n"
+             "\n") +
+         kPathOperand + "\nanalyse options:\n" + OptionLines(AnalyseOptionSpecs()) +
+         "\ninspect options: those of analyse from --encoding on\n\n" + kConventions +
+         "'qorvex analyse --help' and 'qorvex inspect --help' describe each command.\n\n" +
+         ExitStatusLines({
+             {0, "done"},
+             {1, "the run failed, or the output could not be written"},
+             {2,
+              "wrong usage, nothing loaded, or no such project or module; with\n"
+              "--strict also an input or a component file that could not be loaded"},
+             {130, "cancelled by Ctrl-C"},
+         });
 }
 
 int RunCommandLine(std::vector<std::string> args) {
@@ -52,18 +50,22 @@ int RunCommandLine(std::vector<std::string> args) {
   }
   const std::string command = args.front();
   args.erase(args.begin());
-  if (command == "--help" || command == "-h") {
-    std::cout << Usage();
-    return kExitOk;
-  }
-  if (command == "--version") {
-    std::cout << "qorvex 0.1.0\n";
-    return kExitOk;
-  }
   if (command == "analyse") return RunAnalyse(args, Teardown::kLeftToExit);
   if (command == "inspect") return RunInspect(args);
-  std::cerr << "qorvex: unknown command '" << command << "'\n" << Usage();
-  return kExitUsage;
+  if (command == "--help" || command == "-h") {
+    if (args.size() > 1) return WrongUsage(command + " takes one COMMAND at most");
+    if (args.empty()) return WriteOutput("", Usage());
+    if (args[0] == "analyse") return WriteOutput("", AnalyseHelp());
+    if (args[0] == "inspect") return WriteOutput("", InspectHelp());
+    return WrongUsage("unknown command '" + args[0] + "'");
+  }
+  if (command == "--version") {
+    if (!args.empty()) return WrongUsage("--version takes no operands");
+    return WriteOutput("", std::string("qorvex ") + kVersion + "\n");
+  }
+  if (command.size() > 1 && command[0] == '-')
+    return WrongUsage("unknown option '" + command + "'");
+  return WrongUsage("unknown command '" + command + "'");
 }
 
 }  // namespace qorvex::cli

@@ -18,6 +18,8 @@ inline constexpr int kExitCancelled = 130;
 enum class Teardown { kDestroy, kLeftToExit };
 
 int RunInspect(const std::vector<std::string>& args);
+std::string InspectHelp();
 int RunAnalyse(const std::vector<std::string>& args, Teardown teardown = Teardown::kDestroy);
+std::string AnalyseHelp();
 
 }  // namespace qorvex::cli

@@ -7,19 +7,12 @@
 
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/help_text.h"
+#include "apps/qorvex/output_target.h"
 #include "apps/qorvex/tsv_writer.h"
 
 namespace qorvex::cli {
 namespace {
-
-std::optional<CommonOptions> ParseOptions(const std::vector<std::string>& args) {
-  CommonOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (!ReadCommonArgument(args, i, o)) return std::nullopt;
-  }
-  if (!HasPaths(o, "inspect")) return std::nullopt;
-  return o;
-}
 
 std::string Render(const VBProjects& projects) {
   TsvWriter out;
@@ -72,12 +65,34 @@ std::string Render(const VBProjects& projects) {
 
 }  // namespace
 
+std::string InspectHelp() {
+  return CommandHelp("inspect",
+                     "Prints the object model as the environment presents it, one tab-separated\n"
+                     "record per line: project, component, member and proc records.\n",
+                     CommonOptionSpecs(),
+                     {
+                         {0, "the records were written"},
+                         {1, "the output could not be written"},
+                         {2,
+                          "wrong usage or nothing could be loaded; with --strict also an input or\n"
+                          "a component file that could not be loaded"},
+                         {130, "cancelled by Ctrl-C"},
+                     });
+}
+
 int RunInspect(const std::vector<std::string>& args) {
-  const std::optional<CommonOptions> options = ParseOptions(args);
-  if (!options) return kExitUsage;
-  const std::shared_ptr<VBE> vbe = LoadEnvironment(*options);
-  if (!vbe) return kExitUsage;
-  return WriteOutput(options->output, Render(vbe->VBProjects()));
+  CommonOptions options;
+  const ParseOutcome parsed = ParseCommand(args, CommonOptionSpecs(), "inspect", options,
+                                           [](const GivenOption&) { return true; });
+  if (const std::optional<int> end = EndBeforeRunning(parsed, InspectHelp)) return *end;
+  ProgressLine progress(!options.quiet);
+  int status = kExitOk;
+  const std::optional<LoadedInputs> loaded = LoadEnvironment(options, progress, status);
+  if (!loaded) return status;
+  const int load_problems = ReportLoadMessages(loaded->messages, options.warnings);
+  status = WriteOutput(options.output, Render(loaded->vbe->VBProjects()));
+  if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
+  return status;
 }
 
 }  // namespace qorvex::cli

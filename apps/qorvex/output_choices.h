@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/qorvex/table_output.h"
 #include "metrics/result_tables.h"
@@ -16,13 +17,15 @@ struct OutputFormat {
   std::string_view name;
   std::string (*write)(const Printout& printout);
   bool with_locations;  // wants each procedure row's file and header line
+  // The printouts of several projects as one output.
+  std::string (*join)(std::vector<std::string> parts);
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
-    {"text", FormatText, false},
-    {"tsv", FormatTsv, false},
-    {"json", FormatJson, true},
+    {"text", FormatText, false, JoinBlocks},
+    {"tsv", FormatTsv, false, JoinBlocks},
+    {"json", FormatJson, true, JoinJsonArray},
 };
 
 // In the order of the tabs, which is the order they are printed in.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "apps/qorvex/display_width.h"
 #include "apps/qorvex/tsv_writer.h"
+#include "apps/qorvex/version.h"
 #include "source/utf.h"
 
 namespace qorvex::cli {
@@ -20,13 +22,6 @@ std::vector<std::u16string> Titles(const ListView& table) {
   std::vector<std::u16string> titles;
   for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
   return titles;
-}
-
-// Width on a terminal: one per code point.
-size_t DisplayWidth(const std::string& utf8) {
-  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
 }
 
 std::string JsonString(const std::u16string& text) {
@@ -62,6 +57,13 @@ std::string FormatTsv(const Printout& printout) {
   }
   TsvWriter out;
   out.Reserve(estimate + 4096);
+  if (printout.tsv_project_line) {
+    out.Cell("# Projekt");
+    out.Cell(printout.project);
+    out.Cell(printout.project_file);
+    out.EndLine();
+    out.Line("");
+  }
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     if (printout.all_tables) {
@@ -82,10 +84,10 @@ std::string FormatTsv(const Printout& printout) {
 
 std::string FormatText(const Printout& printout) {
   const std::vector<TableToPrint>& tables = printout.tables;
-  std::string out;
+  std::string out = "Projekt: " + ToUtf8(printout.project) + " (" + printout.project_file + ")\n";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
-    if (t > 0) out += "\n";
+    out += "\n";
     out += ToUtf8(tables[t].caption) + "\n";
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> titles;
@@ -119,7 +121,10 @@ std::string FormatText(const Printout& printout) {
 std::string FormatJson(const Printout& printout) {
   const std::vector<TableToPrint>& tables = printout.tables;
   std::string out = "{\n  \"project\": " + JsonString(printout.project) +
-                    ",\n  \"module\": " + JsonString(printout.module) + ",\n  \"tables\": [";
+                    ",\n  \"path\": " + JsonString(FromUtf8(printout.project_file)) +
+                    ",\n  \"module\": " + JsonString(printout.module) +
+                    ",\n  \"encoding\": " + JsonString(FromUtf8(printout.encoding)) +
+                    ",\n  \"qorvex_version\": \"" + kVersion + "\",\n  \"tables\": [";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += t == 0 ? "\n" : ",\n";
@@ -151,6 +156,21 @@ std::string FormatJson(const Printout& printout) {
   }
   out += tables.empty() ? "]\n}\n" : "\n  ]\n}\n";
   return out;
+}
+
+std::string JoinBlocks(std::vector<std::string> parts) {
+  std::string out = parts.empty() ? "" : std::move(parts[0]);
+  for (size_t k = 1; k < parts.size(); ++k) out += "\n" + parts[k];
+  return out;
+}
+
+std::string JoinJsonArray(std::vector<std::string> parts) {
+  std::string out = "[\n";
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) out += ",\n";
+    out += parts[k].substr(0, parts[k].size() - 1);  // without its line end
+  }
+  return out + "\n]\n";
 }
 
 }  // namespace qorvex::cli

@@ -23,16 +23,26 @@ struct TableToPrint {
 };
 
 // What one run of `analyse` prints: the chosen tables, with the project and
-// the module measured as their lists name them.
+// the module measured as their lists name them, and what the run read.
 struct Printout {
   std::u16string project;
+  std::string project_file;  // as given
   std::u16string module;
+  std::string encoding;
   std::vector<TableToPrint> tables;
   bool all_tables = true;  // no --table: tsv introduces each table by its caption
+  // tsv begins with the project: always with all tables, and with one table
+  // when several projects follow each other.
+  bool tsv_project_line = true;
 };
 
 std::string FormatTsv(const Printout& printout);
 std::string FormatText(const Printout& printout);
 std::string FormatJson(const Printout& printout);
+
+// The printouts of several projects in one output: text and tsv one after
+// the other, an empty line between them; json as an array.
+std::string JoinBlocks(std::vector<std::string> parts);
+std::string JoinJsonArray(std::vector<std::string> parts);
 
 }  // namespace qorvex::cli

@@ -60,7 +60,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
   temp.push_back('\0');
   const int fd = mkstemp(temp.data());
   if (fd < 0) {
-    error = std::strerror(errno);
+    const size_t slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : target.substr(0, slash + (slash == 0));
+    error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);
     return false;
   }
   const bool written = WriteAll(fd, text) && fchmod(fd, mode) == 0 && fsync(fd) == 0;

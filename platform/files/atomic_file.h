@@ -11,7 +11,8 @@ namespace qorvex::files {
 // same folder, renamed over it. A symbolic link is followed: the file it
 // points to is replaced and the link stays. An existing file keeps its
 // permission bits; a new one gets those the umask allows. On failure the
-// target is unchanged, the temporary file is gone, and `error` says why.
+// target is unchanged, the temporary file is gone, and `error` says why
+// (naming the folder when no temporary file could be made there).
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error);
 
 }  // namespace qorvex::files

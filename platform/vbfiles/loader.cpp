@@ -9,9 +9,9 @@
 #include <thread>
 #include <unordered_set>
 
+#include "platform/files/file_system.h"
 #include "platform/vbfiles/component_reader.h"
 #include "platform/vbfiles/conditional_compilation.h"
-#include "platform/files/file_system.h"
 #include "platform/vbfiles/group_file.h"
 #include "platform/vbfiles/lines.h"
 #include "platform/vbfiles/path_resolution.h"
@@ -25,7 +25,8 @@ using namespace vbfiles;
 
 class Loader {
  public:
-  explicit Loader(const LoadOptions& options) : encoding_(options.encoding), reader_(encoding_) {
+  explicit Loader(const LoadOptions& options)
+      : encoding_(options.encoding), reader_(encoding_), progress_(options.progress) {
     if (!reader_.decoder().ok()) {
       Message(LoadMessage::Kind::kWarning, "--encoding", 0,
               "unknown code page '" + options.encoding + "', reading WINDOWS-1252");
@@ -33,12 +34,14 @@ class Loader {
   }
 
   void LoadInput(const std::string& input) {
+    if (result_.cancelled) return;
     if (files::IsDirectory(input)) {
       const std::vector<std::string> found = FindProjectFiles(input);
       if (found.empty()) {
         Message(LoadMessage::Kind::kError, input, 0, "no .vbp file below this directory");
       }
       for (const std::string& relative : found) {
+        if (result_.cancelled) break;
         const std::string path = JoinPath(input, relative);
         LoadProject(path, path);
       }
@@ -56,6 +59,15 @@ class Loader {
   LoadResult Take() { return std::move(result_); }
 
  private:
+  // Counts a file read on any thread.
+  void FileRead() { files_read_.fetch_add(1, std::memory_order_relaxed); }
+  // Tells the progress callback, on the loading thread; false once loading
+  // is to stop.
+  bool GoOn() {
+    if (progress_ && !result_.cancelled) result_.cancelled = !progress_(files_read_.load());
+    return !result_.cancelled;
+  }
+
   void Message(LoadMessage::Kind kind, const std::string& file, int64_t line, std::string text) {
     result_.messages.push_back({kind, file, line, std::move(text)});
   }
@@ -63,9 +75,11 @@ class Loader {
   // Decoded physical lines of a file; false after a message when unreadable.
   bool ReadLines(const std::string& path, std::vector<std::u16string>& lines, std::string& error) {
     std::string bytes;
-    if (!files::ReadWholeFile(path, bytes, error)) return false;
-    lines = SplitLines(reader_.decoder().Decode(bytes));
-    return true;
+    const bool read = files::ReadWholeFile(path, bytes, error);
+    FileRead();
+    GoOn();
+    if (read) lines = SplitLines(reader_.decoder().Decode(bytes));
+    return read;
   }
 
   void LoadGroup(const std::string& input) {
@@ -77,6 +91,7 @@ class Loader {
     }
     const std::string folder = FolderOf(input);
     for (const GroupEntry& entry : ParseGroupFile(lines)) {
+      if (result_.cancelled) break;
       const std::string written = ToUtf8(entry.path);
       const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
       if (!resolved) {
@@ -97,6 +112,7 @@ class Loader {
       Message(LoadMessage::Kind::kError, given, 0, "cannot read: " + error);
       return;
     }
+    if (result_.cancelled) return;
     const ProjectFile file = ParseProjectFile(lines);
     if (!file.IsProject()) {
       Message(LoadMessage::Kind::kError, given, 0,
@@ -108,7 +124,10 @@ class Loader {
     auto project = std::make_shared<VBProject>(name, given);
     const CcConstants constants = ProjectConstants(file.cond_comp ? *file.cond_comp : u"");
     const std::string folder = FolderOf(path);
-    for (LoadedComponent& loaded : ReadComponents(file.components, folder, constants, given)) {
+    std::vector<LoadedComponent> components =
+        ReadComponents(file.components, folder, constants, given);
+    if (result_.cancelled) return;
+    for (LoadedComponent& loaded : components) {
       if (loaded.message) result_.messages.push_back(std::move(*loaded.message));
       if (loaded.component) project->VBComponents().Add(std::move(loaded.component));
     }
@@ -125,13 +144,16 @@ class Loader {
                                               const std::string& given) {
     std::vector<LoadedComponent> loaded(lines.size());
     std::atomic<size_t> next{0};
-    auto read = [&](ComponentReader& reader) {
+    // Only the loading thread tells the progress; a stop ends both readers.
+    auto read = [&](ComponentReader& reader, bool loading_thread) {
       for (size_t k = next++; k < lines.size(); k = next++) {
         loaded[k] = reader.Read(lines[k], folder, constants, given);
+        FileRead();
+        if (loading_thread && !GoOn()) next = lines.size();
       }
     };
     if (lines.size() < 2 || std::thread::hardware_concurrency() < 2) {
-      read(reader_);
+      read(reader_, true);
       return loaded;
     }
     std::exception_ptr helper_failure;
@@ -142,18 +164,18 @@ class Loader {
           // Made on its own thread: building its decoder takes a few
           // milliseconds that the first thread spends reading.
           if (!helper_reader_) helper_reader_ = std::make_unique<ComponentReader>(encoding_);
-          read(*helper_reader_);
+          read(*helper_reader_, false);
         } catch (...) {
           helper_failure = std::current_exception();
           next = lines.size();
         }
       });
     } catch (const std::system_error&) {
-      read(reader_);  // no second thread to be had: one reads them all
+      read(reader_, true);  // no second thread to be had: one reads them all
       return loaded;
     }
     try {
-      read(reader_);
+      read(reader_, true);
     } catch (...) {
       next = lines.size();
       helper.join();
@@ -167,6 +189,8 @@ class Loader {
   const std::string encoding_;
   ComponentReader reader_;                          // also decodes the project and group files
   std::unique_ptr<ComponentReader> helper_reader_;  // made when first needed
+  const std::function<bool(int64_t)> progress_;
+  std::atomic<int64_t> files_read_{0};
   LoadResult result_;
   std::unordered_set<std::string> seen_;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,16 @@ struct LoadMessage {
 
 struct LoadOptions {
   std::string encoding = "WINDOWS-1252";  // code page of files that are not UTF-8
+  // Called on the thread that loads after each file it reads, with the
+  // number of files read so far on every thread; once it returns false,
+  // loading stops and the result is marked cancelled.
+  std::function<bool(int64_t files_read)> progress;
 };
 
 struct LoadResult {
   std::vector<std::shared_ptr<VBProject>> projects;  // in collection order
   std::vector<LoadMessage> messages;                 // in the order they arose
+  bool cancelled = false;  // stopped by the progress callback; the result is incomplete
 };
 
 // Loads every input in the order given; an input that fails does not stop

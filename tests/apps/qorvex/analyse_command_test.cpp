@@ -7,6 +7,7 @@
 
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/output_choices.h"
+#include "apps/qorvex/version.h"
 #include "tests/support/vb_project.h"
 
 namespace qorvex::testing {
@@ -45,9 +46,13 @@ TEST_F(AnalyseCommandTest, TsvOfOneTableAndOfAllThree) {
             "B\t3\t1\t0 (+0)\t0 (+0)\t1 (+0)\t1\t1\n"
             "(gesamt)\t8\t3\t1 (+0)\t0 (+0)\t2 (+0)\t\t\n");
 
+  // All three tables: the project first, each table under its caption.
   ASSERT_EQ(Run({"--format", "tsv", project.Vbp().string()}), 0);
   const std::string all = Output();
-  EXPECT_EQ(all.rfind("# Prozeduren\nModul\tProc\tPar\t", 0), 0u);
+  EXPECT_EQ(
+      all.rfind(
+          "# Projekt\tTest\t" + project.Vbp().string() + "\n\n# Prozeduren\nModul\tProc\tPar\t", 0),
+      0u);
   EXPECT_NE(all.find("\n\n# \xc3\x98 Prozeduren\nModul\tPar\t"), std::string::npos);
   EXPECT_NE(all.find("A\tPA\t0\t1\t0\t4\t2\t20%\t0%\t15\t1\t1\t0\n"), std::string::npos);
   EXPECT_NE(all.find("\n\n# Module\n"), std::string::npos);
@@ -71,17 +76,24 @@ TEST_F(AnalyseCommandTest, LeavingObjectsToTheExitChangesNoResult) {
 TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
   TempProject project(TwoModules());
   ASSERT_EQ(Run({"--table", "modules", project.Vbp().string()}), 0);
-  EXPECT_EQ(Output(),
-            "Module\n"
-            "Modul     LOC  Stmts  Glob.Var   Const    Proc  FanIn  FanOut\n"
-            "A           5      2    1 (+0)  0 (+0)  1 (+0)      1       1\n"
-            "B           3      1    0 (+0)  0 (+0)  1 (+0)      1       1\n"
-            "(gesamt)    8      3    1 (+0)  0 (+0)  2 (+0)\n");
+  EXPECT_EQ(Output(), "Projekt: Test (" + project.Vbp().string() +
+                          ")\n"
+                          "\n"
+                          "Module\n"
+                          "Modul     LOC  Stmts  Glob.Var   Const    Proc  FanIn  FanOut\n"
+                          "A           5      2    1 (+0)  0 (+0)  1 (+0)      1       1\n"
+                          "B           3      1    0 (+0)  0 (+0)  1 (+0)      1       1\n"
+                          "(gesamt)    8      3    1 (+0)  0 (+0)  2 (+0)\n");
 
   ASSERT_EQ(Run({"--format", "json", "--module", "A", project.Vbp().string()}), 0);
   const std::string json = Output();
-  EXPECT_NE(json.find("\"project\": \"Test\""), std::string::npos);
-  EXPECT_NE(json.find("\"module\": \"A\""), std::string::npos);
+  EXPECT_EQ(json.rfind("{\n  \"project\": \"Test\",\n  \"path\": \"" + project.Vbp().string() +
+                           "\",\n  \"module\": \"A\",\n  \"encoding\": \"WINDOWS-1252\",\n"
+                           "  \"qorvex_version\": \"" +
+                           cli::kVersion + "\",\n  \"tables\": [\n",
+                       0),
+            0u)
+      << json;
   EXPECT_NE(json.find("{\"title\": \"Par\", \"alignment\": \"right\"}"), std::string::npos);
   EXPECT_NE(json.find("[\"A\", \"PA\", \"0\", \"1\", \"0\", \"4\", \"2\", \"20%\", \"0%\", \"15\", "
                       "\"0\", \"1\", \"0\"]"),

@@ -51,7 +51,7 @@ TEST(CommandLineTest, UsageListsEveryFormatAndTable) {
             "  --table procedures|averages|modules   print only this table");
   // Meanings stand in one column.
   EXPECT_EQ(UsageLine(usage, "--project"),
-            "  --project NAME             the project to measure (default: the first)");
+            "  --project NAME|PATH|#N     the project to measure, by name, by .vbp file");
   EXPECT_EQ(RunQorvex({"--help"}).out, usage);
 }
 
@@ -74,7 +74,7 @@ TEST(CommandLineTest, Dispatch) {
   EXPECT_EQ(none.err, cli::Usage());
   const CommandRun unknown = RunQorvex({"measure"});
   EXPECT_EQ(unknown.status, cli::kExitUsage);
-  EXPECT_EQ(unknown.err, "qorvex: unknown command 'measure'\n" + cli::Usage());
+  EXPECT_EQ(unknown.err, "qorvex: unknown command 'measure'\nTry 'qorvex --help'.\n");
   EXPECT_EQ(RunQorvex({"--version"}).out, "qorvex 0.1.0\n");
   EXPECT_EQ(RunQorvex({"inspect"}).status, cli::kExitUsage);  // no PATH
 }

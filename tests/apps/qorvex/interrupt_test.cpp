@@ -1,6 +1,8 @@
-// Ctrl-C during `qorvex analyse` is "Abbrechen": the run ends as a cancel,
-// nothing is printed and the status is 130. Its own executable, since the
-// interrupt stays noted for the rest of the process.
+// Ctrl-C while a command loads or measures: the loading stops, a run ends as
+// a cancel ("Abbrechen"), nothing is printed and the status is 130. Its own
+// executable, since the interrupt stays noted for the rest of the process.
+#include "apps/qorvex/interrupt.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -13,29 +15,40 @@
 namespace qorvex::testing {
 namespace {
 
-TEST(InterruptTest, CtrlCCancelsTheRunAndPrintsNothing) {
-  TempProject project({{"Module", "A", "Public gA As Long\nPublic Sub PA()\n    gA = 1\nEnd Sub\n"}});
+// Pressed once for the whole executable: each test may also run alone.
+void PressCtrlC() {
+  if (cli::InterruptRequested()) return;
+  cli::InstallInterruptHandler();
+  std::raise(SIGINT);
+  ASSERT_TRUE(cli::InterruptRequested());
+}
+
+TEST(InterruptTest, CtrlCWhileLoadingCancelsEitherCommandAndPrintsNothing) {
+  TempProject project(
+      {{"Module", "A", "Public gA As Long\nPublic Sub PA()\n    gA = 1\nEnd Sub\n"}});
   const auto out = std::filesystem::temp_directory_path() / "qorvex-interrupt-test.out";
   std::filesystem::remove(out);
-  cli::InstallInterruptHandler();
-  std::raise(SIGINT);  // as if pressed before the first poll
-  ASSERT_TRUE(cli::InterruptRequested());
-  EXPECT_EQ(cli::RunAnalyse({"-q", "-o", out.string(), project.Vbp().string()}), cli::kExitCancelled);
+  PressCtrlC();
+  EXPECT_EQ(cli::RunAnalyse({"-q", "-o", out.string(), project.Vbp().string()}),
+            cli::kExitCancelled);
+  EXPECT_EQ(cli::RunInspect({"-o", out.string(), project.Vbp().string()}), cli::kExitCancelled);
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
-// A project without components polls nowhere: the interrupt is only seen
-// once the run has ended, and still nothing is printed.
-TEST(InterruptTest, CtrlCAfterTheLastPollStillCancels) {
-  TempProject project({});
-  const auto out = std::filesystem::temp_directory_path() / "qorvex-interrupt-late.out";
-  std::filesystem::remove(out);
-  if (!cli::InterruptRequested()) {  // each test may run in a process of its own
-    cli::InstallInterruptHandler();
-    std::raise(SIGINT);
-  }
-  EXPECT_EQ(cli::RunAnalyse({"-q", "-o", out.string(), project.Vbp().string()}), cli::kExitCancelled);
-  EXPECT_FALSE(std::filesystem::exists(out));
+// During a run, the command's event processing turns Ctrl-C into a press
+// of "Abbrechen": the run ends as a cancel in the window does.
+TEST(InterruptTest, CtrlCDuringARunPressesAbbrechen) {
+  TempProject project(
+      {{"Module", "A", "Public gA As Long\nPublic Sub PA()\n    gA = 1\nEnd Sub\n"}});
+  Session session(project.Load());
+  cli::ProgressLine no_line(false);
+  cli::CliEventPump pump(*session.doc, no_line);
+  session.runtime.events = &pump;
+  PressCtrlC();
+  session.Analyse();
+  EXPECT_NE(session.doc->CancelRequested, kVbFalse);
+  EXPECT_TRUE(session.Rows(kProcedureTable).empty());
+  EXPECT_TRUE(session.Rows(kModuleTable).empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "source/utf.h"
 #include "tests/support/test_files.h"
 
@@ -195,6 +197,41 @@ TEST(LoaderTest, ManyComponentsKeepTheOrderOfTheirLines) {
   }
   EXPECT_EQ(lines, expected_lines);
   EXPECT_EQ(r.projects[0]->VBComponents().Item(3)->CodeModule().Procedures().size(), 3000u);
+}
+
+// The progress callback hears of every file read, the project files
+// included; when it says stop, loading ends with nothing half-loaded.
+TEST(LoaderTest, ProgressCountsTheFilesAndCanStopTheLoading) {
+  ScratchDir dir;
+  std::string vbp = "Type=Exe\r\n";
+  for (int k = 1; k <= 40; ++k) {
+    const std::string name = "M" + std::to_string(k);
+    vbp += "Module=" + name + "; " + name + ".bas\r\n";
+    dir.Write(name + ".bas", "Attribute VB_Name = \"" + name + "\"\r\nSub P()\r\nEnd Sub\r\n");
+  }
+  const std::string first = dir.Write("a/First.vbp", "Type=Exe\r\n");
+  const std::string second = dir.Write("Second.vbp", vbp);
+
+  std::vector<int64_t> counts;
+  LoadOptions options;
+  options.progress = [&counts](int64_t files_read) {
+    counts.push_back(files_read);
+    return true;
+  };
+  const LoadResult all = LoadInputs({first, second}, options);
+  EXPECT_FALSE(all.cancelled);
+  ASSERT_EQ(all.projects.size(), 2u);
+  ASSERT_FALSE(counts.empty());
+  EXPECT_EQ(counts.back(), 42);  // both project files and 40 modules, on whichever thread
+  EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+
+  int calls = 0;
+  options.progress = [&calls](int64_t) { return ++calls < 5; };
+  const LoadResult stopped = LoadInputs({first, second, first}, options);
+  EXPECT_TRUE(stopped.cancelled);
+  EXPECT_EQ(calls, 5);                     // not asked again once it said stop
+  ASSERT_EQ(stopped.projects.size(), 1u);  // the second project, cut short, is not given
+  EXPECT_EQ(stopped.projects[0]->File(), first);
 }
 
 }  // namespace

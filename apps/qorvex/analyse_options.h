@@ -1,0 +1,28 @@
+// The options of `qorvex analyse`, its help text and the reading of its
+// command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/qorvex/common_options.h"
+#include "apps/qorvex/output_choices.h"
+
+namespace qorvex::cli {
+
+struct AnalyseOptions : CommonOptions {
+  std::optional<std::string> project;  // a name, a .vbp path or #N
+  bool all_projects = false;
+  std::optional<std::string> module;
+  const OutputFormat* format = &kOutputFormats[0];
+  const TableChoice* table = nullptr;  // none: all of them
+};
+
+// Its own options followed by the common ones, as the help lists them.
+std::vector<OptionSpec> AnalyseOptionSpecs();
+std::string AnalyseHelp();
+
+ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOptions& options);
+
+}  // namespace qorvex::cli

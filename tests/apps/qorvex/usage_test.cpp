@@ -1,0 +1,127 @@
+// The command line as a shell user meets it: each command's help, the GNU
+// conventions for options, and what a wrong command line says.
+#include <gtest/gtest.h>
+
+#include "tests/apps/qorvex/qorvex_process.h"
+#include "tests/support/test_files.h"
+#include "tests/support/vb_project.h"
+
+namespace qorvex::testing {
+namespace {
+
+std::vector<VbModule> OneModule() {
+  return {{"Module", "A", "Public gA As Long\nPublic Sub PA()\n    gA = 1\nEnd Sub\n"}};
+}
+
+TEST(UsageTest, EveryCommandHasItsHelpOnStandardOutput) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string begins;
+  } const cases[] = {
+      {{"analyse", "--help"}, "usage: qorvex analyse [options] PATH...\n"},
+      {{"analyse", "-h"}, "usage: qorvex analyse [options] PATH...\n"},
+      {{"analyse", "project.vbp", "--format", "tsv", "-h"}, "usage: qorvex analyse"},
+      {{"inspect", "--help"}, "usage: qorvex inspect [options] PATH...\n"},
+      {{"inspect", "-h"}, "usage: qorvex inspect [options] PATH...\n"},
+      {{"--help", "inspect"}, "usage: qorvex inspect [options] PATH...\n"},
+      {{"--help"}, "usage: qorvex analyse [options] PATH...   measure"},
+      {{"-h"}, "usage: qorvex analyse [options] PATH...   measure"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    const ProcessRun run = RunQorvexProcess(c.args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind(c.begins, 0), 0u) << run.out;
+    // Options with their defaults, and the exit statuses.
+    EXPECT_NE(run.out.find("(default: WINDOWS-1252)"), std::string::npos);
+    EXPECT_NE(run.out.find("\nexit status:\n  0 "), std::string::npos);
+    EXPECT_NE(run.out.find("\n  130    cancelled by Ctrl-C\n"), std::string::npos);
+  }
+}
+
+TEST(UsageTest, WrongCommandLinesPointToTheHelp) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } const cases[] = {
+      {{"analyse", "--bogus", "p.vbp"}, "qorvex: unknown option '--bogus'\n"},
+      {{"analyse", "-qx", "p.vbp"}, "qorvex: unknown option '-x'\n"},
+      {{"analyse", "p.vbp", "--format"}, "qorvex: option --format needs a value\n"},
+      {{"inspect", "p.vbp", "-o"}, "qorvex: option -o needs a value\n"},
+      {{"analyse", "--quiet=yes", "p.vbp"}, "qorvex: option --quiet takes no value\n"},
+      {{"analyse", "-q"},
+       "qorvex: analyse needs at least one PATH (a .vbp, a .vbg or a directory)\n"},
+      {{"--version", "p.vbp"}, "qorvex: --version takes no operands\n"},
+      {{"--bogus"}, "qorvex: unknown option '--bogus'\n"},
+      {{"measure"}, "qorvex: unknown command 'measure'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ProcessRun run = RunQorvexProcess(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.message + "Try 'qorvex --help'.\n");
+  }
+}
+
+// --name=VALUE, bundled short options and the value glued to its letter all
+// read as the spelled-out forms; -- makes what follows a path.
+TEST(UsageTest, GnuSpellingsOfOptionsMeanTheSame) {
+  TempProject project(OneModule());
+  ScratchDir dir;
+  const std::string vbp = project.Vbp().string();
+  const std::string file = dir.path() + "/out.tsv";
+  const ProcessRun spelled =
+      RunQorvexProcess({"analyse", "--quiet", "--format", "tsv", "--table", "modules", vbp});
+  ASSERT_EQ(spelled.status, 0) << spelled.err;
+  ASSERT_EQ(spelled.out.rfind("Modul\tLOC\t", 0), 0u) << spelled.out;
+  const std::vector<std::vector<std::string>> writing_the_file = {
+      {"analyse", "--format=tsv", "--table=modules", "-qo", file, vbp},
+      {"analyse", vbp, "--format=tsv", "-qo" + file, "--table", "modules"},
+      {"analyse", "--format=tsv", "--table=modules", "--output=" + file, "-q", "--", vbp},
+  };
+  for (const std::vector<std::string>& args : writing_the_file) {
+    SCOPED_TRACE(args[4]);
+    std::filesystem::remove(file);
+    const ProcessRun run = RunQorvexProcess(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(file), spelled.out);
+  }
+  const ProcessRun after_the_end = RunQorvexProcess({"analyse", "-q", "--", "--format", vbp});
+  EXPECT_EQ(after_the_end.status, 0);
+  EXPECT_NE(after_the_end.err.find("qorvex: error: --format: no such file or directory\n"),
+            std::string::npos)
+      << after_the_end.err;
+}
+
+// An encoding iconv does not know, or one that does not read the ASCII of
+// Visual Basic's syntax as ASCII, is wrong usage naming the value.
+TEST(UsageTest, EncodingsThatCannotReadVisualBasicFiles) {
+  TempProject project(OneModule());
+  const std::string vbp = project.Vbp().string();
+  for (const std::string encoding :
+       {"", "NO-SUCH-CODE-PAGE", "UTF-16", "utf-16le", "UTF-32", "IBM037", "UTF-7"}) {
+    SCOPED_TRACE(encoding);
+    const ProcessRun run = RunQorvexProcess({"analyse", "-q", "--encoding", encoding, vbp});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("'" + encoding + "'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("(iconv -l lists the valid names)\n"), std::string::npos) << run.err;
+    EXPECT_EQ(RunQorvexProcess({"inspect", "--encoding=" + encoding, vbp}).status, 2);
+  }
+  for (const std::string encoding : {"WINDOWS-1252", "cp1251", "SHIFT_JIS", "CP932", "UTF-8"}) {
+    SCOPED_TRACE(encoding);
+    EXPECT_EQ(RunQorvexProcess({"analyse", "-q", "--encoding", encoding, vbp}).status, 0);
+  }
+}
+
+TEST(UsageTest, VersionTakesNoOperands) {
+  const ProcessRun run = RunQorvexProcess({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("qorvex ", 0), 0u);
+  EXPECT_EQ(RunQorvexProcess({"--version", "--help"}).status, 2);
+}
+
+}  // namespace
+}  // namespace qorvex::testing
