@@ -119,7 +119,8 @@ TEST(QorvexAddInTest, AnUnwritableFolderIsAnErrorAndTheListStays) {
     const Outcome run = RunAddIn(output, dir.path() + "/config");
     if (run.status != 1) return "status " + std::to_string(run.status);
     if (!run.out.empty()) return "standard output: " + run.out;
-    const std::string expected = Failure(file, "Permission denied");
+    const std::string expected =
+        Failure(file, "cannot create a temporary file in " + folder + ": Permission denied");
     if (run.err != expected) return "standard error: " + run.err + ", expected: " + expected;
     return "";
   });

@@ -99,8 +99,11 @@ TEST(SettingsStoreTest, AnUnwritableFolder) {
       store.SaveSetting(kApp, u"Settings", u"DisplayOnConnect", u"1");
       return "the write succeeded";
     } catch (const HostError& e) {
-      const std::string expected = "cannot write " + store.FilePath(kApp) + ": Permission denied";
-      if (e.what() != expected) return std::string("error \"") + e.what() + "\", expected \"" + expected + "\"";
+      const std::string expected = "cannot write " + store.FilePath(kApp) +
+                                   ": cannot create a temporary file in " + folder +
+                                   ": Permission denied";
+      if (e.what() != expected)
+        return std::string("error \"") + e.what() + "\", expected \"" + expected + "\"";
     }
     if (DisplayOnConnect(store) != "0") return "the stored value changed";
     return "";
