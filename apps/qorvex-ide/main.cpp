@@ -3,6 +3,7 @@
 // named on the command line open.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -87,8 +88,14 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &window, [&window, component] { window.ShowCode(*component); });
   }
   if (parser.isSet(analyse)) {
+    // A click on the window's own button, as a user's.
     QTimer::singleShot(0, &window, [&session] {
-      if (qorvex::QorvexDoc* doc = session.Document()) doc->C_Analyse.Press();
+      qorvex::QorvexDoc* doc = session.Document();
+      if (doc == nullptr) return;
+      if (auto* button =
+              qobject_cast<QPushButton*>(session.DocumentView()->ViewOf(doc->C_Analyse))) {
+        button->click();
+      }
     });
   }
   if (parser.isSet(screenshot)) {
