@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -18,6 +19,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/qt/desktop_runtime.h"
+#include "platform/qt/list_view_table.h"
 #include "platform/qt/tab_strip_view.h"
 #include "platform/qt/twips.h"
 #include "tests/platform/qt/message_box_answerer.h"
@@ -38,6 +40,14 @@ struct Window {
     EXPECT_NE(view, nullptr);
     return view;
   }
+  QWidget widget;
+};
+
+// The window of a control, whose repainting is its widget's.
+struct PlainWindow : ControlWindow {
+  QWidget* Widget() override { return &widget; }
+  void SuspendRepaint() override { widget.setUpdatesEnabled(false); }
+  void ResumeRepaint() override { widget.setUpdatesEnabled(true); }
   QWidget widget;
 };
 
@@ -137,17 +147,50 @@ TEST(ControlViewsTest, AClickOnATabSelectsItAndRaisesTheClick) {
   EXPECT_EQ(clicked, (std::vector<int64_t>{3, 1}));
 }
 
+TEST(ControlViewsTest, ClicksOnATableGoToItsListView) {
+  Window window;
+  ListView list;
+  list.Move(240, 1080, 4000, 2000);
+  list.AddColumn(u"Modul", 1000, kAlignLeft);
+  list.AddColumn(u"LOC", 600, kAlignRight);
+  for (const char16_t* name : {u"modA", u"modB", u"modC"}) list.AddRow(name).SetSubItem(1, u"1");
+  std::vector<int64_t> headers;
+  int double_clicks = 0;
+  list.OnColumnClick = [&](int64_t column) { headers.push_back(column); };
+  list.OnDblClick = [&] { ++double_clicks; };
+  auto* table = window.Show<ListViewTable>(list);
+  EXPECT_EQ(table->horizontalHeader()->sectionSize(0),
+            std::max(TwipsToPixels(1000, table->logicalDpiX()),
+                     table->horizontalHeader()->sectionSizeHint(0)));
+
+  QHeaderView* header = table->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+  EXPECT_EQ(headers, std::vector<int64_t>{2});  // 1-based, as the control counts
+  EXPECT_EQ(list.Row(1).Text(), u"modA");       // only the handler sorts
+
+  const QPoint row_two = table->visualRect(table->model()->index(1, 0)).center();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row_two);
+  ASSERT_NE(list.SelectedItem(), nullptr);
+  EXPECT_EQ(list.SelectedItem()->Index(), 2);
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row_two);
+  EXPECT_EQ(double_clicks, 1);
+  list.SetSelectedItem(&list.Row(3));  // from code: shown
+  ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(table->selectionModel()->selectedRows().front().row(), 2);
+
+  list.SetEnabled(false);  // a disabled table takes no clicks
+  EXPECT_FALSE(table->isEnabled());
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row_two);
+  EXPECT_EQ(double_clicks, 1);
+}
+
 TEST(ControlViewsTest, TheProgressFormIsAFixedDialogOwnedByItsOwnersWindow) {
   DesktopRuntime desktop;
   UiRuntime& runtime = desktop.Runtime();
 
   // The owner's window, as a tool window's view registers it.
-  struct OwnerWindow : ControlWindow {
-    QWidget* Widget() override { return &widget; }
-    void SuspendRepaint() override { widget.setUpdatesEnabled(false); }
-    void ResumeRepaint() override { widget.setUpdatesEnabled(true); }
-    QWidget widget;
-  } owner;
+  PlainWindow owner;
   Label owner_control;
   desktop.Windows().Register(owner_control, owner);
   owner.widget.show();
@@ -221,12 +264,7 @@ TEST(ControlViewsTest, TheServicesAreQtsCursorMessageBoxesRepaintingAndEvents) {
   EXPECT_EQ(answerer.Answered()[1].title, QGuiApplication::applicationDisplayName());
   EXPECT_EQ(answerer.Answered()[1].icon, QMessageBox::NoIcon);
 
-  struct Window : ControlWindow {
-    QWidget* Widget() override { return &widget; }
-    void SuspendRepaint() override { widget.setUpdatesEnabled(false); }
-    void ResumeRepaint() override { widget.setUpdatesEnabled(true); }
-    QWidget widget;
-  } window, other;
+  PlainWindow window, other;
   Label control, other_control;
   desktop.Windows().Register(control, window);
   desktop.Windows().Register(other_control, other);
