@@ -48,6 +48,25 @@ class FramesOfForms : public QObject {
   std::vector<Clock::time_point> frames;
 };
 
+// Notes when the pump it wraps lets events run.
+class NotingPump : public qorvex::EventPump {
+ public:
+  explicit NotingPump(qorvex::EventPump& pump) : pump_(pump) {}
+  void DoEvents() override {
+    const auto before = Clock::now();
+    pump_.DoEvents();
+    // The host's pump processes events at most once an interval; a call
+    // that took a while did.
+    if (Clock::now() - before > std::chrono::microseconds(2) || processed.empty()) {
+      processed.push_back(before);
+    }
+  }
+  std::vector<Clock::time_point> processed;
+
+ private:
+  qorvex::EventPump& pump_;
+};
+
 // The dialog of the run's progress form, once it is shown.
 QPushButton* CancelButton(IdeSession& session) {
   qorvex::QorvexDoc* doc = session.Document();
@@ -60,8 +79,10 @@ QPushButton& AnalyseButton(IdeSession& session) {
   return *static_cast<QPushButton*>(session.DocumentView()->ViewOf(session.Document()->C_Analyse));
 }
 
-void ReportFrames(const std::vector<Clock::time_point>& frames, Clock::time_point start,
-                  Clock::time_point end) {
+// How many of the moments fall between start and end, and the longest
+// wait for one, start and end counting as such moments.
+void ReportMoments(const char* what, const std::vector<Clock::time_point>& frames,
+                   Clock::time_point start, Clock::time_point end) {
   std::vector<Clock::time_point> during;
   for (auto t : frames) {
     if (t >= start && t <= end) during.push_back(t);
@@ -70,9 +91,8 @@ void ReportFrames(const std::vector<Clock::time_point>& frames, Clock::time_poin
   Clock::duration longest = during.empty() ? end - start : during.front() - start;
   for (size_t i = 1; i < during.size(); ++i) longest = std::max(longest, during[i] - during[i - 1]);
   if (!during.empty()) longest = std::max(longest, end - during.back());
-  std::printf("progress form: %zu repaints in %.3f s = %.1f a second; longest gap %.3f s\n",
-              during.size(), Seconds(end - start), during.size() / Seconds(end - start),
-              Seconds(longest));
+  std::printf("%s: %zu in %.3f s = %.1f a second; longest gap %.3f s\n", what, during.size(),
+              Seconds(end - start), during.size() / Seconds(end - start), Seconds(longest));
 }
 
 }  // namespace
@@ -99,13 +119,16 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
   const auto loaded = Clock::now();
   if (session.Document() == nullptr) return 1;
+  NotingPump pump(*session.Runtime().Runtime().events);
+  session.Runtime().Runtime().events = &pump;
   AnalyseButton(session).click();
   const auto run_end = Clock::now();
   std::printf("load and connect: %.3f s; run: %.3f s; together %.3f s; %lld procedure rows\n",
               Seconds(loaded - start), Seconds(run_end - loaded), Seconds(run_end - start),
               static_cast<long long>(
                   session.Document()->ListViewResult(qorvex::kProcedureTable).RowCount()));
-  ReportFrames(frames.frames, loaded, run_end);
+  ReportMoments("progress form repaints", frames.frames, loaded, run_end);
+  ReportMoments("events processed", pump.processed, loaded, run_end);
 
   // The second run, cancelled from another thread.
   std::atomic<QPushButton*> cancel{nullptr};
@@ -133,7 +156,8 @@ int main(int argc, char** argv) {
   std::printf("second run %s after %.3f s; from the click on \"Abbrechen\" to its end: %.3f s\n",
               cancelled ? "cancelled" : "NOT cancelled", Seconds(click - second_start),
               Seconds(second_end - click));
-  ReportFrames(frames.frames, second_start, second_end);
+  ReportMoments("progress form repaints", frames.frames, second_start, second_end);
+  ReportMoments("events processed", pump.processed, second_start, second_end);
   std::fflush(stdout);
   // The objects of a large project take long to destroy one by one; the
   // operating system takes the memory back whole.

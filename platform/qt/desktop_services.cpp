@@ -8,6 +8,7 @@
 namespace qorvex::qt {
 
 void QtEventPump::DoEvents() {
+  if (polls_++ % kPollsPerLook != 0) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_ < kInterval) return;
   last_ = now;

@@ -15,14 +15,18 @@
 namespace qorvex::qt {
 
 // DoEvents: Qt's pending events, processed at most once an interval. The
-// engine polls after every member and every tenth line, far more often than
-// a window needs to repaint or a click needs to be noticed.
+// engine polls after every member and every tenth line, some hundred
+// thousand times a second, far more often than a window needs to repaint or
+// a click needs to be noticed; even reading the clock at every poll would
+// cost the run a few per cent, so the clock is read at every kPollsPerLook-th.
 class QtEventPump : public EventPump {
  public:
   static constexpr std::chrono::milliseconds kInterval{20};
+  static constexpr int kPollsPerLook = 32;
   void DoEvents() override;
 
  private:
+  int polls_ = 0;
   std::chrono::steady_clock::time_point last_{};
 };
 

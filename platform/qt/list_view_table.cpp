@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/qt/twips.h"
@@ -83,13 +84,18 @@ void ListViewTable::SetColumnWidths(int first, int last) {
 void ListViewTable::FitColumnsToCells() {
   // The first rows stand for the rest: measuring every cell of 100,000
   // rows would take longer than the run that made them.
-  constexpr int kRowsMeasured = 500;
+  constexpr int kRowsMeasured = 100;
   QHeaderView* header = horizontalHeader();
+  const QFontMetrics metrics = fontMetrics();
+  // The item delegate's margins around a cell's text.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
   const int rows = std::min(model_->rowCount(), kRowsMeasured);
   for (int c = 0; c < model_->columnCount(); ++c) {
     int width = header->sectionSize(c);
-    for (int r = 0; r < rows; ++r)
-      width = std::max(width, sizeHintForIndex(model_->index(r, c)).width());
+    for (int r = 0; r < rows; ++r) {
+      const QString text = model_->index(r, c).data().toString();
+      width = std::max(width, metrics.horizontalAdvance(text) + margins);
+    }
     if (width > header->sectionSize(c)) header->resizeSection(c, width);
   }
 }

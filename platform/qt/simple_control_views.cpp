@@ -26,16 +26,37 @@ CommandButtonView::CommandButtonView(CommandButton& button, QWidget* parent)
 
 ProgressBarView::ProgressBarView(ProgressBar& bar, QWidget* parent)
     : QProgressBar(parent), binding_(bar, *this, [this, &bar](const ControlChange& change) {
-        if (change.kind == ControlChange::kValue) ShowValue(bar);
+        if (change.kind == ControlChange::kValue) ValueSet(bar);
       }) {
   setRange(0, kSteps);
   setTextVisible(false);
-  ShowValue(bar);
+  later_.setSingleShot(true);
+  connect(&later_, &QTimer::timeout, this, [this] { ShowValue(); });
+  pending_ = Steps(bar);
+  ShowValue();
 }
 
-void ProgressBarView::ShowValue(const ProgressBar& bar) {
+int ProgressBarView::Steps(const ProgressBar& bar) const {
   const double share = (bar.Value() - bar.Min()) / (bar.Max() - bar.Min());
-  setValue(static_cast<int>(std::lround(share * kSteps)));
+  return static_cast<int>(std::lround(share * kSteps));
+}
+
+void ProgressBarView::ValueSet(const ProgressBar& bar) {
+  pending_ = Steps(bar);
+  if (pending_ == value()) return;
+  const auto since = std::chrono::steady_clock::now() - shown_;
+  // Back to the start (a new step) shows at once.
+  if (since >= kInterval || pending_ < value()) {
+    ShowValue();
+  } else if (!later_.isActive()) {
+    later_.start(std::chrono::duration_cast<std::chrono::milliseconds>(kInterval - since));
+  }
+}
+
+void ProgressBarView::ShowValue() {
+  later_.stop();
+  shown_ = std::chrono::steady_clock::now();
+  setValue(pending_);
 }
 
 }  // namespace qorvex::qt

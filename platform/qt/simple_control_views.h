@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <chrono>
 
 #include "platform/controls/progress_bar.h"
 #include "platform/controls/simple_controls.h"
@@ -28,15 +30,24 @@ class CommandButtonView : public QPushButton {
   ControlBinding binding_;
 };
 
+// A run sets the value once a procedure, and Qt repaints a bar at once
+// whenever its value moves visibly: the view shows the value at most once
+// an interval (and the last one always), which is smooth to the eye and
+// leaves the run its time.
 class ProgressBarView : public QProgressBar {
  public:
-  // The bar's steps: fine enough for a smooth bar, coarse enough that it
-  // repaints a few hundred times a run, not once a procedure.
   static constexpr int kSteps = 1000;
+  static constexpr std::chrono::milliseconds kInterval{50};
   ProgressBarView(ProgressBar& bar, QWidget* parent);
 
  private:
-  void ShowValue(const ProgressBar& bar);
+  void ValueSet(const ProgressBar& bar);
+  void ShowValue();
+  int Steps(const ProgressBar& bar) const;
+
+  int pending_ = 0;
+  std::chrono::steady_clock::time_point shown_{};
+  QTimer later_;
   ControlBinding binding_;
 };
 
