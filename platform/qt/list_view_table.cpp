@@ -2,12 +2,16 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QStyle>
 #include <algorithm>
 
 #include "platform/qt/twips.h"
 
 namespace qorvex::qt {
+namespace {
+
+constexpr int kRowsMeasured = 100;
+
+}  // namespace
 
 ListViewTable::ListViewTable(ListView& list, QWidget* parent)
     : QTableView(parent),
@@ -28,6 +32,10 @@ ListViewTable::ListViewTable(ListView& list, QWidget* parent)
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setStretchLastSection(false);
+  // The first rows stand for the rest when the columns are fitted to their
+  // cells: measuring every cell of 100,000 rows would take longer than the
+  // run that made them.
+  horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
   SetColumnWidths(0, model_->columnCount() - 1);
   ShowSort();
   ShowSelection();
@@ -82,20 +90,9 @@ void ListViewTable::SetColumnWidths(int first, int last) {
 }
 
 void ListViewTable::FitColumnsToCells() {
-  // The first rows stand for the rest: measuring every cell of 100,000
-  // rows would take longer than the run that made them.
-  constexpr int kRowsMeasured = 100;
   QHeaderView* header = horizontalHeader();
-  const QFontMetrics metrics = fontMetrics();
-  // The item delegate's margins around a cell's text.
-  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-  const int rows = std::min(model_->rowCount(), kRowsMeasured);
   for (int c = 0; c < model_->columnCount(); ++c) {
-    int width = header->sectionSize(c);
-    for (int r = 0; r < rows; ++r) {
-      const QString text = model_->index(r, c).data().toString();
-      width = std::max(width, metrics.horizontalAdvance(text) + margins);
-    }
+    const int width = sizeHintForColumn(c);
     if (width > header->sectionSize(c)) header->resizeSection(c, width);
   }
 }
