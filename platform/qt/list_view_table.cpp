@@ -36,6 +36,8 @@ ListViewTable::ListViewTable(ListView& list, QWidget* parent)
   // cells: measuring every cell of 100,000 rows would take longer than the
   // run that made them.
   horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+  // Room for the sort indicator beside every title: any column may be sorted.
+  horizontalHeader()->setSortIndicatorShown(true);
   SetColumnWidths(0, model_->columnCount() - 1);
   ShowSort();
   ShowSelection();
@@ -61,7 +63,11 @@ void ListViewTable::Changed(const ControlChange& change) {
   showing_ = false;
   switch (change.kind) {
     case ControlChange::kColumnsInserted:
-      if (!model_->Suspended()) SetColumnWidths(change.first - 1, change.last - 1);
+      if (!model_->Suspended()) {
+        horizontalHeader()->setSortIndicatorShown(true);
+        SetColumnWidths(change.first - 1, change.last - 1);
+        ShowSort();
+      }
       break;
     case ControlChange::kSort:
       ShowSort();

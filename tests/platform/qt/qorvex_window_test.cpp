@@ -1,8 +1,9 @@
 // Qorvex's tool window in the desktop host, driven as a user would: a click
 // on "Analyse" fills the three tables exactly as `qorvex analyse` prints
 // them; header clicks sort through the control, tabs switch tables;
-// "Abbrechen" stops a large run and leaves the tables empty and disabled;
-// the lists follow projects removed during a run and reloaded from disk.
+// "Abbrechen" (or closing the main window) stops a large run and leaves the
+// tables empty and disabled; the lists follow projects removed during a run
+// and reloaded from disk.
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -190,6 +191,16 @@ TEST_F(QorvexWindowTest, AbbrechenStopsALargeRunAndLeavesTheTablesEmptyAndDisabl
   EXPECT_TRUE(AnalyseButton(*session).isEnabled());
   EXPECT_TRUE(Table(*session, kProcedureTable).updatesEnabled());
   EXPECT_TRUE(session->DocumentView()->updatesEnabled());
+}
+
+TEST_F(QorvexWindowTest, ClosingTheMainWindowDuringARunStopsTheRun) {
+  std::unique_ptr<IdeSession> session = Start({GenerateProject("large", 100000)});
+  DuringTheRun close(*session, [&](FormDialog&) { session->Window().close(); });
+  Click(AnalyseButton(*session));
+  ASSERT_TRUE(close.Done());
+  EXPECT_EQ(session->Document()->CancelRequested, kVbTrue);
+  EXPECT_EQ(session->Document()->ListViewResult(kProcedureTable).RowCount(), 0);
+  EXPECT_FALSE(session->Window().isVisible());
 }
 
 TEST_F(QorvexWindowTest, TheListsFollowAProjectRemovedDuringARunAndOneReloadedFromDisk) {
