@@ -1,17 +1,20 @@
 // Entry point of the desktop host `qorvex-ide`: a main window standing in
-// for the environment, with the projects named on the command line open.
+// for the environment, with Qorvex connected as an add-in and the projects
+// named on the command line open.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/qt/host_window.h"
+#include "platform/qt/ide_session.h"
 #include "platform/qt/qt_text.h"
 #include "platform/vbfiles/decoding.h"
 
 namespace {
 
 using qorvex::qt::HostWindow;
+using qorvex::qt::IdeSession;
 
 // The first component of that name in any open project, or null.
 qorvex::VBComponent* FindComponent(qorvex::VBE& vbe, const QString& name) {
@@ -50,7 +53,10 @@ int main(int argc, char** argv) {
       QStringLiteral("screenshot"),
       QStringLiteral("save a picture of the window as PNG once it is shown, then quit"),
       QStringLiteral("FILE"));
-  parser.addOptions({encoding, code, screenshot});
+  const QCommandLineOption analyse(
+      QStringLiteral("analyse"),
+      QStringLiteral("click \"Analyse\" in Qorvex's window once it is shown"));
+  parser.addOptions({encoding, code, screenshot, analyse});
   // Wrong usage ends with status 2, as with the command line's qorvex.
   if (!parser.parse(QApplication::arguments())) {
     std::fprintf(stderr, "qorvex-ide: %s\n", parser.errorText().toLocal8Bit().constData());
@@ -65,11 +71,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qorvex-ide: unknown encoding '%s'\n", options.load.encoding.c_str());
     return 2;
   }
-  HostWindow window(std::move(options));
+  IdeSession session(std::move(options));
+  HostWindow& window = session.Window();
   std::vector<std::string> inputs;
   for (const QString& path : parser.positionalArguments()) inputs.push_back(path.toStdString());
-  if (!inputs.empty()) window.OpenProjects(inputs);
-  window.show();
+  session.Start(inputs);
 
   if (parser.isSet(code)) {
     qorvex::VBComponent* component = FindComponent(*window.Environment(), parser.value(code));
@@ -81,6 +87,17 @@ int main(int argc, char** argv) {
     // Once the event loop runs, when the window has its size.
     QTimer::singleShot(0, &window, [&window, component] { window.ShowCode(*component); });
   }
+  if (parser.isSet(analyse)) {
+    // A click on the window's own button, as a user's.
+    QTimer::singleShot(0, &window, [&session] {
+      qorvex::QorvexDoc* doc = session.Document();
+      if (doc == nullptr) return;
+      if (auto* button =
+              qobject_cast<QPushButton*>(session.DocumentView()->ViewOf(doc->C_Analyse))) {
+        button->click();
+      }
+    });
+  }
   if (parser.isSet(screenshot)) {
     // Late enough for the window to have been laid out and painted.
     QTimer::singleShot(500, &window, [&] {
@@ -88,5 +105,7 @@ int main(int argc, char** argv) {
       QApplication::exit(saved ? 0 : 1);
     });
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  session.Quit();
+  return status;
 }

@@ -120,7 +120,9 @@ void HostWindow::BuildMenus() {
   QAction* messages = messages_dock_->toggleViewAction();
   messages->setText(QStringLiteral("&Meldungen"));
   view_menu_->addAction(messages);
-  command_bars_.Add(MenuCommandBar::Over(view_menu_, u"View"));
+  if (options_.view_bar) command_bars_.Add(MenuCommandBar::Over(view_menu_, u"View"));
+
+  addins_menu_ = menuBar()->addMenu(QStringLiteral("A&dd-Ins"));
 
   QMenu* windows = menuBar()->addMenu(QStringLiteral("&Fenster"));
   AddMenuAction(windows, QStringLiteral("\u00dc&berlappend"),

@@ -31,6 +31,9 @@ struct HostWindowOptions {
   LoadOptions load;                    // how project files are read
   QString settings_file;               // empty: HostSettingsFile()
   DocumentViewFactory document_views;  // views of tool-window documents; null: an empty widget
+  // Whether the "Ansicht" menu is the command bar "View"; a host without
+  // one shows how an add-in copes.
+  bool view_bar = true;
 };
 
 class HostWindow : public QMainWindow {
@@ -61,6 +64,8 @@ class HostWindow : public QMainWindow {
   CodeWindows& Code() const { return *code_windows_; }
   DockToolWindows& ToolWindows() const { return *tool_windows_; }
   QMenu& ViewMenu() const { return *view_menu_; }
+  // The "Add-Ins" menu, where the add-ins' connections are switched.
+  QMenu& AddInsMenu() const { return *addins_menu_; }
 
   // Writes the window's layout to the settings file (also done on closing).
   void SaveLayout();
@@ -89,6 +94,7 @@ class HostWindow : public QMainWindow {
   LoadMessagesView* messages_;
   QDockWidget* messages_dock_;
   QMenu* view_menu_ = nullptr;
+  QMenu* addins_menu_ = nullptr;
   QAction* remove_action_ = nullptr;
   QAction* reload_action_ = nullptr;
   QAction* code_action_ = nullptr;

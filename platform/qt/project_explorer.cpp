@@ -86,6 +86,9 @@ ProjectExplorer::ProjectExplorer(VBProjects& projects, QWidget* parent)
                 .ComponentRemoved = [this](VBProject&, VBComponent& c) { RemoveComponent(c); },
                 .ComponentRenamed = [this](VBProject& p, VBComponent& c,
                                            const std::u16string&) { RenameComponent(p, c); }}) {
+  // Made once: the style reads an icon's image files each time it is asked.
+  folder_icon_ = style()->standardIcon(QStyle::SP_DirIcon);
+  file_icon_ = style()->standardIcon(QStyle::SP_FileIcon);
   setHeaderHidden(true);
   // Long names scroll instead of being cut short.
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -147,7 +150,7 @@ QTreeWidgetItem* ProjectExplorer::FolderFor(QTreeWidgetItem* project_item, int16
     if (index > wanted) break;
   }
   auto* folder = new QTreeWidgetItem({ComponentFolder(type)});
-  folder->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+  folder->setIcon(0, folder_icon_);
   folder->setData(0, kKindRole, kFolderItem);
   folder->setData(0, kFolderRole, wanted);
   project_item->insertChild(at, folder);
@@ -160,14 +163,21 @@ void ProjectExplorer::AddComponent(VBProject& project, VBComponent& component) {
   if (project_item == nullptr) return;
   QTreeWidgetItem* folder = FolderFor(project_item, component.Type());
   const QString name = ToQString(component.Name());
-  int at = 0;
-  while (at < folder->childCount() &&
-         QString::compare(folder->child(at)->data(0, kNameRole).toString(), name,
-                          Qt::CaseInsensitive) <= 0) {
-    ++at;
+  // Behind the names that sort before it or equal it, found by halving: a
+  // project of thousands of components is listed in a moment.
+  int low = 0, high = folder->childCount();
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (QString::compare(folder->child(middle)->data(0, kNameRole).toString(), name,
+                         Qt::CaseInsensitive) <= 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
+  const int at = low;
   auto* item = new QTreeWidgetItem({ItemText(component.Name(), component.File())});
-  item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+  item->setIcon(0, file_icon_);
   SetObject(item, &component, kComponentItem);
   item->setData(0, kNameRole, name);
   folder->insertChild(at, item);

@@ -41,6 +41,8 @@ class ProjectExplorer : public QTreeWidget {
   // The folder of that type below the project's item, made when missing.
   QTreeWidgetItem* FolderFor(QTreeWidgetItem* project_item, int16_t type);
 
+  QIcon folder_icon_;
+  QIcon file_icon_;
   std::map<const VBProject*, QTreeWidgetItem*> projects_;
   std::map<const VBComponent*, QTreeWidgetItem*> components_;
   EnvironmentWatcher watcher_;

@@ -26,7 +26,18 @@ void DockToolWindow::RequireOpen() const {
 void DockToolWindow::SetVisible(bool visible) {
   RequireOpen();
   dock_->setVisible(visible);
-  if (visible) dock_->raise();
+  if (!visible) return;
+  dock_->raise();
+  auto* main_window = qobject_cast<QMainWindow*>(dock_->parentWidget());
+  if (unplaced_ && main_window != nullptr && dock_->widget() != nullptr && !dock_->isFloating()) {
+    // Docked below or above: its height; left or right: its width.
+    const bool below_or_above = (main_window->dockWidgetArea(dock_) &
+                                 (Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea)) != 0;
+    const QSize hint = dock_->widget()->sizeHint();
+    main_window->resizeDocks({dock_.data()}, {below_or_above ? hint.height() : hint.width()},
+                             below_or_above ? Qt::Vertical : Qt::Horizontal);
+  }
+  unplaced_ = false;
 }
 
 void DockToolWindow::SetFocus() {
@@ -70,11 +81,10 @@ std::shared_ptr<qorvex::Window> DockToolWindows::CreateToolWindow(
   QWidget* view = views_ ? views_(*created, dock) : nullptr;
   if (view == nullptr) view = new QWidget(dock);
   dock->setWidget(view);
-  if (new_dock && !main_window_.restoreDockWidget(dock)) {
-    main_window_.addDockWidget(Qt::BottomDockWidgetArea, dock);
-  }
+  const bool unplaced = new_dock && !main_window_.restoreDockWidget(dock);
+  if (unplaced) main_window_.addDockWidget(Qt::BottomDockWidgetArea, dock);
   dock->hide();  // a new tool window stays hidden until it is made visible
-  auto window = std::make_shared<DockToolWindow>(dock, created);
+  auto window = std::make_shared<DockToolWindow>(dock, created, unplaced);
   place.window = window;
   document = std::move(created);
   return window;

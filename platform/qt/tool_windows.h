@@ -23,8 +23,10 @@ using DocumentViewFactory = std::function<QWidget*(UserDocument& document, QWidg
 
 class DockToolWindow : public qorvex::Window {
  public:
-  DockToolWindow(QDockWidget* dock, std::shared_ptr<UserDocument> document)
-      : dock_(dock), document_(std::move(document)) {}
+  // `unplaced`: the dock has no saved place; it takes its view's size when
+  // it is first shown.
+  DockToolWindow(QDockWidget* dock, std::shared_ptr<UserDocument> document, bool unplaced)
+      : dock_(dock), document_(std::move(document)), unplaced_(unplaced) {}
   bool Visible() const override;
   void SetVisible(bool visible) override;
   void SetFocus() override;
@@ -39,6 +41,7 @@ class DockToolWindow : public qorvex::Window {
 
   QPointer<QDockWidget> dock_;
   std::shared_ptr<UserDocument> document_;
+  bool unplaced_;
 };
 
 class DockToolWindows : public qorvex::Windows {

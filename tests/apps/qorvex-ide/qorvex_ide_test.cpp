@@ -1,6 +1,6 @@
 // `qorvex-ide` run as a user would, on the offscreen platform: it opens the
-// projects and a code window, saves a picture of itself on request, and
-// refuses wrong options.
+// projects and a code window, clicks "Analyse" and saves a picture of
+// itself on request, and refuses wrong options.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -22,10 +22,10 @@ int RunIde(const ScratchDir& scratch, const std::string& arguments) {
 
 bool IsPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
-TEST(QorvexIdeTest, OpensTheProjectAndACodeWindowAndSavesAPicture) {
+TEST(QorvexIdeTest, OpensTheProjectAndACodeWindowAnalysesAndSavesAPicture) {
   ScratchDir scratch;
   const std::string picture = scratch.path() + "/window.png";
-  EXPECT_EQ(RunIde(scratch, "--code modGlobals --screenshot '" + picture + "' '" +
+  EXPECT_EQ(RunIde(scratch, "--code modGlobals --analyse --screenshot '" + picture + "' '" +
                                 QORVEX_EXAMPLE_PROJECT + "'"),
             0);
   EXPECT_TRUE(IsPng(ReadFile(picture)));

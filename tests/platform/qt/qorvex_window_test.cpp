@@ -1,0 +1,247 @@
+// Qorvex's tool window in the desktop host, driven as a user would: a click
+// on "Analyse" fills the three tables exactly as `qorvex analyse` prints
+// them; header clicks sort through the control, tabs switch tables;
+// "Abbrechen" (or closing the main window) stops a large run and leaves the
+// tables empty and disabled; the lists follow projects removed during a run
+// and reloaded from disk.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
+
+#include "apps/qorvex/commands.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+#include "tests/platform/qt/ide_fixture.h"
+#include "tests/platform/qt/message_box_answerer.h"
+
+namespace qorvex::qt::testing {
+namespace {
+
+using QorvexWindowTest = IdeTest;
+
+// A table as text: the caption, the column titles, then one line a row,
+// cells joined by tabs, as `qorvex analyse --format tsv` prints it (without
+// the last line's end).
+std::string ModelText(const QString& caption, const QAbstractItemModel& model) {
+  QStringList lines{"# " + caption};
+  QStringList titles;
+  for (int c = 0; c < model.columnCount(); ++c) {
+    titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  lines << titles.join('\t');
+  for (int r = 0; r < model.rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+    lines << cells.join('\t');
+  }
+  return lines.join('\n').toStdString();
+}
+
+// Every cell the model gives is the control's.
+void ExpectTheControlsCells(const QAbstractItemModel& model, const ListView& list) {
+  ASSERT_EQ(model.rowCount(), list.RowCount());
+  ASSERT_EQ(model.columnCount(), list.ColumnCount());
+  for (int r = 0; r < model.rowCount(); ++r) {
+    for (int c = 0; c < model.columnCount(); ++c) {
+      ASSERT_EQ(model.index(r, c).data().toString(), ToQString(list.Row(r + 1).Cell(c + 1)))
+          << "row " << r + 1 << ", column " << c + 1;
+    }
+  }
+}
+
+// A column's cells as numbers, top to bottom.
+std::vector<int> Numbers(const QAbstractItemModel& model, int column) {
+  std::vector<int> numbers;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    numbers.push_back(model.index(r, column).data().toString().toInt());
+  }
+  return numbers;
+}
+
+int ColumnTitled(const QAbstractItemModel& model, const QString& title) {
+  for (int c = 0; c < model.columnCount(); ++c) {
+    if (model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == title) return c;
+  }
+  return -1;
+}
+
+// Runs `action` at the first poll of a run at which the progress form is
+// shown in step 2 and the procedure table holds rows.
+class DuringTheRun {
+ public:
+  DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action)
+      : session_(session), action_(std::move(action)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(0);
+  }
+  bool Done() const { return done_; }
+
+ private:
+  void Poll() {
+    QorvexDoc* doc = session_.Document();
+    FrmAnalyse* form = doc != nullptr ? doc->ProgressForm() : nullptr;
+    if (done_ || form == nullptr || form->LabelProgressBar1.Caption() != u"Schritt 2 von 2" ||
+        doc->ListViewResult(kProcedureTable).RowCount() == 0) {
+      return;
+    }
+    FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    done_ = true;
+    timer_.stop();
+    action_(*dialog);
+  }
+  IdeSession& session_;
+  std::function<void(FormDialog&)> action_;
+  QTimer timer_;
+  bool done_ = false;
+};
+
+TEST_F(QorvexWindowTest, AnalyseFillsTheTablesExactlyAsTheCommandLinePrintsThem) {
+  const std::string tsv = scratch_.path() + "/analyse.tsv";
+  ASSERT_EQ(cli::RunAnalyse({"--format", "tsv", "-q", "-o", tsv, ExampleProject()}), 0);
+  // The tables follow each other with an empty line between them.
+  QString text = QString::fromStdString(qorvex::testing::ReadFile(tsv));
+  text.chop(1);  // the last line's end
+  const QStringList printed = text.split("\n\n");
+  ASSERT_EQ(printed.size(), 3);
+
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  Click(AnalyseButton(*session));
+  QorvexDoc& doc = *session->Document();
+  for (int64_t i = 1; i <= kResultTableCount; ++i) {
+    SCOPED_TRACE(i);
+    ListViewTable& table = Table(*session, i);
+    EXPECT_TRUE(table.isEnabled());
+    EXPECT_GT(table.model()->rowCount(), 0);
+    ExpectTheControlsCells(*table.model(), doc.ListViewResult(i));
+    EXPECT_EQ(ModelText(Tabs(*session).tabText(static_cast<int>(i - 1)), *table.model()),
+              printed[static_cast<int>(i - 1)].toStdString());
+    EXPECT_EQ(table.isVisible(), i == 1);  // the first tab's
+  }
+  EXPECT_TRUE(AnalyseButton(*session).isEnabled());
+  // The columns: at least as wide as their headers, aligned as they say.
+  ListViewTable& modules = Table(*session, kModuleTable);
+  const ListView& list = doc.ListViewResult(kModuleTable);
+  for (int c = 0; c < modules.model()->columnCount(); ++c) {
+    EXPECT_GE(modules.horizontalHeader()->sectionSize(c),
+              TwipsToPixels(list.Column(c + 1).Width, modules.logicalDpiX()));
+    const auto alignment =
+        modules.model()->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    EXPECT_EQ((alignment & Qt::AlignRight) != 0, list.Column(c + 1).Alignment == kAlignRight);
+  }
+}
+
+TEST_F(QorvexWindowTest, ANumericHeaderSortsUpThenDownAndTabsSwitchTables) {
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  Click(AnalyseButton(*session));
+  ListViewTable& procedures = Table(*session, kProcedureTable);
+  const QAbstractItemModel& model = *procedures.model();
+  const int loc = ColumnTitled(model, "LOC");
+  ASSERT_GE(loc, 0);
+  const std::vector<int> before = Numbers(model, loc);
+  ASSERT_FALSE(std::is_sorted(before.begin(), before.end()));
+
+  ClickHeader(procedures, loc);
+  std::vector<int> up = Numbers(model, loc);
+  EXPECT_TRUE(std::is_sorted(up.begin(), up.end()));  // numeric: 5 < 40 < 300
+  ExpectTheControlsCells(model, session->Document()->ListViewResult(kProcedureTable));
+  EXPECT_TRUE(procedures.horizontalHeader()->isSortIndicatorShown());
+  EXPECT_EQ(procedures.horizontalHeader()->sortIndicatorSection(), loc);
+  EXPECT_EQ(procedures.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+  ClickHeader(procedures, loc);
+  std::vector<int> down = Numbers(model, loc);
+  EXPECT_TRUE(std::is_sorted(down.rbegin(), down.rend()));
+  std::sort(down.begin(), down.end());
+  EXPECT_EQ(down, up);
+  EXPECT_EQ(procedures.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  ExpectTheControlsCells(model, session->Document()->ListViewResult(kProcedureTable));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass went again
+
+  QTabBar& tabs = Tabs(*session);
+  ClickTab(tabs, 2);
+  EXPECT_TRUE(Table(*session, kModuleTable).isVisible());
+  EXPECT_FALSE(procedures.isVisible());
+  ClickTab(tabs, 1);
+  EXPECT_TRUE(Table(*session, kAverageTable).isVisible());
+  EXPECT_FALSE(Table(*session, kModuleTable).isVisible());
+  EXPECT_EQ(session->Document()->TabStrip1.SelectedIndex(), 2);
+}
+
+TEST_F(QorvexWindowTest, AbbrechenStopsALargeRunAndLeavesTheTablesEmptyAndDisabled) {
+  std::unique_ptr<IdeSession> session = Start({GenerateProject("large", 100000)});
+  QorvexDoc& doc = *session->Document();
+  bool shown_over_the_window = false;
+  DuringTheRun cancel(*session, [&](FormDialog& dialog) {
+    shown_over_the_window =
+        dialog.parentWidget() == session->DocumentView() && !AnalyseButton(*session).isEnabled();
+    Click(*dialog.findChild<QPushButton*>());
+  });
+  Click(AnalyseButton(*session));
+  ASSERT_TRUE(cancel.Done());
+  EXPECT_TRUE(shown_over_the_window);
+  EXPECT_EQ(doc.CancelRequested, kVbTrue);
+  EXPECT_EQ(doc.ProgressForm(), nullptr);
+  for (int64_t i = 1; i <= kResultTableCount; ++i) {
+    EXPECT_EQ(Table(*session, i).model()->rowCount(), 0) << i;
+    EXPECT_EQ(doc.ListViewResult(i).RowCount(), 0) << i;
+    EXPECT_FALSE(Table(*session, i).isEnabled()) << i;
+  }
+  EXPECT_TRUE(AnalyseButton(*session).isEnabled());
+  EXPECT_TRUE(Table(*session, kProcedureTable).updatesEnabled());
+  EXPECT_TRUE(session->DocumentView()->updatesEnabled());
+}
+
+TEST_F(QorvexWindowTest, ClosingTheMainWindowDuringARunStopsTheRun) {
+  std::unique_ptr<IdeSession> session = Start({GenerateProject("large", 100000)});
+  DuringTheRun close(*session, [&](FormDialog&) { session->Window().close(); });
+  Click(AnalyseButton(*session));
+  ASSERT_TRUE(close.Done());
+  EXPECT_EQ(session->Document()->CancelRequested, kVbTrue);
+  EXPECT_EQ(session->Document()->ListViewResult(kProcedureTable).RowCount(), 0);
+  EXPECT_FALSE(session->Window().isVisible());
+}
+
+TEST_F(QorvexWindowTest, TheListsFollowAProjectRemovedDuringARunAndOneReloadedFromDisk) {
+  const std::string small =
+      scratch_.Write("small/Klein.vbp", "Type=Exe\r\nModule=Eins; Eins.bas\r\nName=\"Klein\"\r\n");
+  scratch_.Write("small/Eins.bas",
+                 "Attribute VB_Name = \"Eins\"\r\nPublic Sub Eins()\r\nEnd Sub\r\n");
+  std::unique_ptr<IdeSession> session = Start({GenerateProject("large", 100000), small});
+  ASSERT_EQ(Entries(ProjectList(*session)), QStringList({"Generated", "Klein"}));
+  HostWindow& host = session->Window();
+
+  MessageBoxAnswerer answerer;
+  DuringTheRun remove(*session, [&](FormDialog&) {
+    host.Explorer().setCurrentItem(host.Explorer().topLevelItem(0));
+    MenuEntry(*session, "Projekt entfernen").trigger();
+  });
+  Click(AnalyseButton(*session));
+  ASSERT_TRUE(remove.Done());
+  EXPECT_EQ(Entries(ProjectList(*session)), QStringList{"Klein"});
+  EXPECT_EQ(ProjectList(*session).currentText(), "Klein");
+  EXPECT_EQ(Entries(ModuleList(*session)), QStringList({"(alle Module)", "Eins"}));
+  ASSERT_EQ(answerer.Answered().size(), 1u);
+  EXPECT_EQ(answerer.Answered()[0].text,
+            "Die Analyse wurde abgebrochen, weil sich die Projekte oder Module ge\u00e4ndert "
+            "haben.");
+  EXPECT_EQ(Table(*session, kProcedureTable).model()->rowCount(), 0);
+  EXPECT_FALSE(Table(*session, kProcedureTable).isEnabled());
+  EXPECT_TRUE(AnalyseButton(*session).isEnabled());
+
+  scratch_.Write(
+      "small/Klein.vbp",
+      "Type=Exe\r\nModule=Eins; Eins.bas\r\nModule=Zwei; Zwei.bas\r\nName=\"Klein\"\r\n");
+  scratch_.Write("small/Zwei.bas",
+                 "Attribute VB_Name = \"Zwei\"\r\nPublic Sub Zwei()\r\nEnd Sub\r\n");
+  host.Explorer().setCurrentItem(host.Explorer().topLevelItem(0));
+  MenuEntry(*session, "Projekt neu laden").trigger();
+  EXPECT_EQ(Entries(ProjectList(*session)), QStringList{"Klein"});
+  EXPECT_EQ(Entries(ModuleList(*session)), QStringList({"(alle Module)", "Eins", "Zwei"}));
+  Click(AnalyseButton(*session));
+  EXPECT_EQ(Table(*session, kModuleTable).model()->rowCount(), 3);  // two and "(gesamt)"
+}
+
+}  // namespace
+}  // namespace qorvex::qt::testing
