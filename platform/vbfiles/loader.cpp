@@ -183,6 +183,9 @@ class Loader {
     }
     helper.join();
     if (helper_failure) std::rethrow_exception(helper_failure);
+    // The helper may have read the last files after the loading thread last
+    // told the progress: tell it the full count.
+    GoOn();
     return loaded;
   }
 

@@ -100,11 +100,12 @@ class DuringTheRun {
 TEST_F(QorvexWindowTest, AnalyseFillsTheTablesExactlyAsTheCommandLinePrintsThem) {
   const std::string tsv = scratch_.path() + "/analyse.tsv";
   ASSERT_EQ(cli::RunAnalyse({"--format", "tsv", "-q", "-o", tsv, ExampleProject()}), 0);
-  // The tables follow each other with an empty line between them.
+  // The project line, then the tables, each block after an empty line.
   QString text = QString::fromStdString(qorvex::testing::ReadFile(tsv));
   text.chop(1);  // the last line's end
-  const QStringList printed = text.split("\n\n");
-  ASSERT_EQ(printed.size(), 3);
+  QStringList printed = text.split("\n\n");
+  ASSERT_EQ(printed.size(), 4);
+  EXPECT_TRUE(printed.takeFirst().startsWith("# Projekt\tHaushaltsbuch\t"));
 
   std::unique_ptr<IdeSession> session = Start({ExampleProject()});
   Click(AnalyseButton(*session));
