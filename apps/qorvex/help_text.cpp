@@ -14,7 +14,8 @@ std::string TwoColumns(const std::string& left, std::string_view meaning, size_t
   lines.append(left.size() + 2 <= column ? column - left.size() : 3, ' ');
   for (size_t end; (end = meaning.find('\n')) != std::string_view::npos;) {
     lines += meaning.substr(0, end);
-    lines += "\n" + std::string(column + 2, ' ');
+    lines += '\n';
+    lines.append(column + 2, ' ');
     meaning.remove_prefix(end + 1);
   }
   lines += meaning;

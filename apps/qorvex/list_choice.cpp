@@ -13,7 +13,11 @@
 namespace qorvex::cli {
 namespace {
 
-std::string Quoted(const std::u16string& name) { return "\"" + ToUtf8(name) + "\""; }
+std::string Quoted(const std::u16string& name) {
+  std::string quoted = "\"";
+  quoted.append(ToUtf8(name)).append("\"");
+  return quoted;
+}
 
 // `#N` as N; none for anything else.
 std::optional<int64_t> PlaceNumber(const std::string& wanted) {

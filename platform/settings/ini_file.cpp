@@ -159,7 +159,9 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
   const std::string entry = std::string(key) + "=" + std::string(value);
   const std::optional<Range> range = FindSection(section);
   if (!range) {
-    Insert(lines_.size(), "[" + std::string(section) + "]");
+    std::string header = "[";
+    header.append(section).append("]");
+    Insert(lines_.size(), header);
     Insert(lines_.size(), entry);
     return;
   }
