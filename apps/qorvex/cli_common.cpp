@@ -23,6 +23,11 @@ void PrintLoadMessage(const LoadMessage& m) {
 
 void PrintError(const std::string& message) { std::cerr << "qorvex: " << message << "\n"; }
 
+void PrintUsageError(const std::string& problem) {
+  PrintError(problem);
+  std::cerr << kTryHelp;
+}
+
 std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine& progress,
                                             int& status) {
   InstallInterruptHandler();

@@ -16,6 +16,8 @@
 namespace qorvex::cli {
 
 void PrintError(const std::string& message);
+// A complaint about the command line, followed by where to find help.
+void PrintUsageError(const std::string& problem);
 
 struct LoadedInputs {
   std::shared_ptr<VBE> vbe;  // holds every project loaded

@@ -15,8 +15,7 @@ namespace qorvex::cli {
 namespace {
 
 int WrongUsage(const std::string& problem) {
-  PrintError(problem);
-  std::cerr << kTryHelp;
+  PrintUsageError(problem);
   return kExitUsage;
 }
 

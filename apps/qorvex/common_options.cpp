@@ -1,8 +1,6 @@
 // The common options and the reading of a subcommand's command line.
 #include "apps/qorvex/common_options.h"
 
-#include <iostream>
-
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/encoding_check.h"
@@ -78,8 +76,7 @@ ParseOutcome ParseCommand(const std::vector<std::string>& args,
   }
   common.paths = read->operands;
   if (common.paths.empty()) {
-    PrintError(command + " needs at least one PATH (a .vbp, a .vbg or a directory)");
-    std::cerr << kTryHelp;
+    PrintUsageError(command + " needs at least one PATH (a .vbp, a .vbg or a directory)");
     return ParseOutcome::kWrongUsage;
   }
   return ParseOutcome::kRun;

@@ -1,16 +1,13 @@
 // The argument reader: one pass from left to right.
 #include "apps/qorvex/option_reader.h"
 
-#include <iostream>
-
 #include "apps/qorvex/cli_common.h"
 
 namespace qorvex::cli {
 namespace {
 
 std::nullopt_t WrongUsage(const std::string& problem) {
-  PrintError(problem);
-  std::cerr << kTryHelp;
+  PrintUsageError(problem);
   return std::nullopt;
 }
 

@@ -2,11 +2,10 @@
 #include "apps/qorvex/table_output.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "apps/qorvex/display_width.h"
+#include "apps/qorvex/json_text.h"
 #include "apps/qorvex/tsv_writer.h"
-#include "apps/qorvex/version.h"
 #include "source/utf.h"
 
 namespace qorvex::cli {
@@ -22,24 +21,6 @@ std::vector<std::u16string> Titles(const ListView& table) {
   std::vector<std::u16string> titles;
   for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
   return titles;
-}
-
-std::string JsonString(const std::u16string& text) {
-  std::string out = "\"";
-  for (const char c : ToUtf8(text)) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
-      out += buffer;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
 }
 
 }  // namespace
@@ -120,11 +101,7 @@ std::string FormatText(const Printout& printout) {
 
 std::string FormatJson(const Printout& printout) {
   const std::vector<TableToPrint>& tables = printout.tables;
-  std::string out = "{\n  \"project\": " + JsonString(printout.project) +
-                    ",\n  \"path\": " + JsonString(FromUtf8(printout.project_file)) +
-                    ",\n  \"module\": " + JsonString(printout.module) +
-                    ",\n  \"encoding\": " + JsonString(FromUtf8(printout.encoding)) +
-                    ",\n  \"qorvex_version\": \"" + kVersion + "\",\n  \"tables\": [";
+  std::string out = JsonHeading(printout) + "  \"tables\": [";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += t == 0 ? "\n" : ",\n";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/qorvex/printout_heading.h"
 #include "platform/controls/list_view.h"
 
 namespace qorvex::cli {
@@ -22,13 +23,9 @@ struct TableToPrint {
   std::optional<std::vector<Location>> locations;
 };
 
-// What one run of `analyse` prints: the chosen tables, with the project and
-// the module measured as their lists name them, and what the run read.
-struct Printout {
-  std::u16string project;
-  std::string project_file;  // as given
-  std::u16string module;
-  std::string encoding;
+// What one run of `analyse` prints: the chosen tables, under a heading whose
+// module is the module list's selection.
+struct Printout : PrintoutHeading {
   std::vector<TableToPrint> tables;
   bool all_tables = true;  // no --table: tsv introduces each table by its caption
   // tsv begins with the project: always with all tables, and with one table
