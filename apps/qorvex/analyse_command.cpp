@@ -1,6 +1,7 @@
 // `qorvex analyse`: loads the projects, drives the tool window's document as
 // a user would (project and module picked in the two lists, a click on
-// "Analyse") and prints the three result tables as the run left them; with
+// "Analyse") and prints the three result tables as the run left them, or a
+// module's coupling as a double-click on its row shows it; with
 // --all-projects, one run for each project in turn.
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "apps/qorvex/output_target.h"
 #include "apps/qorvex/table_output.h"
 #include "source/utf.h"
+#include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
 
@@ -68,13 +70,18 @@ void NoteTheProjectMeasured(const VBProjects& projects) {
              "with --all-projects");
 }
 
+// The project and the module as the two lists have them selected.
+void FillHeading(QorvexDoc& doc, const AnalyseOptions& options, PrintoutHeading& heading) {
+  heading.project = doc.ComboProjekt.List(doc.ComboProjekt.ListIndex());
+  heading.project_file = SelectedProject(doc).File();
+  heading.module = doc.ComboModul.List(doc.ComboModul.ListIndex());
+  heading.encoding = options.encoding;
+}
+
 // The tables of the run just ended, as the format writes them.
 std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options) {
   Printout printout;
-  printout.project = doc.ComboProjekt.List(doc.ComboProjekt.ListIndex());
-  printout.project_file = SelectedProject(doc).File();
-  printout.module = doc.ComboModul.List(doc.ComboModul.ListIndex());
-  printout.encoding = options.encoding;
+  FillHeading(doc, options, printout);
   printout.all_tables = options.table == nullptr;
   printout.tsv_project_line = printout.all_tables || options.all_projects;
   for (const TableChoice& choice : kTableChoices) {
@@ -89,19 +96,49 @@ std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options) {
   return options.format->write(printout);
 }
 
+// The coupling of `module`, a component of the measured project, after a run
+// over all modules, as the format writes it.
+std::string PrintCoupling(QorvexDoc& doc, const AnalyseOptions& options,
+                          const std::u16string& module) {
+  CouplingPrintout printout;
+  FillHeading(doc, options, printout);
+  printout.module = module;
+  printout.coupling =
+      CouplingOfModule(doc.couplingMatrix, SelectedProject(doc).VBComponents(), module).value();
+  return options.format->write_coupling(printout);
+}
+
+// The entry of the module list that `wanted` names; -1 after printing why
+// none does.
+int64_t ModuleEntry(QorvexDoc& doc, const std::string& wanted) {
+  const ListChoice module =
+      ChooseModule(doc.ComboModul, wanted, doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()));
+  if (module.entry < 0) PrintError(module.problem);
+  return module.entry;
+}
+
 // Selects project `entry` and the module, runs and prints into `printed`;
 // kExitOk, or the exit status after printing why not.
 int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
                    int64_t entry, std::string& printed) {
   doc.ComboProjekt.SetListIndex(entry);
   if (options.module) {
-    const ListChoice module = ChooseModule(doc.ComboModul, *options.module,
-                                           doc.ComboProjekt.List(doc.ComboProjekt.ListIndex()));
-    if (module.entry < 0) {
-      PrintError(module.problem);
+    const int64_t module = ModuleEntry(doc, *options.module);
+    if (module < 0) return kExitUsage;
+    doc.ComboModul.SetListIndex(module);
+  }
+  // Chosen before the run, which measures all modules: the list's first
+  // entry, which stands for them, is no module of its own.
+  std::u16string coupled;
+  if (options.coupling) {
+    const int64_t module = ModuleEntry(doc, *options.coupling);
+    if (module < 0) return kExitUsage;
+    if (module == 0) {
+      PrintError("--coupling takes a module's name; \"" + ToUtf8(doc.ComboModul.List(0)) +
+                 "\" stands for all of them");
       return kExitUsage;
     }
-    doc.ComboModul.SetListIndex(module.entry);
+    coupled = doc.ComboModul.List(module);
   }
 
   doc.C_Analyse.Press();
@@ -121,7 +158,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     PrintError("cancelled");
     return kExitCancelled;
   }
-  printed = PrintRun(doc, options);
+  printed = options.coupling ? PrintCoupling(doc, options, coupled) : PrintRun(doc, options);
   return kExitOk;
 }
 

@@ -1,8 +1,6 @@
 // Options of `analyse`: the formats and tables it takes come from their tables.
 #include "apps/qorvex/analyse_options.h"
 
-#include <iostream>
-
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/help_text.h"
 
@@ -21,6 +19,11 @@ const Entry* ChoiceValue(const std::string& value, const Entry (&entries)[N],
   return entry;
 }
 
+ParseOutcome WrongUsage(const std::string& problem) {
+  PrintUsageError(problem);
+  return ParseOutcome::kWrongUsage;
+}
+
 }  // namespace
 
 std::vector<OptionSpec> AnalyseOptionSpecs() {
@@ -31,6 +34,10 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
       {"all-projects", 0, "", "measure every project loaded, one after the other"},
       {"module", 0, "NAME",
        "measure this component only\n(default: \"(alle Module)\", all of them)"},
+      {"coupling", 0, "MODULE",
+       "print, instead of the tables, the modules this\n"
+       "component refers to (FanOut) and those that\n"
+       "refer to it (FanIn), from a run over all modules"},
       {"format", 0, ChoiceNames(kOutputFormats, "|", "|"),
        "output format (default: " + std::string(kOutputFormats[0].name) + ")"},
       {"table", 0, ChoiceNames(kTableChoices, "|", "|"),
@@ -44,10 +51,11 @@ std::string AnalyseHelp() {
   return CommandHelp(
       "analyse",
       "Measures a project as the tool window's \"Analyse\" does and prints its three\n"
-      "result tables (\"Prozeduren\", \"\xc3\x98 Prozeduren\", \"Module\").\n",
+      "result tables (\"Prozeduren\", \"\xc3\x98 Prozeduren\", \"Module\"), or with --coupling\n"
+      "the coupling lists that a double-click on the module's row shows.\n",
       AnalyseOptionSpecs(),
       {
-          {0, "the tables were written"},
+          {0, "the tables or the coupling lists were written"},
           {1,
            "the run failed (the message says where), or the output could not be "
            "written"},
@@ -69,6 +77,8 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           o.all_projects = true;
         } else if (name == "module") {
           o.module = given.value;
+        } else if (name == "coupling") {
+          o.coupling = given.value;
         } else if (name == "format") {
           o.format = ChoiceValue(given.value, kOutputFormats, "format");
           return o.format != nullptr;
@@ -78,12 +88,18 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
         }
         return true;
       });
-  if (outcome == ParseOutcome::kRun && o.all_projects && (o.project || o.module)) {
-    PrintError(
+  if (outcome != ParseOutcome::kRun) return outcome;
+  if (o.all_projects && (o.project || o.module)) {
+    return WrongUsage(
         "--all-projects measures every project with all its modules: it takes neither "
         "--project nor --module");
-    std::cerr << kTryHelp;
-    return ParseOutcome::kWrongUsage;
+  }
+  if (o.coupling && (o.module || o.table || o.all_projects)) {
+    const char* const other = o.module ? "--module" : o.table ? "--table" : "--all-projects";
+    return WrongUsage(
+        "--coupling prints one module's coupling from a run over all modules of one project, "
+        "instead of the tables: it takes no " +
+        std::string(other));
   }
   return outcome;
 }

@@ -15,6 +15,8 @@ struct AnalyseOptions : CommonOptions {
   std::optional<std::string> project;  // a name, a .vbp path or #N
   bool all_projects = false;
   std::optional<std::string> module;
+  // The module whose coupling is printed instead of the tables.
+  std::optional<std::string> coupling;
   const OutputFormat* format = &kOutputFormats[0];
   const TableChoice* table = nullptr;  // none: all of them
 };

@@ -1,6 +1,6 @@
 // What `analyse` takes for --format and --table, each in one table: the
-// options are read, the tables printed and the usage text written from
-// these entries, so that a new format is one more entry.
+// options are read, the tables and a module's coupling printed and the usage
+// text written from these entries, so that a new format is one more entry.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/qorvex/coupling_output.h"
 #include "apps/qorvex/table_output.h"
 #include "metrics/result_tables.h"
 
@@ -19,13 +20,15 @@ struct OutputFormat {
   bool with_locations;  // wants each procedure row's file and header line
   // The printouts of several projects as one output.
   std::string (*join)(std::vector<std::string> parts);
+  // What --coupling prints instead of the tables.
+  std::string (*write_coupling)(const CouplingPrintout& printout);
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
-    {"text", FormatText, false, JoinBlocks},
-    {"tsv", FormatTsv, false, JoinBlocks},
-    {"json", FormatJson, true, JoinJsonArray},
+    {"text", FormatText, false, JoinBlocks, FormatCouplingText},
+    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv},
+    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson},
 };
 
 // In the order of the tabs, which is the order they are printed in.

@@ -1,7 +1,7 @@
 # Bash completion for qorvex: the commands, their options, the values of
 # --format, --table and --warnings, code pages for --encoding, .vbp/.vbg
-# files and folders, and for --project and --module the names in the
-# projects already named on the command line.
+# files and folders, and for --project, --module and --coupling the names in
+# the projects already named on the command line.
 #
 # Options and their values are read from `qorvex COMMAND --help`, and the
 # names from `qorvex inspect`, so that they always match the program. Names
@@ -29,7 +29,9 @@ _qorvex_choices() {
 # Whether option $1 of the analyse and inspect commands takes a value.
 _qorvex_takes_value() {
   case $1 in
-    --project | --module | --format | --table | --encoding | -o | --output | --warnings) return 0 ;;
+    --project | --module | --coupling | --format | --table | --encoding | -o | --output | --warnings)
+      return 0
+      ;;
   esac
   return 1
 }
@@ -74,7 +76,8 @@ _qorvex_value_of() {
 }
 
 # Project names (kind "project") or the module names of the project that
-# --project chose, the first one otherwise (kind "module").
+# --project chose, the first one otherwise: with the list's entry for all of
+# them (kind "module") or without (kind "coupling").
 _qorvex_names() {
   local kind=$1 paths
   mapfile -t paths < <(_qorvex_paths)
@@ -85,7 +88,7 @@ _qorvex_names() {
         if (kind == "project") print $3
         if (chosen == "" && (wanted == "" || wanted == $3 || wanted == $4 || wanted == "#" $2)) chosen = $2
       }
-      $1 == "component" && kind == "module" && $2 == chosen { print $4 }'
+      $1 == "component" && kind != "project" && $2 == chosen { print $4 }'
   [[ $kind == module ]] && printf '%s\n' "(alle Module)"
 }
 
@@ -129,8 +132,8 @@ _qorvex() {
       _qorvex_add < <(_qorvex_names project)
       return
       ;;
-    --module)
-      _qorvex_add < <(_qorvex_names module)
+    --module | --coupling)
+      _qorvex_add < <(_qorvex_names "${option#--}")
       return
       ;;
     -o | --output)

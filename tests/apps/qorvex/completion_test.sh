@@ -46,6 +46,11 @@ complete_line "Alpha \\\$\\(touch\\ $dir/ran\\)\\ x" analyse "$dir/a/Alpha.vbp" 
 complete_line "Alpha" analyse "$dir" --project A
 complete_line "modMain \\(alle\\ Module\\)" analyse "$dir" --module ""
 complete_line "\\(alle\\ Module\\)" analyse "$dir" --project "#2" --module ""
+# The modules alone: the list's entry for all of them is no module.
+complete_line "modMain" analyse "$dir" --coupling ""
+complete_line "modMain" analyse "$dir" --coupling = m
+# The value of --coupling is no path.
+complete_line "Alpha" analyse --coupling "$dir/b/Odd.vbp" "$dir/a/Alpha.vbp" --project ""
 complete_line "$dir/a/Alpha.vbp" analyse -q --format tsv "$dir/a/"
 complete_line "" analyse --module ""  # no paths yet: no names
 

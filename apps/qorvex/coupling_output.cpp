@@ -1,0 +1,47 @@
+// The text, tsv and json renderings of a module's coupling.
+#include "apps/qorvex/coupling_output.h"
+
+#include <vector>
+
+#include "apps/qorvex/json_text.h"
+#include "apps/qorvex/tsv_writer.h"
+#include "source/utf.h"
+
+namespace qorvex::cli {
+namespace {
+
+// `"name": [...]`, one reference a line.
+std::string JsonReferences(const std::string& name,
+                           const std::vector<ModuleReference>& references) {
+  std::string out = "  \"" + name + "\": [";
+  for (size_t k = 0; k < references.size(); ++k) {
+    out += k == 0 ? "\n    " : ",\n    ";
+    out += "{\"module\": " + JsonString(references[k].module) +
+           ", \"count\": " + std::to_string(references[k].count) + "}";
+  }
+  return out + (references.empty() ? "]" : "\n  ]");
+}
+
+}  // namespace
+
+std::string FormatCouplingText(const CouplingPrintout& printout) {
+  return ToUtf8(CouplingText(printout.coupling)) + "\n";
+}
+
+std::string FormatCouplingTsv(const CouplingPrintout& printout) {
+  TsvWriter out;
+  out.Cell("FanOut");
+  out.Cell(CouplingList(printout.coupling.fan_out));
+  out.EndLine();
+  out.Cell("FanIn");
+  out.Cell(CouplingList(printout.coupling.fan_in));
+  out.EndLine();
+  return out.Take();
+}
+
+std::string FormatCouplingJson(const CouplingPrintout& printout) {
+  return JsonHeading(printout) + JsonReferences("fan_out", printout.coupling.fan_out) + ",\n" +
+         JsonReferences("fan_in", printout.coupling.fan_in) + "\n}\n";
+}
+
+}  // namespace qorvex::cli
