@@ -63,7 +63,7 @@ int ReportLoadMessages(const std::vector<LoadMessage>& messages, WarningLevel le
   int problems = 0;
   size_t warnings = 0;
   for (const LoadMessage& m : messages) {
-    if (not_shown.count(m.file) != 0) continue;
+    if (not_shown.count(m.project.empty() ? m.file : m.project) != 0) continue;
     ++problems;
     if (m.kind == LoadMessage::Kind::kWarning) {
       ++warnings;

@@ -20,8 +20,13 @@ struct Token {
   int32_t number = 0;
 };
 
-// Splits the text into tokens; false when something cannot be read.
-bool Tokenize(std::u16string_view s, std::vector<Token>& tokens) {
+std::string StringTooLong() {
+  return "a string longer than " + std::to_string(kCcMaxStringLength) + " characters";
+}
+
+// Splits the text into tokens; false when something cannot be read, with
+// `limit_passed` set when that is a literal past the length bound.
+bool Tokenize(std::u16string_view s, std::vector<Token>& tokens, std::string& limit_passed) {
   size_t i = 0;
   const auto digit_value = [](char16_t c, int base) -> int {
     int v = -1;
@@ -31,8 +36,8 @@ bool Tokenize(std::u16string_view s, std::vector<Token>& tokens) {
     return v < base ? v : -1;
   };
   const auto skip_type_character = [&] {
-    if (i < s.size() && (s[i] == u'%' || s[i] == u'&' || s[i] == u'!' || s[i] == u'#' ||
-                         s[i] == u'@')) {
+    if (i < s.size() &&
+        (s[i] == u'%' || s[i] == u'&' || s[i] == u'!' || s[i] == u'#' || s[i] == u'@')) {
       ++i;
     }
   };
@@ -79,6 +84,10 @@ bool Tokenize(std::u16string_view s, std::vector<Token>& tokens) {
           break;
         }
         text += s[i++];
+      }
+      if (text.size() > kCcMaxStringLength) {
+        limit_passed = StringTooLong();
+        return false;
       }
       tokens.push_back({Token::kString, std::move(text), 0});
     } else if (IsLetter(c)) {
@@ -149,7 +158,34 @@ class Parser {
     return r;
   }
 
+  const std::string& limit_passed() const { return limit_passed_; }
+
  private:
+  // One level deeper for a parenthesis, a Not or a unary minus; the count
+  // bounds the recursion, so no line can exhaust the stack.
+  class Nested {
+   public:
+    explicit Nested(Parser& parser) : parser_(parser) {
+      if (++parser_.depth_ > kCcMaxNesting && parser_.limit_passed_.empty()) {
+        parser_.limit_passed_ = "nested deeper than " + std::to_string(kCcMaxNesting) + " levels";
+      }
+    }
+    ~Nested() { --parser_.depth_; }
+    bool Allowed() const { return parser_.depth_ <= kCcMaxNesting; }
+
+   private:
+    Parser& parser_;
+  };
+
+  // A joined string, or nothing past the length bound.
+  Result Joined(const std::u16string& a, const std::u16string& b) {
+    if (a.size() + b.size() > kCcMaxStringLength) {
+      if (limit_passed_.empty()) limit_passed_ = StringTooLong();
+      return std::nullopt;
+    }
+    return CcValue::String(a + b);
+  }
+
   bool IsWord(std::u16string_view word) const {
     return pos_ < tokens_.size() && tokens_[pos_].kind == Token::kName &&
            tokens_[pos_].text == word;
@@ -172,15 +208,27 @@ class Parser {
     return left;
   }
 
-  Result Imp() { return Logical(u"Imp", &Parser::Eqv, [](int32_t a, int32_t b) { return ~a | b; }); }
-  Result Eqv() { return Logical(u"Eqv", &Parser::Xor, [](int32_t a, int32_t b) { return ~(a ^ b); }); }
-  Result Xor() { return Logical(u"Xor", &Parser::Or, [](int32_t a, int32_t b) { return a ^ b; }); }
-  Result Or() { return Logical(u"Or", &Parser::And, [](int32_t a, int32_t b) { return a | b; }); }
-  Result And() { return Logical(u"And", &Parser::Not, [](int32_t a, int32_t b) { return a & b; }); }
+  Result Imp() {
+    return Logical(u"Imp", &Parser::Eqv, [](int32_t a, int32_t b) { return ~a | b; });
+  }
+  Result Eqv() {
+    return Logical(u"Eqv", &Parser::Xor, [](int32_t a, int32_t b) { return ~(a ^ b); });
+  }
+  Result Xor() {
+    return Logical(u"Xor", &Parser::Or, [](int32_t a, int32_t b) { return a ^ b; });
+  }
+  Result Or() {
+    return Logical(u"Or", &Parser::And, [](int32_t a, int32_t b) { return a | b; });
+  }
+  Result And() {
+    return Logical(u"And", &Parser::Not, [](int32_t a, int32_t b) { return a & b; });
+  }
 
   Result Not() {
     if (!IsWord(u"Not")) return Comparison();
     ++pos_;
+    const Nested nested(*this);
+    if (!nested.Allowed()) return std::nullopt;
     Result operand = Not();
     if (!operand || operand->is_string) return std::nullopt;
     return CcValue::Number(~operand->number);
@@ -228,7 +276,7 @@ class Parser {
       ++pos_;
       Result right = Additive();
       if (!right) return std::nullopt;
-      left = CcValue::String(AsText(*left) + AsText(*right));
+      left = Joined(AsText(*left), AsText(*right));
     }
     return left;
   }
@@ -241,7 +289,7 @@ class Parser {
       Result right = Modulo();
       if (!right) return std::nullopt;
       if (plus && left->is_string && right->is_string) {
-        left = CcValue::String(left->text + right->text);
+        left = Joined(left->text, right->text);
         continue;
       }
       if (left->is_string || right->is_string) return std::nullopt;
@@ -272,12 +320,13 @@ class Parser {
   }
 
   Result Modulo() {
-    return Arithmetic(&Parser::IntegerDivision, {u"Mod"},
-                      [](std::u16string_view, int64_t a, int64_t b) -> Result {
-                        if (b == 0) return std::nullopt;
-                        return Checked(a % b);  // sign of the dividend
-                      },
-                      true);
+    return Arithmetic(
+        &Parser::IntegerDivision, {u"Mod"},
+        [](std::u16string_view, int64_t a, int64_t b) -> Result {
+          if (b == 0) return std::nullopt;
+          return Checked(a % b);  // sign of the dividend
+        },
+        true);
   }
   Result IntegerDivision() {
     return Arithmetic(&Parser::Multiplicative, {u"\\"},
@@ -297,6 +346,8 @@ class Parser {
   Result Negation() {
     if (!IsSymbol(u"-")) return Exponentiation();
     ++pos_;
+    const Nested nested(*this);
+    if (!nested.Allowed()) return std::nullopt;
     Result operand = Negation();
     if (!operand || operand->is_string) return std::nullopt;
     return Checked(-static_cast<int64_t>(operand->number));
@@ -306,6 +357,8 @@ class Parser {
   Result Exponent() {
     if (!IsSymbol(u"-")) return Atom();
     ++pos_;
+    const Nested nested(*this);
+    if (!nested.Allowed()) return std::nullopt;
     Result operand = Exponent();
     if (!operand || operand->is_string) return std::nullopt;
     return Checked(-static_cast<int64_t>(operand->number));
@@ -336,6 +389,8 @@ class Parser {
     if (t.kind == Token::kSymbol) {
       if (t.text != u"(") return std::nullopt;
       ++pos_;
+      const Nested nested(*this);
+      if (!nested.Allowed()) return std::nullopt;
       Result inner = Imp();
       if (!inner || !IsSymbol(u")")) return std::nullopt;
       ++pos_;
@@ -361,6 +416,8 @@ class Parser {
   const std::vector<Token>& tokens_;
   const CcConstants& constants_;
   size_t pos_ = 0;
+  int depth_ = 0;
+  std::string limit_passed_;
 };
 
 }  // namespace
@@ -374,10 +431,19 @@ CcValue CcConstants::Get(std::u16string_view name) const {
   return it == values_.end() ? CcValue::Number(0) : it->second;
 }
 
-std::optional<CcValue> EvaluateCcExpression(std::u16string_view text, const CcConstants& constants) {
+CcEvaluation EvaluateCc(std::u16string_view text, const CcConstants& constants) {
   std::vector<Token> tokens;
-  if (!Tokenize(text, tokens)) return std::nullopt;
-  return Parser(tokens, constants).ParseAll();
+  std::string limit_passed;
+  if (!Tokenize(text, tokens, limit_passed)) return {std::nullopt, limit_passed};
+  Parser parser(tokens, constants);
+  Result value = parser.ParseAll();
+  if (!parser.limit_passed().empty()) return {std::nullopt, parser.limit_passed()};
+  return {std::move(value), {}};
+}
+
+std::optional<CcValue> EvaluateCcExpression(std::u16string_view text,
+                                            const CcConstants& constants) {
+  return EvaluateCc(text, constants).value;
 }
 
 bool CcConditionHolds(const std::optional<CcValue>& value) {

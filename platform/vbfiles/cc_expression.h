@@ -4,6 +4,7 @@
 // gives no value, which a condition reads as 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,18 @@ class CcConstants {
   std::unordered_map<std::u16string, CcValue> values_;  // by lower-cased name
 };
 
+// Bounds that keep a short line from taking the machine's stack or memory:
+// nesting of parentheses, Not and unary minus together, and the length of a
+// string value in code units (doubling a string 27 times would need 2 GB).
+constexpr int kCcMaxNesting = 256;
+constexpr size_t kCcMaxStringLength = 65536;
+
+struct CcEvaluation {
+  std::optional<CcValue> value;
+  std::string limit_passed;  // the bound that made it unreadable; empty when none
+};
+
+CcEvaluation EvaluateCc(std::u16string_view text, const CcConstants& constants);
 std::optional<CcValue> EvaluateCcExpression(std::u16string_view text, const CcConstants& constants);
 
 // A condition holds when it is a number other than 0.

@@ -18,6 +18,9 @@ ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants
   ProcedureLayout layout = FindProcedures(reading, count);
 
   ModuleFile module;
+  for (const CcLimitWarning& w : conditional.warnings()) {
+    module.warnings.push_back({visible.file_lines.Of(w.line), w.what});
+  }
   module.content.members = FindMembers(reading, layout);
   module.content.declaration_lines = layout.declaration_lines;
   module.content.procedures = std::move(layout.procedures);

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/vbfiles/cc_expression.h"
+#include "platform/vbfiles/conditional_compilation.h"
 #include "source/object_model.h"
 
 namespace qorvex::vbfiles {
@@ -15,6 +17,7 @@ struct ModuleFile {
   CodeModuleContent content;
   std::optional<std::u16string> vb_name;  // from the hidden header
   bool mdi_form = false;
+  std::vector<CcLimitWarning> warnings;  // their lines are file lines
 };
 
 // `constants` are the project's (Win16, Win32, CondComp); each module starts

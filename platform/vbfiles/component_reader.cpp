@@ -21,8 +21,9 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
                                       const CcConstants& constants,
                                       const std::string& project_given) {
   auto warning = [&](std::string text) {
-    return LoadedComponent{nullptr, LoadMessage{LoadMessage::Kind::kWarning, project_given,
-                                                line.line, std::move(text)}};
+    return LoadedComponent{
+        nullptr,
+        {LoadMessage{LoadMessage::Kind::kWarning, project_given, line.line, std::move(text)}}};
   };
   const std::string written = ToUtf8(line.path);
   const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
@@ -35,7 +36,7 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
     // No code: named by the file name as written, extension kept.
     return {std::make_shared<VBComponent>(WrittenFileName(line.path), line.type,
                                           CodeModuleContent{}, resolved->relative),
-            std::nullopt};
+            {}};
   }
   ModuleFile module = ReadCodeModule(decoder_.Decode(*bytes, text_), constants);
   std::u16string name;
@@ -47,9 +48,15 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
     name = WithoutExtension(WrittenFileName(line.path));
   }
   const ComponentType type = (line.type == kForm && module.mdi_form) ? kMDIForm : line.type;
-  return {std::make_shared<VBComponent>(std::move(name), type, std::move(module.content),
-                                        resolved->relative),
-          std::nullopt};
+  LoadedComponent loaded{std::make_shared<VBComponent>(
+                             std::move(name), type, std::move(module.content), resolved->relative),
+                         {}};
+  const std::string file = JoinPath(FolderOf(project_given), resolved->relative);
+  for (CcLimitWarning& w : module.warnings) {
+    loaded.messages.push_back(
+        {LoadMessage::Kind::kWarning, file, w.line, std::move(w.what), project_given});
+  }
+  return loaded;
 }
 
 }  // namespace qorvex::vbfiles

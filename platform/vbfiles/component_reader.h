@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/vbfiles/cc_expression.h"
 #include "platform/vbfiles/decoding.h"
@@ -15,10 +16,11 @@
 
 namespace qorvex::vbfiles {
 
-// The component a line of a .vbp names, or the warning that stands for it.
+// The component a line of a .vbp names, or the warning that stands for it,
+// and warnings about its file.
 struct LoadedComponent {
   std::shared_ptr<VBComponent> component;
-  std::optional<LoadMessage> message;
+  std::vector<LoadMessage> messages;
 };
 
 class ComponentReader {

@@ -19,7 +19,15 @@ Directive DirectiveOf(std::u16string_view code) {
   return Directive::kNone;
 }
 
-CcConstants ProjectConstants(std::u16string_view cond_comp) {
+namespace {
+
+std::string LimitWarningText(const std::string& limit_passed) {
+  return "expression cannot be read, counted as 0: " + limit_passed;
+}
+
+}  // namespace
+
+CcConstants ProjectConstants(std::u16string_view cond_comp, std::vector<CcLimitWarning>* warnings) {
   CcConstants constants;
   constants.Define(u"Win16", CcValue::Number(0));
   constants.Define(u"Win32", CcValue::Number(-1));
@@ -32,15 +40,27 @@ CcConstants ProjectConstants(std::u16string_view cond_comp) {
     std::u16string_view name;
     std::u16string_view expression;
     if (SplitCcAssignment(cond_comp.substr(start, colon - start), name, expression)) {
-      std::optional<CcValue> value = EvaluateCcExpression(expression, constants);
-      if (value) constants.Define(name, std::move(*value));
+      CcEvaluation evaluation = EvaluateCc(expression, constants);
+      if (evaluation.value) constants.Define(name, std::move(*evaluation.value));
+      if (!evaluation.limit_passed.empty() && warnings != nullptr) {
+        warnings->push_back({0, LimitWarningText(evaluation.limit_passed)});
+      }
     }
     start = colon + 1;
   }
   return constants;
 }
 
-bool ConditionalCompilation::Condition(std::u16string_view code) const {
+std::optional<CcValue> ConditionalCompilation::Evaluate(std::u16string_view expression,
+                                                        int64_t line) {
+  CcEvaluation evaluation = EvaluateCc(expression, constants_);
+  if (!evaluation.limit_passed.empty()) {
+    warnings_.push_back({line, LimitWarningText(evaluation.limit_passed)});
+  }
+  return std::move(evaluation.value);
+}
+
+bool ConditionalCompilation::Condition(std::u16string_view code, int64_t line) {
   std::u16string_view rest;
   FirstWord(TrimBlanksAndTabs(code), &rest);
   // `Then` must be the last token; without it the condition is 0.
@@ -52,14 +72,14 @@ bool ConditionalCompilation::Condition(std::u16string_view code) const {
   // before it); behind a closing quote or a type character it is one.
   if (!condition.empty() && IsIdentifierPart(condition.back())) return false;
   if (std::count(condition.begin(), condition.end(), u'"') % 2 != 0) return false;
-  return CcConditionHolds(EvaluateCcExpression(condition, constants_));
+  return CcConditionHolds(Evaluate(condition, line));
 }
 
-void ConditionalCompilation::ApplyDirective(std::u16string_view code) {
+void ConditionalCompilation::ApplyDirective(std::u16string_view code, int64_t line) {
   code = TrimBlanksAndTabs(code);
   switch (DirectiveOf(code)) {
     case Directive::kIf: {
-      const bool holds = Condition(code);
+      const bool holds = Condition(code, line);
       stack_.push_back(Chain{holds, holds, false});
       break;
     }
@@ -80,7 +100,7 @@ void ConditionalCompilation::ApplyDirective(std::u16string_view code) {
       std::u16string_view name;
       std::u16string_view expression;
       if (SplitCcAssignment(rest, name, expression)) {
-        std::optional<CcValue> value = EvaluateCcExpression(expression, constants_);
+        std::optional<CcValue> value = Evaluate(expression, line);
         constants_.Define(name, value ? std::move(*value) : CcValue::Number(0));
       }
       break;
@@ -90,7 +110,7 @@ void ConditionalCompilation::ApplyDirective(std::u16string_view code) {
   }
 }
 
-bool ConditionalCompilation::ReadSkippedLine(std::u16string_view code) {
+bool ConditionalCompilation::ReadSkippedLine(std::u16string_view code, int64_t line) {
   code = TrimBlanksAndTabs(code);
   const Directive directive = DirectiveOf(code);
   // Nested blocks inside a skipped branch only keep count.
@@ -108,7 +128,7 @@ bool ConditionalCompilation::ReadSkippedLine(std::u16string_view code) {
       stack_.pop_back();
       return true;
     case Directive::kElseIf:
-      if (!chain.any_taken && !chain.else_seen && Condition(code)) {
+      if (!chain.any_taken && !chain.else_seen && Condition(code, line)) {
         chain.active = chain.any_taken = true;
       }
       return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,16 @@ enum class Directive { kNone, kIf, kElseIf, kElse, kEndIf, kConst };
 // The directive a line of code (comment removed, trimmed) begins with.
 Directive DirectiveOf(std::u16string_view code);
 
-// The project's constants: Win16 and Win32, then the CondComp pairs.
-CcConstants ProjectConstants(std::u16string_view cond_comp);
+// An expression that passed one of the evaluator's bounds.
+struct CcLimitWarning {
+  int64_t line = 0;  // code line of the directive; 0 for CondComp
+  std::string what;
+};
+
+// The project's constants: Win16 and Win32, then the CondComp pairs. Pairs
+// past a bound are skipped and told in `warnings` when given.
+CcConstants ProjectConstants(std::u16string_view cond_comp,
+                             std::vector<CcLimitWarning>* warnings = nullptr);
 
 class ConditionalCompilation {
  public:
@@ -26,12 +35,16 @@ class ConditionalCompilation {
   // Whether the current line is in a compiled branch.
   bool Active() const { return stack_.empty() || stack_.back().active; }
 
-  // A directive's whole logical line (comments removed), read while active.
-  void ApplyDirective(std::u16string_view code);
+  // A directive's whole logical line (comments removed), read while active;
+  // `line` is where it begins.
+  void ApplyDirective(std::u16string_view code, int64_t line);
   // A physical line read while not active. True when it is a directive of
   // the skipped chain itself (#ElseIf, #Else, #End If): such a line holds
   // code; every other skipped line is a comment line.
-  bool ReadSkippedLine(std::u16string_view code);
+  bool ReadSkippedLine(std::u16string_view code, int64_t line);
+
+  // Directives whose expression passed a bound, in line order.
+  const std::vector<CcLimitWarning>& warnings() const { return warnings_; }
 
  private:
   struct Chain {
@@ -39,9 +52,11 @@ class ConditionalCompilation {
     bool any_taken = false;  // some branch of the chain was compiled
     bool else_seen = false;
   };
-  bool Condition(std::u16string_view code) const;
+  bool Condition(std::u16string_view code, int64_t line);
+  std::optional<CcValue> Evaluate(std::u16string_view expression, int64_t line);
 
   CcConstants constants_;
+  std::vector<CcLimitWarning> warnings_;
   std::vector<Chain> stack_;   // open chains within compiled text
   int64_t skipped_depth_ = 0;  // #If blocks nested inside a skipped branch
 };

@@ -122,13 +122,18 @@ class Loader {
     const std::u16string name =
         file.name ? *file.name : WithoutExtension(FromUtf8(FileNameOf(path)));
     auto project = std::make_shared<VBProject>(name, given);
-    const CcConstants constants = ProjectConstants(file.cond_comp ? *file.cond_comp : u"");
+    std::vector<CcLimitWarning> cond_comp_warnings;
+    const CcConstants constants =
+        ProjectConstants(file.cond_comp ? *file.cond_comp : u"", &cond_comp_warnings);
+    for (CcLimitWarning& w : cond_comp_warnings) {
+      Message(LoadMessage::Kind::kWarning, given, file.cond_comp_line, std::move(w.what));
+    }
     const std::string folder = FolderOf(path);
     std::vector<LoadedComponent> components =
         ReadComponents(file.components, folder, constants, given);
     if (result_.cancelled) return;
     for (LoadedComponent& loaded : components) {
-      if (loaded.message) result_.messages.push_back(std::move(*loaded.message));
+      for (LoadMessage& m : loaded.messages) result_.messages.push_back(std::move(m));
       if (loaded.component) project->VBComponents().Add(std::move(loaded.component));
     }
     result_.projects.push_back(std::move(project));

@@ -14,10 +14,17 @@ namespace qorvex {
 
 struct LoadMessage {
   enum class Kind { kWarning, kError };
+  LoadMessage() = default;
+  LoadMessage(Kind k, std::string f, int64_t l, std::string t, std::string p = {})
+      : kind(k), file(std::move(f)), line(l), text(std::move(t)), project(std::move(p)) {}
+
   Kind kind = Kind::kWarning;
   std::string file;  // the file the message is about, as the user would name it
   int64_t line = 0;  // its line, 0 when the message concerns the whole file
   std::string text;
+  // The project file of the project it concerns, when that is not `file`
+  // (a component file's message).
+  std::string project;
 };
 
 struct LoadOptions {

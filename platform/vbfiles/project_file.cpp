@@ -68,7 +68,10 @@ ProjectFile ParseProjectFile(const std::vector<std::u16string>& lines) {
     } else if (key == u"name") {
       if (!project.name) project.name = UnquoteText(value);
     } else if (key == u"condcomp") {
-      if (!project.cond_comp) project.cond_comp = UnquoteText(value);
+      if (!project.cond_comp) {
+        project.cond_comp = UnquoteText(value);
+        project.cond_comp_line = static_cast<int64_t>(i) + 1;
+      }
     } else {
       for (const ComponentKey& k : kComponentKeys) {
         if (key != k.key) continue;

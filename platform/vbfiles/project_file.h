@@ -23,6 +23,7 @@ struct ProjectFile {
   bool has_type_line = false;
   std::optional<std::u16string> name;       // first Name=, quotes removed
   std::optional<std::u16string> cond_comp;  // first CondComp=, quotes removed
+  int64_t cond_comp_line = 0;               // its line
   std::vector<ComponentLine> components;
 
   // Neither a component line nor a Type= line: not a project file.

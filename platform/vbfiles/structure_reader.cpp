@@ -82,7 +82,7 @@ StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
   r.has_code.assign(lines.size(), 0);
   r.statements.reserve(lines.size());
   r.lines.reserve(lines.size());
-  bool pending = false;           // a logical line goes on over the next physical line
+  bool pending = false;            // a logical line goes on over the next physical line
   bool pending_directive = false;  // the logical line begins with "#"
   bool comment_continues = false;
   int64_t first_line = 0;
@@ -93,7 +93,7 @@ StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
   // continue with "If".
   const auto complete = [&](std::u16string_view code, int64_t last_line) {
     if (pending_directive && DirectiveOf(code) != Directive::kNone) {
-      conditional.ApplyDirective(code);
+      conditional.ApplyDirective(code, first_line);
       return false;
     }
     const size_t before = r.statements.size();
@@ -127,7 +127,7 @@ StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
       comment_continues = false;
       const std::u16string_view code =
           line.substr(0, CommentStart(line, true, nullptr, physical.first_mark));
-      r.has_code[i] = conditional.ReadSkippedLine(code);
+      r.has_code[i] = conditional.ReadSkippedLine(code, number);
       continue;
     }
     if (comment_continues) {
@@ -139,7 +139,8 @@ StructureReading ReadStructure(const std::vector<PhysicalLine>& lines,
     // Behind the indentation: blanks change nothing for the comment.
     const std::u16string_view rest = line.substr(physical.indent);
     bool colon = false;
-    const size_t comment = CommentStart(rest, !pending, &colon, physical.first_mark - physical.indent);
+    const size_t comment =
+        CommentStart(rest, !pending, &colon, physical.first_mark - physical.indent);
     std::u16string_view code = TrimBlanksAndTabs(rest.substr(0, comment));
     if (comment < rest.size()) comment_continues = CommentContinues(line);
     r.has_code[i] = !code.empty();

@@ -18,11 +18,11 @@ TEST(CcExpressionTest, NumbersAndPrecedence) {
       {u"Win32", -1},
       {u"WIN16", 0},
       {u"Never_Defined", 0},
-      {u"trace", 6},                 // CondComp pairs use the ones before them
+      {u"trace", 6},  // CondComp pairs use the ones before them
       {u"1 + 2 * 3", 7},
-      {u"-2 ^ 2", -4},               // ^ binds tighter than unary minus
-      {u"2 ^ 3 ^ 2", 64},            // left-associative
-      {u"2 ^ -1", 0},                // 1 / 2 rounded half to even
+      {u"-2 ^ 2", -4},     // ^ binds tighter than unary minus
+      {u"2 ^ 3 ^ 2", 64},  // left-associative
+      {u"2 ^ -1", 0},      // 1 / 2 rounded half to even
       {u"(-1) ^ -1", -1},
       {u"7 / 2", 4},
       {u"5 / 2", 2},
@@ -31,7 +31,7 @@ TEST(CcExpressionTest, NumbersAndPrecedence) {
       {u"-7 \\ 2", -3},
       {u"-7 Mod 3", -1},
       {u"7 Mod -3", 1},
-      {u"10 - 8 Mod 6 \\ 2", 8},     // \ before Mod before -
+      {u"10 - 8 Mod 6 \\ 2", 8},  // \ before Mod before -
       {u"&HFFFFFFFF", -1},
       {u"&hFFFF", 65535},
       {u"&O17&", 15},
@@ -43,8 +43,8 @@ TEST(CcExpressionTest, NumbersAndPrecedence) {
       {u"\"a\"\"b\" = \"a\" & \"\"\"b\"", -1},
       {u"\"x\" + \"1\" = \"x\" & 1", -1},
       {u"Not 0", -1},
-      {u"Not 1 = 2", -1},            // Not below comparison
-      {u"1 Or 2 And 0", 1},          // And before Or
+      {u"Not 1 = 2", -1},    // Not below comparison
+      {u"1 Or 2 And 0", 1},  // And before Or
       {u"5 Xor 3", 6},
       {u"0 Eqv 0", -1},
       {u"-1 Imp 0", 0},
@@ -53,7 +53,8 @@ TEST(CcExpressionTest, NumbersAndPrecedence) {
   };
   for (const Case& c : cases) {
     const std::optional<CcValue> v = EvaluateCcExpression(c.text, constants);
-    ASSERT_TRUE(v.has_value()) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+    ASSERT_TRUE(v.has_value()) << std::string(c.text,
+                                              c.text + std::char_traits<char16_t>::length(c.text));
     EXPECT_FALSE(v->is_string);
     EXPECT_EQ(v->number, c.value);
   }
@@ -62,10 +63,27 @@ TEST(CcExpressionTest, NumbersAndPrecedence) {
 TEST(CcExpressionTest, WhatCannotBeReadGivesNoValue) {
   const CcConstants constants = ProjectConstants(u"S = \"text\"");
   for (const char16_t* text : {
-           u"1 / 0", u"1 \\ 0", u"1 Mod 0", u"0 ^ -1",
-           u"2147483648", u"-2147483647 - 2", u"65536 * 65536", u"2 ^ 31",
-           u"&H100000000", u"1.5", u"CLng(1)", u"S + 1", u"S = 1", u"Not S",
-           u"S And 1", u"(1", u"1 +", u"\"open", u"not 1", u"1 $ 2", u"",
+           u"1 / 0",
+           u"1 \\ 0",
+           u"1 Mod 0",
+           u"0 ^ -1",
+           u"2147483648",
+           u"-2147483647 - 2",
+           u"65536 * 65536",
+           u"2 ^ 31",
+           u"&H100000000",
+           u"1.5",
+           u"CLng(1)",
+           u"S + 1",
+           u"S = 1",
+           u"Not S",
+           u"S And 1",
+           u"(1",
+           u"1 +",
+           u"\"open",
+           u"not 1",
+           u"1 $ 2",
+           u"",
        }) {
     EXPECT_FALSE(CcConditionHolds(EvaluateCcExpression(text, constants)))
         << std::string(text, text + std::char_traits<char16_t>::length(text));
@@ -88,6 +106,37 @@ TEST(CcExpressionTest, CondCompPairsAndRedefinition) {
   // Names are compared with the system's lower-casing, beyond ASCII too.
   c.Define(u"ÄRGER", CcValue::Number(3));
   EXPECT_EQ(c.Get(u"ärger").number, 3);
+}
+
+TEST(CcExpressionTest, NestingAndStringLengthUpToTheirBounds) {
+  const CcConstants constants = ProjectConstants(u"");
+  const auto repeated = [](std::u16string_view piece, int times) {
+    std::u16string s;
+    for (int k = 0; k < times; ++k) s += piece;
+    return s;
+  };
+  struct Case {
+    std::u16string text;
+    bool readable;
+  } cases[] = {
+      {repeated(u"(", kCcMaxNesting) + u"1" + repeated(u")", kCcMaxNesting), true},
+      {repeated(u"(", kCcMaxNesting + 1) + u"1" + repeated(u")", kCcMaxNesting + 1), false},
+      {repeated(u"Not ", kCcMaxNesting) + u"0", true},
+      {repeated(u"Not ", kCcMaxNesting + 1) + u"0", false},
+      {repeated(u"- ", kCcMaxNesting) + u"1", true},
+      {repeated(u"- ", kCcMaxNesting + 1) + u"1", false},
+      // Not and minus and parentheses count together.
+      {repeated(u"Not -(", kCcMaxNesting / 3 + 1) + u"1" + repeated(u")", kCcMaxNesting / 3 + 1),
+       false},
+      {u"\"" + std::u16string(kCcMaxStringLength - 1, u'a') + u"\" & 1", true},
+      {u"\"" + std::u16string(kCcMaxStringLength, u'a') + u"\" & 1", false},
+      {u"\"" + std::u16string(kCcMaxStringLength + 1, u'a') + u"\"", false},
+  };
+  for (const Case& c : cases) {
+    const CcEvaluation e = EvaluateCc(c.text, constants);
+    EXPECT_EQ(e.value.has_value(), c.readable) << c.text.size();
+    EXPECT_EQ(e.limit_passed.empty(), c.readable) << c.text.size();
+  }
 }
 
 }  // namespace

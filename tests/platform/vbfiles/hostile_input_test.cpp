@@ -1,0 +1,97 @@
+// Inputs written to break the loader: expressions nested or growing past
+// their bounds, files that are no regular files, links, unreadable folders.
+// Each must end in a message and leave the rest of the project loaded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/vbfiles/loader.h"
+#include "source/utf.h"
+#include "tests/support/test_files.h"
+
+namespace qorvex {
+namespace {
+
+using testing::ScratchDir;
+
+LoadResult Load(const std::vector<std::string>& inputs) { return LoadInputs(inputs, {}); }
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string s;
+  for (int k = 0; k < times; ++k) s += piece;
+  return s;
+}
+
+// The warnings of a load, one "FILE:LINE: text" each, behind the scratch folder.
+std::string Warnings(const LoadResult& r, const ScratchDir& dir) {
+  std::string out;
+  for (const LoadMessage& m : r.messages) {
+    out +=
+        m.file.substr(dir.path().size() + 1) + ":" + std::to_string(m.line) + ": " + m.text + "\n";
+  }
+  return out;
+}
+
+TEST(HostileInputTest, ExpressionsPastTheirBoundsCountAsZeroWithAWarning) {
+  const std::string nested =
+      "expression cannot be read, counted as 0: nested deeper than 256 levels";
+  const std::string too_long =
+      "expression cannot be read, counted as 0: a string longer than 65536 characters";
+  struct Case {
+    const char* name;
+    std::string lines;  // ending with the #If whose branch holds Sub Hidden
+    std::string warning;
+  } cases[] = {
+      {"parentheses", "#If " + Repeated("(", 3000) + "1" + Repeated(")", 3000) + " Then", nested},
+      {"Not", "#If " + Repeated("Not ", 30000) + "0 Then", nested},
+      {"unary minus", "#If " + Repeated("-", 100000) + "1 Then", nested},
+      {"exponent's minus", "#If 2 ^ " + Repeated("-", 100000) + "1 Then", nested},
+      // "ab" doubled 15 times is as long as a string may be.
+      {"doubling",
+       "#Const s = \"ab\"\n" + Repeated("#Const s = s & s\n", 15) + "#If s & s <> \"\" Then",
+       too_long},
+      {"plus",
+       "#Const s = \"ab\"\n" + Repeated("#Const s = s + s\n", 15) + "#If s + s <> \"\" Then",
+       too_long},
+      {"literal", "#If \"" + std::string(70000, 'x') + "\" <> \"\" Then", too_long},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::string code = "Attribute VB_Name = \"M\"\n" + c.lines +
+                             "\nSub Hidden()\nEnd Sub\n#End If\nSub Shown()\nEnd Sub\n";
+    dir.Write("M.bas", code);
+    dir.Write("P.vbp", "Type=Exe\nModule=M; M.bas\n");
+    const LoadResult r = Load({dir.path() + "/P.vbp"});
+    ASSERT_EQ(r.projects.size(), 1u);
+    const CodeModule& module = r.projects[0]->VBComponents().Item(1)->CodeModule();
+    EXPECT_THROW(module.ProcBodyLine(u"Hidden", kProcPlain), ObjectModelError);
+    EXPECT_NO_THROW(module.ProcBodyLine(u"Shown", kProcPlain));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].kind, LoadMessage::Kind::kWarning);
+    EXPECT_EQ(r.messages[0].file, dir.path() + "/M.bas");
+    EXPECT_EQ(r.messages[0].project, dir.path() + "/P.vbp");
+    EXPECT_EQ(r.messages[0].text, c.warning);
+    EXPECT_EQ(r.messages[0].line, std::count(c.lines.begin(), c.lines.end(), '\n') + 2);
+  }
+}
+
+TEST(HostileInputTest, CondCompPastItsBoundsSkipsThePairWithAWarning) {
+  ScratchDir dir;
+  dir.Write("M.bas", "#If X = 0 And Y = 2 And Z = 3 Then\nSub Taken()\nEnd Sub\n#End If\n");
+  dir.Write("P.vbp", "Type=Exe\nCondComp=X = " + Repeated("(", 300) + "1" + Repeated(")", 300) +
+                         " : Y = 2 : S = \"" + std::string(40000, 'a') +
+                         "\" : S = S & S : Z = 3\n" + "Module=M; M.bas\n");
+  const LoadResult r = Load({dir.path() + "/P.vbp"});
+  ASSERT_EQ(r.projects.size(), 1u);
+  EXPECT_EQ(
+      Warnings(r, dir),
+      "P.vbp:2: expression cannot be read, counted as 0: nested deeper than 256 levels\n"
+      "P.vbp:2: expression cannot be read, counted as 0: a string longer than 65536 characters\n");
+  const CodeModule& module = r.projects[0]->VBComponents().Item(1)->CodeModule();
+  EXPECT_NO_THROW(module.ProcBodyLine(u"Taken", kProcPlain));
+}
+
+}  // namespace
+}  // namespace qorvex
