@@ -23,7 +23,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 
 std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
                                                   std::string& error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: opening a named pipe for reading would wait for a
+  // writer forever. Only a regular file is read, and reading it never blocks.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = std::generic_category().message(errno);
     return std::nullopt;
@@ -34,6 +36,7 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
     close(fd);
     return std::nullopt;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Read straight into the buffer, asking for one byte more than the file's
   // size: a read of a file with a size that comes back short has reached its
   // end, so one read is enough. A file that grows meanwhile is still read to

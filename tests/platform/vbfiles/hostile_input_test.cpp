@@ -2,6 +2,8 @@
 // their bounds, files that are no regular files, links, unreadable folders.
 // Each must end in a message and leave the rest of the project loaded.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -91,6 +93,27 @@ TEST(HostileInputTest, CondCompPastItsBoundsSkipsThePairWithAWarning) {
       "P.vbp:2: expression cannot be read, counted as 0: a string longer than 65536 characters\n");
   const CodeModule& module = r.projects[0]->VBComponents().Item(1)->CodeModule();
   EXPECT_NO_THROW(module.ProcBodyLine(u"Taken", kProcPlain));
+}
+
+TEST(HostileInputTest, NamedPipesAndDevicesAreNoRegularFiles) {
+  ScratchDir dir;
+  for (const char* name : {"pipe.bas", "pipe.vbp", "pipe.vbg"}) {
+    ASSERT_EQ(mkfifo((dir.path() + "/" + name).c_str(), 0600), 0);
+  }
+  ASSERT_EQ(symlink("/dev/zero", (dir.path() + "/device.bas").c_str()), 0);
+  dir.Write("M.bas", "Sub S()\nEnd Sub\n");
+  dir.Write("P.vbp", "Type=Exe\nModule=pipe.bas\nModule=device.bas\nModule=M.bas\n");
+  alarm(10);  // a pipe opened for reading would wait for a writer forever
+  const LoadResult r =
+      Load({dir.path() + "/pipe.vbp", dir.path() + "/pipe.vbg", dir.path() + "/P.vbp"});
+  alarm(0);
+  ASSERT_EQ(r.projects.size(), 1u);
+  EXPECT_EQ(r.projects[0]->VBComponents().Count(), 1);
+  EXPECT_EQ(Warnings(r, dir),
+            "pipe.vbp:0: cannot read: not a regular file\n"
+            "pipe.vbg:0: cannot read: not a regular file\n"
+            "P.vbp:2: cannot read pipe.bas: not a regular file\n"
+            "P.vbp:3: cannot read device.bas: not a regular file\n");
 }
 
 }  // namespace
