@@ -74,6 +74,11 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool MakeDirectories(const std::string& path, unsigned mode, std::string& error) {
   // Each prefix that ends before a '/' is a directory to make, then the path itself.
   for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {

@@ -18,6 +18,7 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);  // follows symbolic links
+bool IsSymbolicLink(const std::string& path);
 // Creates the directory and the missing ones above it, each with `mode`
 // (less the umask). True when it exists as a directory afterwards; on
 // failure `error` says why.

@@ -128,7 +128,10 @@ class Loader {
     for (CcLimitWarning& w : cond_comp_warnings) {
       Message(LoadMessage::Kind::kWarning, given, file.cond_comp_line, std::move(w.what));
     }
-    const std::string folder = FolderOf(path);
+    // A link to a project file stands for the project where it lies: its
+    // paths are relative to the target's folder.
+    const std::string folder =
+        files::IsSymbolicLink(path) ? FolderOf(files::CanonicalPath(path)) : FolderOf(path);
     std::vector<LoadedComponent> components =
         ReadComponents(file.components, folder, constants, given);
     if (result_.cancelled) return;

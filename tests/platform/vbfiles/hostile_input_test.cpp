@@ -116,5 +116,21 @@ TEST(HostileInputTest, NamedPipesAndDevicesAreNoRegularFiles) {
             "P.vbp:3: cannot read device.bas: not a regular file\n");
 }
 
+TEST(HostileInputTest, ALinkToAProjectFileReadsTheComponentsBesideItsTarget) {
+  ScratchDir dir;
+  dir.Write("real/M.bas", "Attribute VB_Name = \"M\"\nSub S()\nEnd Sub\n");
+  dir.Write("real/P.vbp", "Type=Exe\nModule=M; M.bas\n");
+  ASSERT_EQ(symlink("real/P.vbp", (dir.path() + "/alias.vbp").c_str()), 0);
+  ASSERT_EQ(symlink("alias.vbp", (dir.path() + "/alias2.vbp").c_str()), 0);
+  for (const std::string& input : {dir.path(), dir.path() + "/alias2.vbp"}) {
+    SCOPED_TRACE(input);
+    const LoadResult r = Load({input});
+    EXPECT_EQ(Warnings(r, dir), "");
+    ASSERT_EQ(r.projects.size(), 1u);  // the target is the same project, loaded once
+    ASSERT_EQ(r.projects[0]->VBComponents().Count(), 1);
+    EXPECT_EQ(r.projects[0]->VBComponents().Item(1)->File(), "M.bas");
+  }
+}
+
 }  // namespace
 }  // namespace qorvex
