@@ -97,10 +97,13 @@ bool MakeDirectories(const std::string& path, unsigned mode, std::string& error)
   return true;
 }
 
-std::vector<std::string> ListDirectory(const std::string& path) {
+std::vector<std::string> ListDirectory(const std::string& path, std::string* error) {
   std::vector<std::string> names;
   DIR* dir = opendir(path.c_str());
-  if (dir == nullptr) return names;
+  if (dir == nullptr) {
+    if (error != nullptr) *error = std::generic_category().message(errno);
+    return names;
+  }
   while (const dirent* e = readdir(dir)) {
     const std::string name = e->d_name;
     if (name != "." && name != "..") names.push_back(name);
@@ -110,9 +113,9 @@ std::vector<std::string> ListDirectory(const std::string& path) {
   return names;
 }
 
-std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path) {
+std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path, std::string* error) {
   std::vector<DirectoryEntry> entries;
-  for (const std::string& name : ListDirectory(path)) {
+  for (const std::string& name : ListDirectory(path, error)) {
     const std::string full = path + "/" + name;
     struct stat lst {};
     if (lstat(full.c_str(), &lst) != 0) continue;

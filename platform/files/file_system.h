@@ -23,15 +23,17 @@ bool IsSymbolicLink(const std::string& path);
 // (less the umask). True when it exists as a directory afterwards; on
 // failure `error` says why.
 bool MakeDirectories(const std::string& path, unsigned mode, std::string& error);
-// Names in the directory (without "." and ".."), sorted byte by byte.
-std::vector<std::string> ListDirectory(const std::string& path);
+// Names in the directory (without "." and ".."), sorted byte by byte. None
+// when it cannot be read; then `error`, when given, says why.
+std::vector<std::string> ListDirectory(const std::string& path, std::string* error = nullptr);
 
 struct DirectoryEntry {
   std::string name;
   bool is_directory = false;  // a real directory, not a link to one
   bool is_file = false;       // a regular file, or a link to one
 };
-std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path);
+std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path,
+                                                 std::string* error = nullptr);
 
 // The canonical absolute path, or the path itself when it has none.
 std::string CanonicalPath(const std::string& path);

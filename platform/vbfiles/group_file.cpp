@@ -10,12 +10,16 @@
 namespace qorvex::vbfiles {
 namespace {
 
-void Collect(const std::string& root, const std::string& relative, std::vector<std::string>& out) {
+void Collect(const std::string& root, const std::string& relative, std::vector<std::string>& out,
+             std::vector<UnreadableDirectory>& unreadable) {
   const std::string folder = relative.empty() ? root : JoinPath(root, relative);
-  for (const files::DirectoryEntry& e : files::ListDirectoryEntries(folder)) {
+  std::string error;
+  const std::vector<files::DirectoryEntry> entries = files::ListDirectoryEntries(folder, &error);
+  if (!error.empty()) unreadable.push_back({folder, error});
+  for (const files::DirectoryEntry& e : entries) {
     const std::string path = relative.empty() ? e.name : relative + "/" + e.name;
     if (e.is_directory) {
-      Collect(root, path, out);
+      Collect(root, path, out, unreadable);
     } else if (e.is_file && HasExtension(e.name, ".vbp")) {
       out.push_back(path);
     }
@@ -43,9 +47,10 @@ std::vector<GroupEntry> ParseGroupFile(const std::vector<std::u16string>& lines)
   return entries;
 }
 
-std::vector<std::string> FindProjectFiles(const std::string& directory) {
+std::vector<std::string> FindProjectFiles(const std::string& directory,
+                                          std::vector<UnreadableDirectory>& unreadable) {
   std::vector<std::string> found;
-  Collect(directory, "", found);
+  Collect(directory, "", found, unreadable);
   // Byte order of the whole relative path, not a per-directory walk order.
   std::sort(found.begin(), found.end());
   return found;

@@ -36,9 +36,20 @@ class Loader {
   void LoadInput(const std::string& input) {
     if (result_.cancelled) return;
     if (files::IsDirectory(input)) {
-      const std::vector<std::string> found = FindProjectFiles(input);
-      if (found.empty()) {
-        Message(LoadMessage::Kind::kError, input, 0, "no .vbp file below this directory");
+      std::vector<UnreadableDirectory> unreadable;
+      const std::vector<std::string> found = FindProjectFiles(input, unreadable);
+      const bool top_unreadable = !unreadable.empty() && unreadable[0].path == input;
+      if (top_unreadable) {
+        Message(LoadMessage::Kind::kError, input, 0,
+                "cannot read this directory: " + unreadable[0].reason);
+      } else {
+        for (const UnreadableDirectory& d : unreadable) {
+          Message(LoadMessage::Kind::kWarning, input, 0,
+                  "cannot read directory " + d.path + ": " + d.reason);
+        }
+        if (found.empty()) {
+          Message(LoadMessage::Kind::kError, input, 0, "no .vbp file below this directory");
+        }
       }
       for (const std::string& relative : found) {
         if (result_.cancelled) break;

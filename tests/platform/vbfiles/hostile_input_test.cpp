@@ -11,10 +11,12 @@
 #include "platform/vbfiles/loader.h"
 #include "source/utf.h"
 #include "tests/support/test_files.h"
+#include "tests/support/unprivileged.h"
 
 namespace qorvex {
 namespace {
 
+using testing::RunUnprivileged;
 using testing::ScratchDir;
 
 LoadResult Load(const std::vector<std::string>& inputs) { return LoadInputs(inputs, {}); }
@@ -130,6 +132,34 @@ TEST(HostileInputTest, ALinkToAProjectFileReadsTheComponentsBesideItsTarget) {
     ASSERT_EQ(r.projects[0]->VBComponents().Count(), 1);
     EXPECT_EQ(r.projects[0]->VBComponents().Item(1)->File(), "M.bas");
   }
+}
+
+TEST(HostileInputTest, FoldersThatMayNotBeReadAreNamed) {
+  ScratchDir dir;
+  dir.Write("top/P.vbp", "Type=Exe\n");
+  dir.Write("top/locked/Q.vbp", "Type=Exe\n");
+  dir.Write("closed/R.vbp", "Type=Exe\n");
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod((dir.path() + "/top").c_str(), 0755), 0);
+  ASSERT_EQ(chmod((dir.path() + "/top/locked").c_str(), 0311), 0);  // may be entered, not read
+  ASSERT_EQ(chmod((dir.path() + "/closed").c_str(), 0), 0);
+  const std::string failure = RunUnprivileged([&]() -> std::string {
+    const LoadResult r = Load({dir.path() + "/top", dir.path() + "/closed"});
+    const std::string warnings = Warnings(r, dir);
+    const std::string wanted = "top:0: cannot read directory " + dir.path() +
+                               "/top/locked: Permission denied\n"
+                               "closed:0: cannot read this directory: Permission denied\n";
+    if (warnings != wanted) return "messages:\n" + warnings + "expected:\n" + wanted;
+    if (r.messages[0].kind != LoadMessage::Kind::kWarning ||
+        r.messages[1].kind != LoadMessage::Kind::kError) {
+      return "a subfolder is a warning, the folder given an error";
+    }
+    if (r.projects.size() != 1) return std::to_string(r.projects.size()) + " projects loaded";
+    return "";
+  });
+  chmod((dir.path() + "/top/locked").c_str(), 0755);
+  chmod((dir.path() + "/closed").c_str(), 0755);
+  EXPECT_EQ(failure, "");
 }
 
 }  // namespace
