@@ -5,18 +5,20 @@
 
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/interrupt.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
 
+// One line each: a file or folder name holding a line break cannot split it.
 void PrintLoadMessage(const LoadMessage& m) {
-  std::string where = m.file;
-  if (m.line > 0) {
-    where += ':';
-    where += std::to_string(m.line);
-  }
-  const char* const kind = m.kind == LoadMessage::Kind::kWarning ? "warning" : "error";
-  std::cerr << "qorvex: " << kind << ": " << where << ": " << m.text << "\n";
+  std::string line = "qorvex: ";
+  line += m.kind == LoadMessage::Kind::kWarning ? "warning: " : "error: ";
+  AppendVisibleUtf8(line, m.file);
+  if (m.line > 0) line += ':' + std::to_string(m.line);
+  line += ": ";
+  AppendVisibleUtf8(line, m.text);
+  std::cerr << line << "\n";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "apps/qorvex/json_text.h"
 #include "apps/qorvex/tsv_writer.h"
-#include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -25,7 +25,9 @@ std::string JsonReferences(const std::string& name,
 }  // namespace
 
 std::string FormatCouplingText(const CouplingPrintout& printout) {
-  return ToUtf8(CouplingText(printout.coupling)) + "\n";
+  // The message box's text, its module names kept on their lines.
+  return "FanOut:\n" + VisibleUtf8(CouplingList(printout.coupling.fan_out)) + "\n\nFanIn:\n" +
+         VisibleUtf8(CouplingList(printout.coupling.fan_in)) + "\n";
 }
 
 std::string FormatCouplingTsv(const CouplingPrintout& printout) {

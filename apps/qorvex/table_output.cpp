@@ -7,6 +7,7 @@
 #include "apps/qorvex/json_text.h"
 #include "apps/qorvex/tsv_writer.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -65,18 +66,20 @@ std::string FormatTsv(const Printout& printout) {
 
 std::string FormatText(const Printout& printout) {
   const std::vector<TableToPrint>& tables = printout.tables;
-  std::string out = "Projekt: " + ToUtf8(printout.project) + " (" + printout.project_file + ")\n";
+  std::string out = "Projekt: " + VisibleUtf8(printout.project) + " (";
+  AppendVisibleUtf8(out, printout.project_file);
+  out += ")\n";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += "\n";
     out += ToUtf8(tables[t].caption) + "\n";
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> titles;
-    for (const auto& title : Titles(table)) titles.push_back(ToUtf8(title));
+    for (const auto& title : Titles(table)) titles.push_back(VisibleUtf8(title));
     lines.push_back(titles);
     for (int64_t r = 1; r <= table.RowCount(); ++r) {
       std::vector<std::string> cells;
-      for (const auto& cell : RowCells(table, r)) cells.push_back(ToUtf8(cell));
+      for (const auto& cell : RowCells(table, r)) cells.push_back(VisibleUtf8(cell));
       lines.push_back(cells);
     }
     std::vector<size_t> widths(static_cast<size_t>(table.ColumnCount()), 0);

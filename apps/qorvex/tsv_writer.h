@@ -1,14 +1,15 @@
 // Tab-separated lines, as `inspect` prints its records and `analyse` its
 // tables: the cells of a line separated by one tab each, the line ended by a
-// line feed. Cells are written as they are, in UTF-8, neither quoted nor
-// escaped.
+// line feed. Cells are written in UTF-8, neither quoted nor escaped; a
+// control character in a cell (a tab, a line break) becomes U+FFFD, so that a
+// line holds exactly its cells.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 
@@ -18,11 +19,11 @@ class TsvWriter {
 
   void Cell(std::u16string_view text) {
     Separate();
-    AppendAsUtf8(text_, text);
+    AppendVisibleUtf8(text_, text);
   }
   void Cell(std::string_view utf8) {
     Separate();
-    text_ += utf8;
+    AppendVisibleUtf8(text_, utf8);
   }
   void Cell(int64_t value);
   void EndLine() {

@@ -4,6 +4,7 @@
 #include "platform/vbfiles/code_module_reader.h"
 #include "platform/vbfiles/path_resolution.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::vbfiles {
 namespace {
@@ -47,10 +48,19 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
   } else {
     name = WithoutExtension(WrittenFileName(line.path));
   }
+  // The result tables are made of tab-separated rows: a tab or a line break
+  // in a name would split its row, so the name holds U+FFFD instead.
+  std::vector<LoadMessage> messages;
+  if (HoldsControlCharacter(name)) {
+    name = WithVisibleControlCharacters(std::move(name));
+    messages.push_back(
+        {LoadMessage::Kind::kWarning, project_given, line.line,
+         "the component's name holds a control character, read as U+FFFD: " + ToUtf8(name)});
+  }
   const ComponentType type = (line.type == kForm && module.mdi_form) ? kMDIForm : line.type;
   LoadedComponent loaded{std::make_shared<VBComponent>(
                              std::move(name), type, std::move(module.content), resolved->relative),
-                         {}};
+                         std::move(messages)};
   const std::string file = JoinPath(FolderOf(project_given), resolved->relative);
   for (CcLimitWarning& w : module.warnings) {
     loaded.messages.push_back(
