@@ -147,6 +147,10 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
         "instead of the tables: it takes no " +
         std::string(other));
   }
+  if (o.coupling && o.format->write_coupling == nullptr) {
+    return WrongUsage("--coupling prints no findings: it takes no --format " +
+                      std::string(o.format->name));
+  }
   if (o.coupling && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage("--coupling prints no tables to hold to limits: it takes no --limit");
   }

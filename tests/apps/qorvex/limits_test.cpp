@@ -150,5 +150,65 @@ TEST(LimitsTest, WrongLimitsAreUsageErrors) {
   }
 }
 
+// The line of a file, without its line end; empty past the end.
+std::string FileLine(const std::string& path, int64_t number) {
+  const std::string text = ReadFile(path);
+  size_t start = 0;
+  for (int64_t k = 1; k < number && start != std::string::npos; ++k) {
+    start = text.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  std::string line = text.substr(start, text.find('\n', start) - start);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+TEST(LimitsTest, WarningsPointAtTheHeaderOnDisk) {
+  ScratchDir dir;
+  WriteLimitsProject(dir);
+  dir.Write("sub/.keep", "");
+  struct Case {
+    std::string folder;  // the current folder, below the project's
+    std::string vbp;
+    std::string prefix;  // of the files as the warnings name them
+  } const cases[] = {
+      {"", "P.vbp", ""},
+      {"/sub", "../P.vbp", "../"},
+      {"/sub", dir.path() + "/P.vbp", "../"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vbp);
+    ProcessSetup setup;
+    setup.working_folder = dir.path() + c.folder;
+    const ProcessRun run =
+        Analyse({"--format", "warnings", "--limit", "McCabe=2,Proc+=2"}, c.vbp, setup);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out,
+              c.prefix + "modA.bas:4:1: warning: McCabe 3 exceeds 2 [McCabe] (Busy)\n" + c.prefix +
+                  "modA.bas:18:1: warning: McCabe 3 exceeds 2 [McCabe] (Other)\n" + c.prefix +
+                  "frmB.frm:13:1: warning: McCabe 4 exceeds 2 [McCabe] (Form_Load)\n" + c.prefix +
+                  "modA.bas:1:1: warning: Proc+ 3 exceeds 2 [Proc+]\n");
+  }
+  // Each line's file and line hold the procedure's header, past a form's
+  // designer block and attribute lines.
+  ProcessSetup setup;
+  setup.working_folder = dir.path();
+  const ProcessRun all = Analyse({"--format", "warnings", "--limit", "LOC=0"}, "P.vbp", setup);
+  size_t lines = 0;
+  for (size_t at = 0; at < all.out.size(); at = all.out.find('\n', at) + 1, ++lines) {
+    const std::string line = all.out.substr(at, all.out.find('\n', at) - at);
+    const size_t colon = line.find(':');
+    const std::string procedure =
+        line.substr(line.rfind('(') + 1, line.size() - line.rfind('(') - 2);
+    const std::string header =
+        FileLine(dir.path() + "/" + line.substr(0, colon), std::stoll(line.substr(colon + 1)));
+    EXPECT_NE(header.find("Sub " + procedure + "("), std::string::npos) << line << " " << header;
+  }
+  EXPECT_EQ(lines, 3u);  // Busy, Quiet, Form_Load: Loud and Other are exempt
+  // --coupling has no findings to print.
+  EXPECT_EQ(Analyse({"--format", "warnings", "--coupling", "modA"}, "P.vbp", setup).status, 2);
+}
+
 }  // namespace
 }  // namespace qorvex::testing
