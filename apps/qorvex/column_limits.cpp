@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "apps/qorvex/closest_names.h"
+#include "source/lower_case.h"
 #include "source/utf.h"
 
 namespace qorvex::cli {
@@ -48,12 +49,7 @@ constexpr std::string_view kProcPrefix = "proc.";
 constexpr std::string_view kModulePrefix = "module.";
 
 bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[k]) != lower(b[k])) return false;
-  }
-  return true;
+  return EqualsIgnoringCase(FromUtf8(std::string(a)), FromUtf8(std::string(b)));
 }
 
 bool StartsWithLetters(std::string_view text, std::string_view prefix) {

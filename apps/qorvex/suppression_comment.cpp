@@ -3,21 +3,20 @@
 
 #include <string>
 
+#include "source/lower_case.h"
+#include "source/utf.h"
+
 namespace qorvex::cli {
 namespace {
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
-
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
-// Whether `text` begins with `word` (lower case ASCII) regardless of case;
-// if so, `text` is left after it.
+// Whether `text` begins with `word` regardless of case; if so, `text` is
+// left after it.
 bool TakeWord(std::u16string_view& text, std::string_view word) {
-  if (text.size() < word.size()) return false;
-  for (size_t k = 0; k < word.size(); ++k) {
-    if (Lower(text[k]) != static_cast<char16_t>(word[k])) return false;
-  }
-  text.remove_prefix(word.size());
+  const std::u16string wanted = FromUtf8(std::string(word));
+  if (!EqualsIgnoringCase(text.substr(0, wanted.size()), wanted)) return false;
+  text.remove_prefix(wanted.size());
   return true;
 }
 
@@ -36,14 +35,10 @@ std::u16string_view Comment(std::u16string_view line) {
   return {};
 }
 
+// Whether the comment's name is the rule's, also with "proc." before it.
 bool NamesRule(std::u16string_view name, std::string_view rule) {
-  const auto matches = [name](std::string_view wanted) {
-    std::u16string_view text = name;
-    std::string lower;
-    for (const char c : wanted) lower += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    return TakeWord(text, lower) && text.empty();
-  };
-  return matches(rule) || matches("proc." + std::string(rule));
+  const std::u16string wanted = FromUtf8(std::string(rule));
+  return EqualsIgnoringCase(name, wanted) || EqualsIgnoringCase(name, u"proc." + wanted);
 }
 
 }  // namespace
