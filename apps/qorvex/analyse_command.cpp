@@ -13,6 +13,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/interrupt.h"
+#include "apps/qorvex/limit_check.h"
 #include "apps/qorvex/list_choice.h"
 #include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/output_target.h"
@@ -79,9 +80,11 @@ void FillHeading(QorvexDoc& doc, const AnalyseOptions& options, PrintoutHeading&
 }
 
 // The tables of the run just ended, as the format writes them.
-std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options) {
+std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options,
+                     const std::vector<Finding>& findings) {
   Printout printout;
   FillHeading(doc, options, printout);
+  if (options.limits) printout.findings = &findings;
   printout.all_tables = options.table == nullptr;
   printout.tsv_project_line = printout.all_tables || options.all_projects;
   for (const TableChoice& choice : kTableChoices) {
@@ -117,10 +120,11 @@ int64_t ModuleEntry(QorvexDoc& doc, const std::string& wanted) {
   return module.entry;
 }
 
-// Selects project `entry` and the module, runs and prints into `printed`;
-// kExitOk, or the exit status after printing why not.
+// Selects project `entry` and the module, runs and prints into `printed`,
+// holding the tables to the limits into `findings`; kExitOk, or the exit
+// status after printing why not.
 int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
-                   int64_t entry, std::string& printed) {
+                   int64_t entry, std::string& printed, std::vector<Finding>& findings) {
   doc.ComboProjekt.SetListIndex(entry);
   if (options.module) {
     const int64_t module = ModuleEntry(doc, *options.module);
@@ -158,7 +162,9 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     PrintError("cancelled");
     return kExitCancelled;
   }
-  printed = options.coupling ? PrintCoupling(doc, options, coupled) : PrintRun(doc, options);
+  if (options.limits) findings = FindingsOfRun(doc, SelectedProject(doc), *options.limits);
+  printed =
+      options.coupling ? PrintCoupling(doc, options, coupled) : PrintRun(doc, options, findings);
   return kExitOk;
 }
 
@@ -182,9 +188,12 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
   }
 
   std::vector<std::string> printed(measured.size());
+  bool over_limit = false;
   for (size_t k = 0; k < measured.size(); ++k) {
-    const int status = MeasureProject(session, doc, options, measured[k], printed[k]);
+    std::vector<Finding> findings;
+    const int status = MeasureProject(session, doc, options, measured[k], printed[k], findings);
     if (status != kExitOk) return status;
+    over_limit = over_limit || AnyUnsuppressed(findings);
   }
   const std::string text =
       options.all_projects ? options.format->join(std::move(printed)) : std::move(printed[0]);
@@ -194,6 +203,7 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
   }
   const int status = WriteOutput(options.output, text);
   if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
+  if (status == kExitOk && over_limit) return kExitOverLimit;
   return status;
 }
 

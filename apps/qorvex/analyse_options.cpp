@@ -1,6 +1,8 @@
 // Options of `analyse`: the formats and tables it takes come from their tables.
 #include "apps/qorvex/analyse_options.h"
 
+#include <filesystem>
+
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/help_text.h"
 
@@ -24,6 +26,34 @@ ParseOutcome WrongUsage(const std::string& problem) {
   return ParseOutcome::kWrongUsage;
 }
 
+// The limits of the files and then of the --limit values given, or of
+// ./.qorvex-limits when neither is given and it is there; false after
+// printing what is wrong with them.
+bool ReadLimits(const std::vector<std::string>& files, const std::vector<std::string>& values,
+                std::optional<std::vector<ColumnLimit>>& limits) {
+  std::vector<std::string> read = files;
+  if (files.empty() && values.empty()) {
+    std::error_code error;
+    if (!std::filesystem::exists(kDefaultLimitFile, error)) return true;
+    read.push_back(kDefaultLimitFile);
+  }
+  limits.emplace();
+  std::string problem;
+  for (const std::string& file : read) {
+    if (!AddLimitFile(file, *limits, problem)) {
+      PrintError(problem);
+      return false;
+    }
+  }
+  for (const std::string& value : values) {
+    if (!AddLimits(value, *limits, problem)) {
+      PrintUsageError("--limit: " + problem);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<OptionSpec> AnalyseOptionSpecs() {
@@ -42,6 +72,14 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
        "output format (default: " + std::string(kOutputFormats[0].name) + ")"},
       {"table", 0, ChoiceNames(kTableChoices, "|", "|"),
        "print only this table\n(default: all three)"},
+      {"limit", 0, "COLUMN=N",
+       "a finding for each value of the column above N;\n"
+       "repeatable, or several separated by commas;\n"
+       "module.LOC for the module table's LOC"},
+      {"limit-file", 0, "FILE",
+       "the limits of FILE, one COLUMN = N a line\n"
+       "(default: ./.qorvex-limits if it is there and\n"
+       "no --limit is given)"},
   };
   for (OptionSpec& spec : CommonOptionSpecs()) specs.push_back(std::move(spec));
   return specs;
@@ -55,21 +93,25 @@ std::string AnalyseHelp() {
       "the coupling lists that a double-click on the module's row shows.\n",
       AnalyseOptionSpecs(),
       {
-          {0, "the tables or the coupling lists were written"},
+          {0, "the tables or the coupling lists were written, no value above its limit"},
           {1,
            "the run failed (the message says where), or the output could not be "
            "written"},
           {2,
            "wrong usage, nothing could be loaded, or no such project or module; with\n"
            "--strict also an input or a component file that could not be loaded"},
+          {3,
+           "the output was written, and a value is above its limit without a comment\n"
+           "that exempts it"},
           {130, "cancelled by Ctrl-C"},
       });
 }
 
 ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOptions& o) {
   const std::vector<OptionSpec> specs = AnalyseOptionSpecs();
+  std::vector<std::string> limit_files, limit_values;
   const ParseOutcome outcome =
-      ParseCommand(args, specs, "analyse", o, [&o](const GivenOption& given) {
+      ParseCommand(args, specs, "analyse", o, [&](const GivenOption& given) {
         const std::string& name = given.spec->name;
         if (name == "project") {
           o.project = given.value;
@@ -85,6 +127,10 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
         } else if (name == "table") {
           o.table = ChoiceValue(given.value, kTableChoices, "table");
           return o.table != nullptr;
+        } else if (name == "limit") {
+          limit_values.push_back(given.value);
+        } else if (name == "limit-file") {
+          limit_files.push_back(given.value);
         }
         return true;
       });
@@ -100,6 +146,16 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
         "--coupling prints one module's coupling from a run over all modules of one project, "
         "instead of the tables: it takes no " +
         std::string(other));
+  }
+  if (o.coupling && o.format->write_coupling == nullptr) {
+    return WrongUsage("--coupling prints no findings: it takes no --format " +
+                      std::string(o.format->name));
+  }
+  if (o.coupling && !(limit_files.empty() && limit_values.empty())) {
+    return WrongUsage("--coupling prints no tables to hold to limits: it takes no --limit");
+  }
+  if (!o.coupling && !ReadLimits(limit_files, limit_values, o.limits)) {
+    return ParseOutcome::kWrongUsage;
   }
   return outcome;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/qorvex/column_limits.h"
 #include "apps/qorvex/common_options.h"
 #include "apps/qorvex/output_choices.h"
 
@@ -19,6 +20,9 @@ struct AnalyseOptions : CommonOptions {
   std::optional<std::string> coupling;
   const OutputFormat* format = &kOutputFormats[0];
   const TableChoice* table = nullptr;  // none: all of them
+  // From --limit-file and --limit, else from ./.qorvex-limits; none when
+  // neither gives any.
+  std::optional<std::vector<ColumnLimit>> limits;
 };
 
 // Its own options followed by the common ones, as the help lists them.

@@ -1,6 +1,6 @@
 // The subcommands of `qorvex`. Each takes the arguments after its name and
 // returns the process exit status: 0 done, 1 the run failed, 2 wrong usage
-// or nothing loaded, 130 cancelled.
+// or nothing loaded, 3 done with a value above its limit, 130 cancelled.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@ namespace qorvex::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitOverLimit = 3;
 inline constexpr int kExitCancelled = 130;
 
 // How a subcommand's objects end: destroyed before it returns, or left to

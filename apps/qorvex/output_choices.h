@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/qorvex/coupling_output.h"
+#include "apps/qorvex/findings_output.h"
 #include "apps/qorvex/table_output.h"
 #include "metrics/result_tables.h"
 
@@ -20,7 +21,8 @@ struct OutputFormat {
   bool with_locations;  // wants each procedure row's file and header line
   // The printouts of several projects as one output.
   std::string (*join)(std::vector<std::string> parts);
-  // What --coupling prints instead of the tables.
+  // What --coupling prints instead of the tables; none for a format of
+  // findings alone, which has no coupling to print.
   std::string (*write_coupling)(const CouplingPrintout& printout);
 };
 
@@ -29,6 +31,7 @@ inline constexpr OutputFormat kOutputFormats[] = {
     {"text", FormatText, false, JoinBlocks, FormatCouplingText},
     {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv},
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson},
+    {"warnings", FormatWarnings, false, JoinLines, nullptr},
 };
 
 // In the order of the tabs, which is the order they are printed in.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "apps/qorvex/display_width.h"
+#include "apps/qorvex/findings_output.h"
 #include "apps/qorvex/json_text.h"
 #include "apps/qorvex/tsv_writer.h"
 #include "source/utf.h"
@@ -99,6 +100,7 @@ std::string FormatText(const Printout& printout) {
       out += text + "\n";
     }
   }
+  if (printout.findings != nullptr) out += FindingsText(*printout.findings);
   return out;
 }
 
@@ -134,7 +136,9 @@ std::string FormatJson(const Printout& printout) {
     }
     out += "\n    }";
   }
-  out += tables.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  out += tables.empty() ? "]" : "\n  ]";
+  if (printout.findings != nullptr) out += FindingsJson(*printout.findings);
+  out += "\n}\n";
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/qorvex/finding.h"
 #include "apps/qorvex/printout_heading.h"
 #include "platform/controls/list_view.h"
 
@@ -31,6 +32,8 @@ struct Printout : PrintoutHeading {
   // tsv begins with the project: always with all tables, and with one table
   // when several projects follow each other.
   bool tsv_project_line = true;
+  // The values above their limits; none when no limit was given.
+  const std::vector<Finding>* findings = nullptr;
 };
 
 std::string FormatTsv(const Printout& printout);

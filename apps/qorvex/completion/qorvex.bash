@@ -29,7 +29,8 @@ _qorvex_choices() {
 # Whether option $1 of the analyse and inspect commands takes a value.
 _qorvex_takes_value() {
   case $1 in
-    --project | --module | --coupling | --format | --table | --encoding | -o | --output | --warnings)
+    --project | --module | --coupling | --format | --table | --limit | --limit-file | --encoding | -o | \
+      --output | --warnings)
       return 0
       ;;
   esac
@@ -124,6 +125,9 @@ _qorvex() {
       _qorvex_add < <(_qorvex_choices "$command" "$option")
       return
       ;;
+    --limit)
+      return
+      ;;
     --encoding)
       _qorvex_add < <(iconv -l 2>/dev/null | tr ', ' '\n\n' | sed -n 's|//$||p')
       return
@@ -136,7 +140,7 @@ _qorvex() {
       _qorvex_add < <(_qorvex_names "${option#--}")
       return
       ;;
-    -o | --output)
+    -o | --output | --limit-file)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return

@@ -110,15 +110,20 @@ TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
 }
 
 // Every entry of the format table is reachable by its name, and the procedure
-// rows' locations are printed exactly by the formats that want them.
+// rows' locations are printed exactly by the formats that want them; formats
+// without coupling print findings, which name the file.
 TEST_F(AnalyseCommandTest, EveryFormatPrintsByItsName) {
   TempProject project(TwoModules());
   for (const cli::OutputFormat& format : cli::kOutputFormats) {
     SCOPED_TRACE(std::string(format.name));
-    ASSERT_EQ(Run({"--format", std::string(format.name), project.Vbp().string()}), 0);
+    const bool findings_alone = format.write_coupling == nullptr;
+    std::vector<std::string> args = {"--format", std::string(format.name)};
+    if (findings_alone) args.insert(args.end(), {"--limit", "McCabe=0"});
+    args.push_back(project.Vbp().string());
+    ASSERT_EQ(Run(args), findings_alone ? 3 : 0);
     const std::string printed = Output();
     EXPECT_NE(printed.find("PA"), std::string::npos);
-    EXPECT_EQ(printed.find("A.bas") != std::string::npos, format.with_locations);
+    EXPECT_EQ(printed.find("A.bas") != std::string::npos, format.with_locations || findings_alone);
   }
 }
 

@@ -48,7 +48,7 @@ TEST(DocumentationTest, HelpManualPageAndReadmeListTheSameOptions) {
     if (!spec.value.empty()) in_readme += " " + Replaced(spec.value, "|", "\\|");
     EXPECT_NE(readme.find(in_readme + "` |"), std::string::npos) << in_readme;
   }
-  for (const std::string status : {"0", "1", "2", "130"}) {
+  for (const std::string status : {"0", "1", "2", "3", "130"}) {
     EXPECT_NE(help.find("\n  " + status + " "), std::string::npos) << status;
     EXPECT_NE(man.find("\n.B " + status + "\n"), std::string::npos) << status;
   }

@@ -1,0 +1,38 @@
+// Limits on the result tables' numeric columns (`--limit McCabe=10`): the
+// columns a limit may name and the reading of limits from the command line
+// and from a limits file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "metrics/result_tables.h"
+
+namespace qorvex::cli {
+
+struct ColumnLimit {
+  // The column as findings name it: "McCabe", "Proc+", and "module.LOC" for
+  // a module column whose title the procedure table has too.
+  std::string name;
+  ResultTable table;     // kProcedureTable or kModuleTable
+  std::u16string title;  // the column's title in that table
+  bool private_count;    // the "(+n)" count rather than the number before it
+  int64_t max;           // a value above it is a finding
+};
+
+// Adds the limits of `text`, "COLUMN=N" separated by commas, to `limits`; a
+// limit on a column already limited replaces it. False, with the reason in
+// `problem`, for a column no table has or a value that is no whole number.
+bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem);
+
+// Adds the limits of a limits file: one "COLUMN = N" a line, blank lines and
+// "#" comments. False, with "FILE:LINE: reason" or why the file cannot be
+// read in `problem`.
+bool AddLimitFile(const std::string& path, std::vector<ColumnLimit>& limits, std::string& problem);
+
+// The limits file read when no limit is given.
+inline constexpr char kDefaultLimitFile[] = ".qorvex-limits";
+
+}  // namespace qorvex::cli

@@ -1,0 +1,24 @@
+// A value of the result tables above its limit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qorvex::cli {
+
+struct Finding {
+  std::string rule;          // the limit's column name: "McCabe", "module.LOC"
+  std::u16string module;     // the component
+  std::u16string procedure;  // as its row names it; empty for a module's finding
+  int64_t value = 0;
+  int64_t limit = 0;
+  std::string file;         // the component's file, relative to the current folder
+  int64_t line = 1;         // the procedure header's file line; 1 for a module
+  bool suppressed = false;  // by a "' qorvex: ignore" comment
+};
+
+// Whether any finding is not suppressed: what makes the exit status 3.
+bool AnyUnsuppressed(const std::vector<Finding>& findings);
+
+}  // namespace qorvex::cli

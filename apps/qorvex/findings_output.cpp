@@ -1,0 +1,71 @@
+// Text, json and compiler-style lines of the findings.
+#include "apps/qorvex/findings_output.h"
+
+#include "apps/qorvex/json_text.h"
+#include "source/utf.h"
+
+namespace qorvex::cli {
+namespace {
+
+// "McCabe 14 exceeds 10".
+std::string Exceeds(const Finding& finding) {
+  return finding.rule + " " + std::to_string(finding.value) + " exceeds " +
+         std::to_string(finding.limit);
+}
+
+size_t SuppressedCount(const std::vector<Finding>& findings) {
+  size_t count = 0;
+  for (const Finding& finding : findings) count += finding.suppressed ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+std::string FindingsText(const std::vector<Finding>& findings) {
+  std::string out = "\nFindings\n";
+  for (const Finding& finding : findings) {
+    std::string where = ToUtf8(finding.module);
+    if (!finding.procedure.empty()) where += "." + ToUtf8(finding.procedure);
+    out += finding.file + ":" + std::to_string(finding.line) + ": " + where + ": " +
+           Exceeds(finding) + (finding.suppressed ? " (suppressed)" : "") + "\n";
+  }
+  const size_t suppressed = SuppressedCount(findings);
+  out += std::to_string(findings.size()) + (findings.size() == 1 ? " finding" : " findings") +
+         ", " + std::to_string(suppressed) + " suppressed\n";
+  return out;
+}
+
+std::string FindingsJson(const std::vector<Finding>& findings) {
+  std::string out = ",\n  \"findings\": [";
+  for (size_t k = 0; k < findings.size(); ++k) {
+    const Finding& f = findings[k];
+    out += k == 0 ? "\n    " : ",\n    ";
+    out += "{\"rule\": " + JsonString(FromUtf8(f.rule)) + ", \"module\": " + JsonString(f.module) +
+           ", \"procedure\": " + (f.procedure.empty() ? "null" : JsonString(f.procedure)) +
+           ", \"value\": " + std::to_string(f.value) + ", \"limit\": " + std::to_string(f.limit) +
+           ", \"file\": " + JsonString(FromUtf8(f.file)) + ", \"line\": " + std::to_string(f.line) +
+           ", \"suppressed\": " + (f.suppressed ? "true" : "false") + "}";
+  }
+  return out + (findings.empty() ? "]" : "\n  ]");
+}
+
+std::string FormatWarnings(const Printout& printout) {
+  std::string out;
+  if (printout.findings == nullptr) return out;
+  for (const Finding& finding : *printout.findings) {
+    if (finding.suppressed) continue;
+    out += finding.file + ":" + std::to_string(finding.line) + ":1: warning: " + Exceeds(finding) +
+           " [" + finding.rule + "]";
+    if (!finding.procedure.empty()) out += " (" + ToUtf8(finding.procedure) + ")";
+    out += "\n";
+  }
+  return out;
+}
+
+std::string JoinLines(std::vector<std::string> parts) {
+  std::string out;
+  for (const std::string& part : parts) out += part;
+  return out;
+}
+
+}  // namespace qorvex::cli

@@ -1,0 +1,26 @@
+// The findings of a run as the formats print them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "apps/qorvex/finding.h"
+#include "apps/qorvex/table_output.h"
+
+namespace qorvex::cli {
+
+// The text output's list after the tables: a line per finding, suppressed
+// ones marked, and their count.
+std::string FindingsText(const std::vector<Finding>& findings);
+
+// The json member "findings", preceded by its comma and line end.
+std::string FindingsJson(const std::vector<Finding>& findings);
+
+// The `warnings` format: a line per finding not suppressed, as compilers
+// print them: `FILE:LINE:1: warning: McCabe 14 exceeds 10 [McCabe] (Proc)`.
+std::string FormatWarnings(const Printout& printout);
+
+// Printouts one after the other, as they are.
+std::string JoinLines(std::vector<std::string> parts);
+
+}  // namespace qorvex::cli

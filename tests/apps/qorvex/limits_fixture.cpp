@@ -1,0 +1,62 @@
+// The limits tests' project, written with CRLF line ends as the IDE saves.
+#include "tests/apps/qorvex/limits_fixture.h"
+
+namespace qorvex::testing {
+namespace {
+
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (const char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+}  // namespace
+
+std::string WriteLimitsProject(const ScratchDir& dir) {
+  dir.Write("modA.bas",
+            Crlf("Attribute VB_Name = \"modA\"\n"
+                 "Option Explicit\n"
+                 "\n"
+                 "Public Sub Busy(ByVal n As Long)\n"
+                 "    If n > 0 Then n = 1\n"
+                 "    If n > 1 Then n = 2\n"
+                 "End Sub\n"
+                 "' qorvex: ignore McCabe\n"
+                 "Private Sub Quiet(ByVal n As Long)\n"
+                 "    If n > 0 Then n = 1\n"
+                 "    If n > 1 Then n = 2\n"
+                 "End Sub\n"
+                 "Private Sub Loud(ByVal n As Long, ByVal a As Long, b) ' qorvex: ignore\n"
+                 "    If n > 0 Then n = 1\n"
+                 "    If n > 1 Then n = 2\n"
+                 "End Sub\n"
+                 "' qorvex: ignore LOC\n"
+                 "Private Sub Other(ByVal n As Long)\n"
+                 "    If n > 0 Then n = 1\n"
+                 "    If n > 1 Then n = 2\n"
+                 "End Sub\n"));
+  dir.Write("frmB.frm", Crlf("VERSION 5.00\n"
+                             "Begin VB.Form frmB\n"
+                             "   Caption         =   \"B\"\n"
+                             "   ClientHeight    =   3000\n"
+                             "End\n"
+                             "Attribute VB_Name = \"frmB\"\n"
+                             "Attribute VB_GlobalNameSpace = False\n"
+                             "Attribute VB_Creatable = False\n"
+                             "Attribute VB_PredeclaredId = True\n"
+                             "Attribute VB_Exposed = False\n"
+                             "Option Explicit\n"
+                             "\n"
+                             "Private Sub Form_Load()\n"
+                             "    Dim x As Long\n"
+                             "    If x = 0 Then x = 1\n"
+                             "    If x = 1 Then x = 2\n"
+                             "    If x = 2 Then x = 3\n"
+                             "End Sub\n"));
+  return dir.Write("P.vbp", Crlf("Type=Exe\n"
+                                 "Module=modA; modA.bas\n"
+                                 "Form=frmB.frm\n"
+                                 "Name=\"P\"\n"));
+}
+
+}  // namespace qorvex::testing

@@ -1,0 +1,17 @@
+// A project for the limits tests: a module whose procedures carry comments
+// that exempt them, and a form with its designer block and attribute lines.
+#pragma once
+
+#include <string>
+
+#include "tests/support/test_files.h"
+
+namespace qorvex::testing {
+
+// Writes P.vbp with modA.bas and frmB.frm into `dir`; returns the .vbp's
+// path. In modA, Busy, Quiet, Loud and Other each have McCabe 3; Quiet is
+// exempt from McCabe, Loud (three parameters, the others one) from all
+// limits, Other from LOC only.
+std::string WriteLimitsProject(const ScratchDir& dir);
+
+}  // namespace qorvex::testing
