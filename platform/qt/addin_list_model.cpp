@@ -32,10 +32,10 @@ QVariant AddInListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
   const AddInManager::Row& row = manager_.Rows()[static_cast<size_t>(index.row())];
   switch (index.column()) {
-    case kName:
-      return row.name;
     case kId:
       return QString::fromStdString(row.id);
+    case kName:
+      return row.name;
     case kState:
       return StateText(row);
     default:
@@ -46,10 +46,10 @@ QVariant AddInListModel::data(const QModelIndex& index, int role) const {
 QVariant AddInListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case kName:
-      return QStringLiteral("Verf\u00fcgbare Add-Ins");
     case kId:
       return QStringLiteral("Kennung");
+    case kName:
+      return QStringLiteral("Name");
     case kState:
       return QStringLiteral("Ladeverhalten");
     default:

@@ -1,5 +1,5 @@
-// The add-in manager's rows as a table: the add-in's name, its identifier
-// in the add-in list and how it is loaded ("Beim Start", "Geladen", both,
+// The add-in manager's rows as a table: the add-in's identifier in the
+// add-in list, the name the host knows it by and how it is loaded ("Beim Start", "Geladen", both,
 // nothing, or "nicht verfügbar" for one the host cannot create).
 #pragma once
 
@@ -11,7 +11,7 @@ namespace qorvex::qt {
 
 class AddInListModel : public QAbstractTableModel {
  public:
-  enum Column { kName, kId, kState, kColumnCount };
+  enum Column { kId, kName, kState, kColumnCount };
 
   explicit AddInListModel(const AddInManager& manager, QObject* parent = nullptr);
 

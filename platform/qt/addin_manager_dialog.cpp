@@ -37,6 +37,7 @@ AddInManagerDialog::AddInManagerDialog(AddInManager& manager, QWidget* parent)
   list_->verticalHeader()->hide();
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->horizontalHeader()->setHighlightSections(false);
+  list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { ShowChoices(); });
 
@@ -69,7 +70,12 @@ AddInManagerDialog::AddInManagerDialog(AddInManager& manager, QWidget* parent)
 void AddInManagerDialog::Refresh() {
   const std::string selected = SelectedId();
   model_->Refresh();
+  // Each column as wide as its texts, with room to spare between them.
   list_->resizeColumnsToContents();
+  const int room = list_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+  for (int c = 0; c + 1 < model_->columnCount(); ++c) {
+    list_->setColumnWidth(c, list_->columnWidth(c) + room);
+  }
   if (!selected.empty() && manager_.Find(selected) != nullptr) {
     Select(selected);
   } else if (!manager_.Rows().empty()) {

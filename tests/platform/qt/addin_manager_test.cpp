@@ -39,7 +39,7 @@ class AddInManagerTest : public IdeTest {
   }
   std::string List() const { return ReadFile(AddInListFile()); }
 
-  // The dialog's rows: name, identifier and state, joined by " | ".
+  // The dialog's rows: identifier, name and state, joined by " | ".
   static QStringList Rows(const AddInManagerDialog& manager) {
     const QAbstractItemModel& model = *manager.List().model();
     QStringList rows;
@@ -51,7 +51,7 @@ class AddInManagerTest : public IdeTest {
     return rows;
   }
   static QString Qorvex(const QString& state) {
-    return "pentavio Qorvex | QorvexAddIn.Connect | " + state;
+    return "QorvexAddIn.Connect | pentavio Qorvex | " + state;
   }
 };
 
@@ -61,7 +61,7 @@ TEST_F(AddInManagerTest, LoadingUnloadingAndLoadingAtStartUpAreWrittenKeepingThe
   EXPECT_FALSE(session->Connection().Connected());
   AddInManagerDialog& manager = OpenManager(*session, "Fremd.Connect");
   EXPECT_EQ(manager.windowTitle(), "Add-In-Manager");
-  EXPECT_EQ(Rows(manager), QStringList({" | Fremd.Connect | nicht verf\u00fcgbar", Qorvex("")}));
+  EXPECT_EQ(Rows(manager), QStringList({"Fremd.Connect |  | nicht verf\u00fcgbar", Qorvex("")}));
   // An add-in the host cannot create offers no choice.
   EXPECT_FALSE(manager.LoadedBox().isEnabled());
   EXPECT_FALSE(manager.StartupBox().isEnabled());
@@ -144,7 +144,7 @@ TEST_F(AddInManagerTest, WithoutAnEntryQorvexLoadsAtStartUpUntilTheUserChooses) 
   std::unique_ptr<IdeSession> session = Start({ExampleProject()});
   EXPECT_TRUE(session->Connection().Connected());
   AddInManagerDialog& manager = OpenManager(*session);
-  EXPECT_EQ(Rows(manager), QStringList({" | Fremd.Connect | nicht verf\u00fcgbar",
+  EXPECT_EQ(Rows(manager), QStringList({"Fremd.Connect |  | nicht verf\u00fcgbar",
                                         Qorvex("Beim Start / Geladen")}));
   Click(manager.StartupBox());
   EXPECT_EQ(List(),
