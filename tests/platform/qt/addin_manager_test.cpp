@@ -41,14 +41,7 @@ class AddInManagerTest : public IdeTest {
 
   // The dialog's rows: identifier, name and state, joined by " | ".
   static QStringList Rows(const AddInManagerDialog& manager) {
-    const QAbstractItemModel& model = *manager.List().model();
-    QStringList rows;
-    for (int r = 0; r < model.rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
-      rows << cells.join(" | ");
-    }
-    return rows;
+    return RowTexts(*manager.List().model(), " | ");
   }
   static QString Qorvex(const QString& state) {
     return "QorvexAddIn.Connect | pentavio Qorvex | " + state;
