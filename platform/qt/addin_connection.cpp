@@ -1,12 +1,9 @@
 #include "platform/qt/addin_connection.h"
 
-#include <QMenu>
-#include <QSignalBlocker>
 #include <any>
 #include <vector>
 
 #include "connect/class_registration.h"
-#include "source/product.h"
 #include "source/utf.h"
 
 namespace qorvex::qt {
@@ -21,20 +18,12 @@ class ListedAddIn : public AddIn {
 }  // namespace
 
 AddInConnection::AddInConnection(HostWindow& host, UiRuntime& runtime, SettingsStore& settings)
-    : host_(host),
-      runtime_(runtime),
-      settings_(settings),
-      addin_(std::make_unique<ListedAddIn>()),
-      entry_(host.AddInsMenu().addAction(QString::fromUtf16(kProductTitle))) {
+    : host_(host), runtime_(runtime), settings_(settings), addin_(std::make_unique<ListedAddIn>()) {
   RegisterClasses(host_.Classes(), runtime_);
-  entry_->setCheckable(true);
-  QObject::connect(entry_, &QAction::triggered, entry_, [this](bool checked) { Toggle(checked); });
-  QObject::connect(&host_.AddInsMenu(), &QMenu::aboutToShow, entry_, [this] { ShowState(); });
 }
 
 AddInConnection::~AddInConnection() {
   if (Connected()) Disconnect(kRemoveHostShutdown);
-  delete entry_;  // its handlers reach this object
 }
 
 void AddInConnection::Connect(int32_t mode) {
@@ -42,7 +31,6 @@ void AddInConnection::Connect(int32_t mode) {
   connect_ = std::make_unique<qorvex::Connect>(runtime_, settings_);
   std::vector<std::any> custom;
   connect_->IDTExtensibility_OnConnection(host_.Environment(), mode, *addin_, custom);
-  ShowState();
 }
 
 void AddInConnection::StartupComplete() {
@@ -54,7 +42,6 @@ void AddInConnection::StartupComplete() {
 bool AddInConnection::Disconnect(int32_t remove_mode) {
   if (!Connected()) return true;
   const std::unique_ptr<qorvex::Connect> leaving = std::move(connect_);
-  ShowState();
   std::vector<std::any> custom;
   try {
     leaving->IDTExtensibility_OnDisconnection(remove_mode, custom);
@@ -66,26 +53,9 @@ bool AddInConnection::Disconnect(int32_t remove_mode) {
   return true;
 }
 
-bool AddInConnection::Running() const {
+bool AddInConnection::Busy() const {
   return connect_ != nullptr && connect_->DocInstance != nullptr &&
          connect_->DocInstance->Running();
-}
-
-void AddInConnection::Toggle(bool connect) {
-  if (!Running()) {
-    if (connect) {
-      Connect(kConnectAfterStartup);
-    } else {
-      Disconnect(kRemoveUserClosed);
-    }
-  }
-  ShowState();
-}
-
-void AddInConnection::ShowState() {
-  const QSignalBlocker quiet(entry_);
-  entry_->setChecked(Connected());
-  entry_->setEnabled(!Running());
 }
 
 }  // namespace qorvex::qt

@@ -1,13 +1,9 @@
 // Qorvex connected to the desktop host as the environment connects an
-// add-in: its classes registered on the host's runtime, Connect loaded
-// through its connection interface, and the "Add-Ins" menu entry
-// "pentavio Qorvex" (checked while connected) that unloads it and loads it
-// again while the host runs. A failed disconnection is shown in a message
-// box. Kept apart from the host window so that an add-in manager can take
-// its place.
+// add-in: its classes registered on the host's runtime, Connect loaded and
+// unloaded through its connection interface. A failed disconnection is
+// shown in a message box. The add-in manager decides when.
 #pragma once
 
-#include <QAction>
 #include <memory>
 
 #include "connect/connect.h"
@@ -25,28 +21,24 @@ class AddInConnection {
 
   // Loads the add-in with that connect mode; nothing when it is loaded.
   void Connect(int32_t mode);
-  // The environment's start-up notice.
+  // The environment's start-up notice; nothing when it is not loaded.
   void StartupComplete();
   // Unloads it; false, after the failure was shown, when the disconnection
   // failed (the add-in is unloaded all the same).
   bool Disconnect(int32_t remove_mode);
 
   bool Connected() const { return connect_ != nullptr; }
+  // While a run is in progress its document must stay: it cannot be
+  // unloaded then.
+  bool Busy() const;
   qorvex::Connect* Instance() const { return connect_.get(); }
-  QAction& MenuEntry() const { return *entry_; }
 
  private:
-  // While a run is in progress its document must stay.
-  bool Running() const;
-  void Toggle(bool connect);
-  void ShowState();
-
   HostWindow& host_;
   UiRuntime& runtime_;
   SettingsStore& settings_;
   std::unique_ptr<AddIn> addin_;
   std::unique_ptr<qorvex::Connect> connect_;
-  QAction* entry_;
 };
 
 }  // namespace qorvex::qt

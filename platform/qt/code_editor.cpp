@@ -45,6 +45,7 @@ CodeEditor::CodeEditor(QWidget* parent) : QPlainTextEdit(parent), gutter_(new Gu
   setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * kTabWidth);
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
   connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::UpdateGutter);
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { ExtendScrollRange(); });
   UpdateGutterWidth();
 }
 
@@ -62,6 +63,15 @@ int CodeEditor::TopLine() const { return firstVisibleBlock().blockNumber() + 1; 
 void CodeEditor::SetTopLine(int line) {
   // Without wrapping, the scroll bar counts lines.
   verticalScrollBar()->setValue(std::max(line, 1) - 1);
+}
+
+// QPlainTextEdit ends its scroll range where the last line reaches the
+// bottom, so no line of the last screenful could be the first one shown: a
+// procedure near the end of its module would open with its header further
+// down. Each time it sets the range, the range is taken on to the last line.
+void CodeEditor::ExtendScrollRange() {
+  const int last = std::max(document()->blockCount() - 1, 0);
+  if (verticalScrollBar()->maximum() != last) verticalScrollBar()->setMaximum(last);
 }
 
 int CodeEditor::GutterWidth() const {

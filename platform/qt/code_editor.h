@@ -20,7 +20,9 @@ class CodeEditor : public QPlainTextEdit {
 
   // The first line the view shows (1-based).
   int TopLine() const;
-  // Scrolls so that `line` is the first one shown, as far as the end allows.
+  // Scrolls so that `line` is the first one shown. Any line can be, the
+  // last one too: the view scrolls on past the end of the code, leaving
+  // empty room below it.
   void SetTopLine(int line);
 
   int GutterWidth() const;
@@ -33,6 +35,7 @@ class CodeEditor : public QPlainTextEdit {
  private:
   void UpdateGutterWidth();
   void UpdateGutter(const QRect& rect, int dy);
+  void ExtendScrollRange();
 
   QWidget* gutter_;
   qsizetype line_count_ = 0;

@@ -1,6 +1,10 @@
 #include "platform/qt/ide_session.h"
 
 #include <QEvent>
+#include <QMenu>
+
+#include "source/product.h"
+#include "source/utf.h"
 
 namespace qorvex::qt {
 namespace {
@@ -32,19 +36,48 @@ IdeSession::IdeSession(HostWindowOptions options)
   };
   window_ = std::make_unique<HostWindow>(std::move(options));
   connection_ = std::make_unique<AddInConnection>(*window_, runtime_.Runtime(), settings_);
+  // Qorvex is the one add-in this host can create.
+  manager_ = std::make_unique<AddInManager>(
+      settings::AddInList::ForCurrentUser(),
+      std::vector<AddInManager::Creatable>{
+          {ToUtf8(kConnectProgId), QString::fromUtf16(kProductTitle), connection_.get()}});
+  QAction* open_manager = window_->AddInsMenu().addAction(QStringLiteral("&Add-In-Manager \u2026"));
+  QObject::connect(open_manager, &QAction::triggered, window_.get(),
+                   [this] { OpenAddInManager(); });
   window_->installEventFilter(new StopRunOnClose(*this, window_.get()));
 }
 
-IdeSession::~IdeSession() { Quit(); }
-
-void IdeSession::Start(const std::vector<std::string>& inputs) {
-  connection_->Connect(kConnectStartup);
-  window_->OpenProjects(inputs);
-  window_->show();
-  connection_->StartupComplete();
+IdeSession::~IdeSession() {
+  Quit();
+  delete manager_dialog_.data();  // it refers to the manager
 }
 
-void IdeSession::Quit() { connection_->Disconnect(kRemoveHostShutdown); }
+void IdeSession::Start(const std::vector<std::string>& inputs) {
+  try {
+    manager_->Load();
+  } catch (const HostError& error) {
+    ShowAddInListError(window_.get(), QStringLiteral("nicht gelesen"), error);
+  }
+  manager_->ConnectAtStartup();
+  window_->OpenProjects(inputs);
+  window_->show();
+  manager_->StartupComplete();
+}
+
+void IdeSession::Quit() {
+  try {
+    manager_->Quit();
+  } catch (const HostError& error) {
+    ShowAddInListError(window_.get(), QStringLiteral("nicht gespeichert"), error);
+  }
+}
+
+AddInManagerDialog& IdeSession::OpenAddInManager() {
+  if (!manager_dialog_) manager_dialog_ = new AddInManagerDialog(*manager_, window_.get());
+  manager_dialog_->Refresh();
+  manager_dialog_->open();
+  return *manager_dialog_;
+}
 
 QorvexDoc* IdeSession::Document() const {
   qorvex::Connect* connect = connection_->Instance();

@@ -1,14 +1,19 @@
 // The desktop host with Qorvex in it: the main window standing in for the
 // environment, the runtime the add-in's documents run on, the per-user
-// settings in the user's configuration folder, and the add-in's
-// connection, made at start-up as the environment makes it.
+// settings in the user's configuration folder, Qorvex's connection, and the
+// add-in manager over the user's add-in list, which connects the add-ins
+// at start-up as the environment does and offers "Add-In-Manager …" in the
+// "Add-Ins" menu.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/qt/addin_connection.h"
+#include "platform/qt/addin_manager.h"
+#include "platform/qt/addin_manager_dialog.h"
 #include "platform/qt/desktop_runtime.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/qorvex_doc_view.h"
@@ -24,15 +29,22 @@ class IdeSession {
   IdeSession(const IdeSession&) = delete;
   IdeSession& operator=(const IdeSession&) = delete;
 
-  // Loads the add-in during start-up, opens the inputs, shows the window,
-  // then gives the start-up notice.
+  // Reads the add-in list and loads the add-ins it names for start-up,
+  // opens the inputs, shows the window, then gives the start-up notice. A
+  // list that cannot be read is shown in a message box and counts as empty.
   void Start(const std::vector<std::string>& inputs);
-  // Unloads the add-in as the host shuts down.
+  // Unloads the add-ins as the host shuts down; a failed write of the list
+  // is shown in a message box.
   void Quit();
+
+  // Opens the add-in manager's dialog (window-modal; the call returns at
+  // once) and returns it.
+  AddInManagerDialog& OpenAddInManager();
 
   HostWindow& Window() const { return *window_; }
   DesktopRuntime& Runtime() { return runtime_; }
   AddInConnection& Connection() const { return *connection_; }
+  AddInManager& Manager() const { return *manager_; }
   SettingsStore& Settings() { return settings_; }
   // The connected add-in's document and its view; null while unloaded.
   QorvexDoc* Document() const;
@@ -43,6 +55,8 @@ class IdeSession {
   settings::IniSettingsStore settings_;
   std::unique_ptr<HostWindow> window_;
   std::unique_ptr<AddInConnection> connection_;
+  std::unique_ptr<AddInManager> manager_;
+  QPointer<AddInManagerDialog> manager_dialog_;
 };
 
 }  // namespace qorvex::qt

@@ -14,6 +14,7 @@
 #include "source/utf.h"
 #include "tests/support/change_log.h"
 #include "tests/support/vb_project.h"
+#include "tests/ui/coupled_modules.h"
 #include "tests/ui/located_procedures.h"
 #include "ui/qorvex_doc.h"
 
@@ -198,14 +199,6 @@ TEST(CodeNavigationWithoutPanesTest, AHostWithoutCodePanesOpensNothing) {
   EXPECT_NO_THROW(session.doc->ListViewResult(kProcedureTable).DoubleClick());
 }
 
-// Components A, B, C: code of A refers three times to names of B; code of B
-// once to a name of A and twice to names of C.
-const std::vector<testing::VbModule> kCoupled = {
-    {"Module", "A", "Public Sub PA()\n    PB\n    PB\n    PB\nEnd Sub\n"},
-    {"Module", "B", "Public Sub PB()\n    PA\n    PC\n    PC\nEnd Sub\n"},
-    {"Module", "C", "Public Sub PC()\nEnd Sub\n"},
-};
-
 // A message box that writes its title into the log the screen writes to, so
 // that the mouse pointer's changes and the box come in their order.
 class LoggedMessageBox : public MessageBoxService {
@@ -234,7 +227,7 @@ std::shared_ptr<VBProject> Reordered() {
 
 class ModuleRowTest : public CodeNavigationTest {
  protected:
-  ModuleRowTest() : CodeNavigationTest(kCoupled, Reordered()) {
+  ModuleRowTest() : CodeNavigationTest(testing::kCoupledModules, Reordered()) {
     session_.runtime.messages = &box;
     log.Watch(session_.runtime.screen, "screen");
   }

@@ -1,5 +1,5 @@
 // Qorvex connected in the desktop host as the environment connects it: at
-// start-up its window shows as "DisplayOnConnect" says; the "Add-Ins" entry
+// start-up its window shows as "DisplayOnConnect" says; the add-in manager
 // unloads it (storing the window's visibility in the user's
 // QorvexAddIn.ini) and loads it again after start-up; failures are shown in
 // message boxes.
@@ -45,26 +45,23 @@ TEST_F(AddInConnectionTest, AtStartUpTheListsShowTheProjectAndTheSettingDecidesT
     EXPECT_EQ(Dock(*session).isVisible(), c.visible) << name;
     EXPECT_EQ(Dock(*session).windowTitle(), kProduct) << name;
     EXPECT_TRUE(ViewMenuHasTheEntry(*session)) << name;
-    EXPECT_TRUE(session->Connection().MenuEntry().isChecked()) << name;
+    EXPECT_TRUE(session->Connection().Connected()) << name;
     EXPECT_FALSE(Table(*session, 1).isEnabled()) << name;  // until a run
   }
 }
 
-TEST_F(AddInConnectionTest, TheAddInsEntryUnloadsAndLoadsQorvexAndTheVisibilityIsStored) {
+TEST_F(AddInConnectionTest, TheManagerUnloadsAndLoadsQorvexAndTheVisibilityIsStored) {
   std::unique_ptr<IdeSession> session = Start({ExampleProject()});
-  QAction& entry = session->Connection().MenuEntry();
   ASSERT_TRUE(Dock(*session).isVisible());
 
-  entry.trigger();  // visible when unloaded: "1"
+  LoadQorvex(*session, false);  // visible when unloaded: "1"
   EXPECT_FALSE(session->Connection().Connected());
-  EXPECT_FALSE(entry.isChecked());
   EXPECT_EQ(DisplayOnConnect(), "1");
   EXPECT_FALSE(Dock(*session).isVisible());
   EXPECT_FALSE(ViewMenuHasTheEntry(*session));
 
-  entry.trigger();  // loaded after start-up (mode 0): shown at once
+  LoadQorvex(*session, true);  // loaded after start-up (mode 0): shown at once
   ASSERT_TRUE(session->Connection().Connected());
-  EXPECT_TRUE(entry.isChecked());
   EXPECT_TRUE(Dock(*session).isVisible());
   EXPECT_TRUE(ViewMenuHasTheEntry(*session));
   EXPECT_EQ(Entries(ProjectList(*session)), QStringList{"Haushaltsbuch"});
@@ -75,9 +72,9 @@ TEST_F(AddInConnectionTest, TheAddInsEntryUnloadsAndLoadsQorvexAndTheVisibilityI
   ASSERT_NE(close, nullptr);
   Click(*close);
   EXPECT_FALSE(Dock(*session).isVisible());
-  entry.trigger();
+  LoadQorvex(*session, false);
   EXPECT_EQ(DisplayOnConnect(), "0");
-  entry.trigger();
+  LoadQorvex(*session, true);
   EXPECT_FALSE(Dock(*session).isVisible());
   for (QAction* view_entry : session->Window().ViewMenu().actions()) {
     if (view_entry->text() == kProduct) view_entry->trigger();
@@ -96,12 +93,11 @@ TEST_F(AddInConnectionTest, AFailedDisconnectionIsShownAndLeavesQorvexUnloaded) 
   std::filesystem::create_directories(SettingsFolder() + "/QorvexAddIn.ini");
   std::unique_ptr<IdeSession> session = Start({ExampleProject()});
   MessageBoxAnswerer answerer;
-  session->Connection().MenuEntry().trigger();
+  LoadQorvex(*session, false);
   ASSERT_EQ(answerer.Answered().size(), 1u);
   EXPECT_TRUE(answerer.Answered()[0].text.contains("QorvexAddIn.ini"))
       << answerer.Answered()[0].text.toStdString();
   EXPECT_FALSE(session->Connection().Connected());
-  EXPECT_FALSE(session->Connection().MenuEntry().isChecked());
   EXPECT_FALSE(Dock(*session).isVisible());
 }
 

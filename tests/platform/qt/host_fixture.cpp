@@ -12,6 +12,16 @@ QStringList ChildTexts(const QTreeWidgetItem* item) {
   return texts;
 }
 
+QStringList RowTexts(const QAbstractItemModel& model, const QString& separator) {
+  QStringList rows;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+    rows << cells.join(separator);
+  }
+  return rows;
+}
+
 ConfigHome::ConfigHome(const std::string& folder)
     : was_set_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), saved_(qgetenv("XDG_CONFIG_HOME")) {
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ std::string ExampleProject();
 
 // The texts of an item's children, in order.
 QStringList ChildTexts(const QTreeWidgetItem* item);
+// A model's rows, each its cells' texts joined by `separator`.
+QStringList RowTexts(const QAbstractItemModel& model, const QString& separator);
 
 // Points XDG_CONFIG_HOME at a folder for the object's lifetime.
 class ConfigHome {

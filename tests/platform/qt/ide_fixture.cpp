@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <stdexcept>
 
@@ -86,6 +88,13 @@ QStringList IdeTest::Entries(const QComboBox& list) {
 
 void IdeTest::Click(QWidget& widget) const { QTest::mouseClick(&widget, Qt::LeftButton); }
 
+void IdeTest::Click(QCheckBox& box) const {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, indicator.center());
+}
+
 void IdeTest::ClickHeader(ListViewTable& table, int column) const {
   QHeaderView* header = table.horizontalHeader();
   const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -105,6 +114,32 @@ QAction& IdeTest::MenuEntry(const IdeSession& session, const QString& text) cons
     }
   }
   throw std::runtime_error("no menu entry " + text.toStdString());
+}
+
+AddInManagerDialog& IdeTest::OpenManager(const IdeSession& session, const QString& id) const {
+  MenuEntry(session, "Add-In-Manager \u2026").trigger();
+  auto* dialog = session.Window().findChild<AddInManagerDialog*>();
+  if (dialog == nullptr || !dialog->isVisible()) throw std::runtime_error("no add-in manager");
+  SelectAddIn(*dialog, id);
+  return *dialog;
+}
+
+void IdeTest::SelectAddIn(AddInManagerDialog& manager, const QString& id) const {
+  const QAbstractItemModel& rows = *manager.List().model();
+  for (int r = 0; r < rows.rowCount(); ++r) {
+    const QModelIndex cell = rows.index(r, AddInListModel::kId);
+    if (cell.data().toString() != id) continue;
+    QTest::mouseClick(manager.List().viewport(), Qt::LeftButton, {},
+                      manager.List().visualRect(cell).center());
+    return;
+  }
+  throw std::runtime_error("the add-in manager lists no " + id.toStdString());
+}
+
+void IdeTest::LoadQorvex(const IdeSession& session, bool loaded) const {
+  AddInManagerDialog& manager = OpenManager(session);
+  if (manager.LoadedBox().isChecked() != loaded) Click(manager.LoadedBox());
+  manager.accept();
 }
 
 std::string IdeTest::GenerateProject(const std::string& folder, int64_t lines) const {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QStringList>
@@ -40,10 +41,21 @@ class IdeTest : public ::testing::Test {
   static QStringList Entries(const QComboBox& list);
 
   void Click(QWidget& widget) const;
+  // A click on the box itself, which may be far left of the widget's centre.
+  void Click(QCheckBox& box) const;
   void ClickHeader(ListViewTable& table, int column) const;
   void ClickTab(QTabBar& tabs, int index) const;
   // The host's menu entry with that text (mnemonics left out).
   QAction& MenuEntry(const IdeSession& session, const QString& text) const;
+
+  // The add-in manager opened through the "Add-Ins" menu, with the row of
+  // `id` selected by a click.
+  AddInManagerDialog& OpenManager(const IdeSession& session,
+                                  const QString& id = "QorvexAddIn.Connect") const;
+  void SelectAddIn(AddInManagerDialog& manager, const QString& id) const;
+  // Qorvex loaded or unloaded through the manager, which is closed again.
+  void LoadQorvex(const IdeSession& session, bool loaded) const;
+  std::string AddInListFile() const { return SettingsFolder() + "/vbaddin.ini"; }
 
   // Writes a generated project of about `lines` code lines; its .vbp.
   std::string GenerateProject(const std::string& folder, int64_t lines) const;

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 #include "platform/qt/list_view_table.h"
+#include "tests/platform/qt/host_fixture.h"
 
 namespace qorvex::qt::testing {
 namespace {
@@ -29,15 +30,7 @@ class ListViewModelTest : public ::testing::Test {
     return row;
   }
   // The model's cells, row by row, each row's cells joined by tabs.
-  QStringList Cells() const {
-    QStringList rows;
-    for (int r = 0; r < model_.rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < model_.columnCount(); ++c) cells << model_.index(r, c).data().toString();
-      rows << cells.join('\t');
-    }
-    return rows;
-  }
+  QStringList Cells() const { return RowTexts(model_, "\t"); }
 
   ListView list_;
   ListViewTable table_{list_, nullptr};

@@ -29,12 +29,7 @@ std::string ModelText(const QString& caption, const QAbstractItemModel& model) {
   for (int c = 0; c < model.columnCount(); ++c) {
     titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
   }
-  lines << titles.join('\t');
-  for (int r = 0; r < model.rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
-    lines << cells.join('\t');
-  }
+  lines << titles.join('\t') << RowTexts(model, "\t");
   return lines.join('\n').toStdString();
 }
 
