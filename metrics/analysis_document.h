@@ -65,11 +65,15 @@ class AnalysisDocument : public Control {
   }
   std::u16string RemoveTypeEtc(std::u16string& p, VbBool& isByVal);
 
-  // What ended the last run with a failure, or nothing.
+  // What ended the last run with a failure, or nothing: what went wrong, and
+  // the module and procedure being measured (empty where there was none).
   struct RunFailure {
     std::string what;
     std::u16string module;
     std::u16string procedure;
+    // One line: "WHAT while measuring P (module M)", "WHAT in module M", or
+    // WHAT alone.
+    std::string Describe() const;
   };
   const std::optional<RunFailure>& LastFailure() const { return last_failure_; }
   bool Running() const { return running_; }
@@ -106,6 +110,8 @@ class AnalysisDocument : public Control {
   void CompleteRun(VBComponents& components);
   void EndRun();
   void FailRun(const std::string& what);
+  // The failure of an overflow, naming the owner of the counter.
+  std::string OverflowText(const std::exception& error) const;
 
   UiRuntime& runtime_;
   std::array<ListView, kResultTableCount> list_views_;
@@ -116,6 +122,8 @@ class AnalysisDocument : public Control {
   bool running_ = false;
   bool run_invalidated_ = false;
   std::optional<RunFailure> last_failure_;
+  // The project being measured, whose modules an overflow message names.
+  std::shared_ptr<VBProject> run_project_;
   // Where the run is, for the failure message.
   std::u16string current_module_;
   std::u16string current_procedure_;

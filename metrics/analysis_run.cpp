@@ -6,7 +6,9 @@
 
 #include "grid/grid_operations.h"
 #include "metrics/analysis_document.h"
+#include "metrics/counter_overflow.h"
 #include "source/decimal.h"
+#include "source/lower_case.h"
 #include "source/product.h"
 #include "source/utf.h"
 
@@ -23,7 +25,44 @@ void CloseForm(std::unique_ptr<FrmAnalyse>& form, FormObserver& forms) {
   forms.FormClosed(*closing);
 }
 
+// The name of module `module` of `project`, or "?" once it is gone.
+std::string ModuleName(VBProject* project, int64_t module) {
+  if (project == nullptr || module < 1 || module > project->VBComponents().Count()) return "?";
+  return ToUtf8(project->VBComponents().Item(module)->Name());
+}
+
+// The procedure of the registry entry as its module spells it.
+std::string ProcedureName(VBProject* project, const FanInOverflow& e) {
+  if (project != nullptr && e.module() >= 1 && e.module() <= project->VBComponents().Count()) {
+    for (const Member& m : project->VBComponents().Item(e.module())->CodeModule().Members()) {
+      if (LowerCase(m.Name) == e.name()) return ToUtf8(m.Name);
+    }
+  }
+  return ToUtf8(e.name());
+}
+
 }  // namespace
+
+std::string AnalysisDocument::RunFailure::Describe() const {
+  if (!procedure.empty()) {
+    return what + " while measuring " + ToUtf8(procedure) + " (module " + ToUtf8(module) + ")";
+  }
+  if (!module.empty()) return what + " in module " + ToUtf8(module);
+  return what;
+}
+
+std::string AnalysisDocument::OverflowText(const std::exception& error) const {
+  const std::string limit = std::to_string(kCounterLimit);
+  if (const auto* fan_in = dynamic_cast<const FanInOverflow*>(&error)) {
+    return "fan-in of " + ProcedureName(run_project_.get(), *fan_in) + " (module " +
+           ModuleName(run_project_.get(), fan_in->module()) + ") exceeds " + limit;
+  }
+  if (const auto* cell = dynamic_cast<const CouplingOverflow*>(&error)) {
+    return "coupling " + ModuleName(run_project_.get(), cell->from()) + " \u2192 " +
+           ModuleName(run_project_.get(), cell->to()) + " exceeds " + limit;
+  }
+  return error.what();
+}
 
 void AnalysisDocument::C_Analyse_Click() {
   if (!C_Analyse.Enabled()) return;
@@ -46,8 +85,9 @@ void AnalysisDocument::C_Analyse_Click() {
       EndRun();
     }
   } catch (const std::exception& error) {
-    FailRun(error.what());
+    FailRun(OverflowText(error));
   }
+  run_project_.reset();
   running_ = false;
 }
 
@@ -61,8 +101,8 @@ bool AnalysisDocument::Run() {
   form.ShowModeless(this);
   CancelRequested = kVbFalse;
 
-  std::shared_ptr<VBProject> project = VBInst->VBProjects().Item(ComboProjekt.ListIndex() + 1);
-  VBComponents& components = project->VBComponents();
+  run_project_ = VBInst->VBProjects().Item(ComboProjekt.ListIndex() + 1);
+  VBComponents& components = run_project_->VBComponents();
   // The component list follows the selected project; the run follows the
   // measured one, whichever project is selected meanwhile.
   const auto followed = components.Events().ConnectChanges([this] { NoteEnvironmentChanged(); });
@@ -74,7 +114,10 @@ bool AnalysisDocument::Run() {
   registry.GlobalNames.clear();
   ++registry.generation;
   const int64_t n = components.Count();
-  ModuleIndex(n);
+  if (n > kCounterLimit) {
+    throw std::overflow_error(std::to_string(n) + " components exceed the module index limit of " +
+                              std::to_string(kCounterLimit));
+  }
   couplingMatrix.Recreate(n);
 
   // Step 1: the public names of every module.

@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "source/checked_int.h"
+#include "metrics/counter_overflow.h"
 
 namespace qorvex {
 
@@ -72,7 +72,8 @@ int16_t CouplingMatrix::At(int64_t i, int64_t j) const {
       if (it != w.end() && it->first == j) value += term.count * it->second;
     }
   }
-  return CheckedCast<int16_t>(value, "CouplingMatrix cell");
+  if (value > kCounterLimit) throw CouplingOverflow(i, j);
+  return static_cast<int16_t>(value);
 }
 
 void CouplingMatrix::Increment(int64_t i, int64_t j) { Add(i, j, 1); }
@@ -83,7 +84,8 @@ void CouplingMatrix::Add(int64_t i, int64_t j, int64_t amount) {
   if (i != active_) Activate(i);
   int16_t& cell = dense_[static_cast<size_t>(j - 1)];
   if (cell == 0) touched_.push_back(j);
-  cell = CheckedCast<int16_t>(cell + amount, "CouplingMatrix cell");
+  if (cell + amount > kCounterLimit) throw CouplingOverflow(i, j);
+  cell = static_cast<int16_t>(cell + amount);
 }
 
 void CouplingMatrix::AddTerm(int64_t i, std::shared_ptr<const ColumnWeights> weights,

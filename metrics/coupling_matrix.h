@@ -27,7 +27,7 @@ class CouplingMatrix {
   int64_t Size() const { return n_; }
   // An index outside 1..n is a subscript error.
   int16_t At(int64_t i, int64_t j) const;
-  // Adds one to cell (i, j); a 16-bit overflow is an error.
+  // Adds one to cell (i, j); past 16 bits it raises CouplingOverflow.
   void Increment(int64_t i, int64_t j);
   // Adds `amount` (not negative) to cell (i, j), as that many increments.
   void Add(int64_t i, int64_t j, int64_t amount);

@@ -2,16 +2,17 @@
 // the choice between them.
 #include "metrics/reference_scanner.h"
 
+#include "metrics/counter_overflow.h"
 #include "metrics/indexed_scanner.h"
 #include "metrics/literal_scanner.h"
-#include "source/checked_int.h"
 
 namespace qorvex {
 
 void ReferenceScanner::AddCalls(ProcNamesType& e, int16_t currentmodule,
                                 std::span<const TextPos> positions) {
   for (size_t n = 0; n < positions.size(); ++n) {
-    CheckedIncrement(e.used, "used (procedure fan-in)");
+    if (e.used >= kCounterLimit) throw FanInOverflow(e.Name, e.Module);
+    ++e.used;
     CheckedIncrement(stats_.Calls, "Calls");
     if (e.Module > 0 && e.Module != currentmodule) Couple(currentmodule, e.Module);
   }

@@ -149,11 +149,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
   session.FinishRun();
 
   if (doc.LastFailure()) {
-    const auto& failure = *doc.LastFailure();
-    std::string where;
-    if (!failure.module.empty()) where += " in module " + ToUtf8(failure.module);
-    if (!failure.procedure.empty()) where += ", procedure " + ToUtf8(failure.procedure);
-    PrintError("analysis failed" + where + ": " + failure.what);
+    PrintError("analysis failed: " + doc.LastFailure()->Describe());
     return kExitFailed;
   }
   // A Ctrl-C that came after the run's last poll (its completion polls no

@@ -7,12 +7,14 @@
 
 namespace qorvex::files {
 
-// Writes `text` to `path` through a temporary file of a unique name in the
-// same folder, renamed over it. A symbolic link is followed: the file it
-// points to is replaced and the link stays. An existing file keeps its
-// permission bits; a new one gets those the umask allows. On failure the
-// target is unchanged, the temporary file is gone, and `error` says why
-// (naming the folder when no temporary file could be made there).
+// Writes `text` to `path` through a temporary file ".NAME.qorvex-tmp-XXXXXX"
+// in the same folder, renamed over it. A symbolic link is followed: the file
+// it points to is replaced and the link stays; a dangling or looping link is
+// refused. An existing file keeps its permission bits; a new one gets those
+// the umask allows. On failure the target is unchanged, the temporary file is
+// gone, and `error` says why (naming the folder when no temporary file could
+// be made there). Temporary files of the same target that a killed writer
+// left, this user's and older than ten minutes, are removed on the way.
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error);
 
 }  // namespace qorvex::files

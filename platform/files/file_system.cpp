@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace qorvex::files {
@@ -67,6 +68,13 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
 bool PathExists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0;
+}
+
+std::string MissingPathReason(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0) return {};
+  if (errno == ENOENT) return "no such file or directory";
+  return std::strerror(errno);
 }
 
 bool IsDirectory(const std::string& path) {

@@ -17,6 +17,9 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
                                                   std::string& error);
 
 bool PathExists(const std::string& path);
+// Why `path` (links followed) names nothing: "no such file or directory",
+// or the system's reason, such as a loop of links; empty when it exists.
+std::string MissingPathReason(const std::string& path);
 bool IsDirectory(const std::string& path);  // follows symbolic links
 bool IsSymbolicLink(const std::string& path);
 // Creates the directory and the missing ones above it, each with `mode`

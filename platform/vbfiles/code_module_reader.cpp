@@ -18,6 +18,10 @@ ModuleFile ReadCodeModule(std::u16string_view text, const CcConstants& constants
   ProcedureLayout layout = FindProcedures(reading, count);
 
   ModuleFile module;
+  if (visible.unclosed_block) {
+    module.warnings.push_back(
+        {*visible.unclosed_block, "designer block not closed by End: the code below it is hidden"});
+  }
   for (const CcLimitWarning& w : conditional.warnings()) {
     module.warnings.push_back({visible.file_lines.Of(w.line), w.what});
   }

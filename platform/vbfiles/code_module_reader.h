@@ -17,7 +17,9 @@ struct ModuleFile {
   CodeModuleContent content;
   std::optional<std::u16string> vb_name;  // from the hidden header
   bool mdi_form = false;
-  std::vector<CcLimitWarning> warnings;  // their lines are file lines
+  // An unclosed designer block and conditional compilation past its bounds;
+  // their lines are file lines.
+  std::vector<CcLimitWarning> warnings;
 };
 
 // `constants` are the project's (Win16, Win32, CondComp); each module starts

@@ -26,6 +26,7 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
         nullptr,
         {LoadMessage{LoadMessage::Kind::kWarning, project_given, line.line, std::move(text)}}};
   };
+  if (line.path.empty()) return warning("component line names no file");
   const std::string written = ToUtf8(line.path);
   const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
   if (!resolved) return warning("file not found: " + written);

@@ -72,6 +72,7 @@ VisibleLines SplitHiddenLines(std::vector<PhysicalLine> file_lines) {
       // Nested Begin/BeginProperty open levels, End/EndProperty close them;
       // a block never closed hides the rest of the file.
       int64_t depth = 0;
+      const auto begin_line = static_cast<int64_t>(i) + 1;
       for (; i < file_lines.size(); ++i) {
         const std::u16string_view word = FirstBlankWord(TrimBlanks(file_lines[i].text));
         if (word == u"Begin" || word == u"BEGIN" || word == u"BeginProperty") {
@@ -83,6 +84,7 @@ VisibleLines SplitHiddenLines(std::vector<PhysicalLine> file_lines) {
           }
         }
       }
+      if (depth > 0) out.unclosed_block = begin_line;
     } else {
       break;
     }

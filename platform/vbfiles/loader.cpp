@@ -56,8 +56,8 @@ class Loader {
         const std::string path = JoinPath(input, relative);
         LoadProject(path, path);
       }
-    } else if (!files::PathExists(input)) {
-      Message(LoadMessage::Kind::kError, input, 0, "no such file or directory");
+    } else if (const std::string missing = files::MissingPathReason(input); !missing.empty()) {
+      Message(LoadMessage::Kind::kError, input, 0, missing);
     } else if (HasExtension(input, ".vbg")) {
       LoadGroup(input);
     } else if (HasExtension(input, ".vbp")) {
@@ -104,7 +104,16 @@ class Loader {
     for (const GroupEntry& entry : ParseGroupFile(lines)) {
       if (result_.cancelled) break;
       const std::string written = ToUtf8(entry.path);
+      if (written.empty()) {
+        Message(LoadMessage::Kind::kError, input, entry.line, "project line names no file");
+        continue;
+      }
       const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
+      // A folder ("." too, which no folder entry matches) is no project.
+      if (files::IsDirectory(resolved ? resolved->open_path : JoinPath(folder, written))) {
+        Message(LoadMessage::Kind::kError, input, entry.line, "project is a directory: " + written);
+        continue;
+      }
       if (!resolved) {
         Message(LoadMessage::Kind::kError, input, entry.line, "project not found: " + written);
         continue;

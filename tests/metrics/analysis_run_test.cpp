@@ -2,6 +2,9 @@
 // environment change during the run, and the state the window is left in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "source/utf.h"
 #include "tests/support/vb_project.h"
 
@@ -34,10 +37,10 @@ TEST(AnalysisRunTest, AllModulesFillFanInAndFanOut) {
   Session s(project.Load());
   s.doc->TabStrip1.Select(3);
   s.Analyse();
-  EXPECT_EQ(s.Rows(3), (Rows{"A\t5\t2\t1 (+0)\t0 (+0)\t1 (+0)\t2\t1",
-                             "B\t3\t2\t0 (+0)\t0 (+0)\t1 (+0)\t2\t2",
-                             "C\t4\t2\t0 (+0)\t0 (+0)\t1 (+0)\t1\t2",
-                             "(gesamt)\t12\t6\t1 (+0)\t0 (+0)\t3 (+0)\t\t"}));
+  EXPECT_EQ(s.Rows(3),
+            (Rows{"A\t5\t2\t1 (+0)\t0 (+0)\t1 (+0)\t2\t1", "B\t3\t2\t0 (+0)\t0 (+0)\t1 (+0)\t2\t2",
+                  "C\t4\t2\t0 (+0)\t0 (+0)\t1 (+0)\t1\t2",
+                  "(gesamt)\t12\t6\t1 (+0)\t0 (+0)\t3 (+0)\t\t"}));
   // Procedure fan-in: PB is called from A and C.
   EXPECT_EQ(s.Rows(1)[0].substr(0, 5), "A\tPA\t");
   EXPECT_EQ(s.doc->ListViewResult(1).Row(1).SubItem(10), u"1");
@@ -76,17 +79,29 @@ TEST(AnalysisRunTest, CancelInEitherStepEmptiesAndDisablesTheTables) {
   }
 }
 
+// A procedure `Caller` that calls `callee` `count` times, a hundred calls a line.
+std::string Caller(const std::string& callee, int count) {
+  std::string code = "Public Sub Caller()\n";
+  for (int done = 0; done < count; done += 100) {
+    code += "    ";
+    for (int k = done; k < std::min(count, done + 100); ++k) code += callee + ": ";
+    code += "\n";
+  }
+  return code + "End Sub\n";
+}
+
 TEST(AnalysisRunTest, AnOverflowEndsTheRunWithAMessage) {
-  std::string calls = "Public Sub Caller()\n";
-  for (int i = 0; i < 32768; ++i) calls += "    Foo\n";
-  calls += "End Sub\n";
-  TempProject project({{"Module", "A", "Public Sub Foo()\nEnd Sub\n"}, {"Module", "B", calls}});
+  TempProject project({{"Module", "A", "Public Sub Target()\nEnd Sub\n"},
+                       {"Module", "B", Caller("Target", 40000)}});
   Session s(project.Load());
   s.Analyse();
   ASSERT_TRUE(s.doc->LastFailure().has_value());
-  EXPECT_NE(s.doc->LastFailure()->what.find("used"), std::string::npos);
+  // The counter's owner, as its module spells it, and where the run was.
+  EXPECT_EQ(s.doc->LastFailure()->what, "fan-in of Target (module A) exceeds 32767");
   EXPECT_EQ(s.doc->LastFailure()->module, u"B");
   EXPECT_EQ(s.doc->LastFailure()->procedure, u"Caller");
+  EXPECT_EQ(s.doc->LastFailure()->Describe(),
+            "fan-in of Target (module A) exceeds 32767 while measuring Caller (module B)");
   ASSERT_EQ(s.messages.messages.size(), 1u);
   EXPECT_NE(ToUtf8(s.messages.messages[0].text).find("Prozedur: Caller"), std::string::npos);
   ExpectEmptyAndDisabled(s);
@@ -95,6 +110,40 @@ TEST(AnalysisRunTest, AnOverflowEndsTheRunWithAMessage) {
   s.Analyse(u"A");
   EXPECT_FALSE(s.doc->LastFailure().has_value());
   EXPECT_EQ(s.Rows(1).size(), 1u);
+}
+
+TEST(AnalysisRunTest, ACouplingOverflowNamesItsCell) {
+  // Module A declares Target twice: each call from B counts twice for A, so
+  // the cell B -> A overflows while Target's fan-in is still below the limit.
+  TempProject project(
+      {{"Module", "A", "Public Sub Target()\nEnd Sub\nPublic Sub Target()\nEnd Sub\n"},
+       {"Module", "B", Caller("Target", 20000)}});
+  Session s(project.Load());
+  s.Analyse();
+  ASSERT_TRUE(s.doc->LastFailure().has_value());
+  EXPECT_EQ(s.doc->LastFailure()->Describe(),
+            "coupling B \u2192 A exceeds 32767 while measuring Caller (module B)");
+}
+
+TEST(AnalysisRunTest, TooManyModulesToNumberGiveTheCountAndTheLimit) {
+  for (const int64_t count : {32767, 32768}) {
+    auto project = std::make_shared<VBProject>(u"Many");
+    for (int64_t i = 1; i <= count; ++i) {
+      project->VBComponents().Add(std::make_shared<VBComponent>(u"M" + FromUtf8(std::to_string(i)),
+                                                                kStdModule, CodeModuleContent{}));
+    }
+    auto vbe = std::make_shared<VBE>();
+    vbe->VBProjects().Add(project);
+    Session s(vbe);
+    s.Analyse();
+    if (count == 32767) {
+      EXPECT_FALSE(s.doc->LastFailure().has_value());
+    } else {
+      ASSERT_TRUE(s.doc->LastFailure().has_value());
+      EXPECT_EQ(s.doc->LastFailure()->Describe(),
+                "32768 components exceed the module index limit of 32767");
+    }
+  }
 }
 
 TEST(AnalysisRunTest, AComponentAddedDuringTheRunStopsIt) {

@@ -146,7 +146,11 @@ TEST_F(AnalyseCommandTest, ExitStatuses) {
   TempProject overflow(
       {{"Module", "A", "Public Sub Foo()\nEnd Sub\n"}, {"Module", "B", calls + "End Sub\n"}});
   std::filesystem::remove(out_);
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run({overflow.Vbp().string()}), 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "qorvex: analysis failed: fan-in of Foo (module A) exceeds 32767"
+            " while measuring Caller (module B)\n");
   EXPECT_FALSE(std::filesystem::exists(out_));  // nothing written
 }
 

@@ -63,6 +63,20 @@ TEST(OutputTest, TargetsThatAreNoFileToReplace) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // no file "-", no temporary file
 
+  // A link that leads nowhere is refused, not replaced by a file.
+  ScratchDir links;
+  const std::string dangling = links.path() + "/dangling", loop = links.path() + "/loop";
+  std::filesystem::create_symlink(links.path() + "/missing", dangling);
+  std::filesystem::create_symlink(loop, loop);
+  for (const auto& [link, reason] : {std::pair{dangling, "dangling symbolic link"},
+                                     std::pair{loop, "Too many levels of symbolic links"}}) {
+    const ProcessRun run = RunQorvexProcess(Analyse(project, {"-o", link}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "qorvex: cannot write " + link + ": " + reason + "\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(links.path()), {}), 2);
+
   // A FIFO takes the text as it is written, without a temporary file beside it.
   const std::string fifo = dir.path() + "/fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

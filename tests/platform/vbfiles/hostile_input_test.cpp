@@ -1,5 +1,6 @@
 // Inputs written to break the loader: expressions nested or growing past
-// their bounds, files that are no regular files, links, unreadable folders.
+// their bounds, files that are no regular files, links, unreadable folders,
+// lines of projects and groups that name no project or file.
 // Each must end in a message and leave the rest of the project loaded.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -160,6 +161,34 @@ TEST(HostileInputTest, FoldersThatMayNotBeReadAreNamed) {
   chmod((dir.path() + "/top/locked").c_str(), 0755);
   chmod((dir.path() + "/closed").c_str(), 0755);
   EXPECT_EQ(failure, "");
+}
+
+TEST(HostileInputTest, BrokenLinesOfProjectsAndGroupsSayWhatIsWrongWhere) {
+  ScratchDir dir;
+  dir.Write("M.bas", "Sub S()\nEnd Sub\n");
+  dir.Write("sub/x.txt", "x");
+  // The inner block is closed, the outer one never: it hides the procedure.
+  dir.Write("designer.frm",
+            "VERSION 5.00\nBegin VB.Form F\n  Begin VB.Label L\n  End\nSub Hidden()\n");
+  dir.Write("P.vbp", "Type=Exe\nModule=\nModule=M; \nModule=M.bas\nForm=designer.frm\n");
+  dir.Write("g.vbg",
+            "VBGROUP 5.0\nProject=sub\nProject=.\nProject=SUB\nProject=\n"
+            "Project=P.vbp\nProject=missing.vbp\n");
+  ASSERT_EQ(symlink("loop.vbp", (dir.path() + "/loop.vbp").c_str()), 0);
+  const LoadResult r = Load({dir.path() + "/g.vbg", dir.path() + "/loop.vbp"});
+  EXPECT_EQ(Warnings(r, dir),
+            "g.vbg:2: project is a directory: sub\n"
+            "g.vbg:3: project is a directory: .\n"
+            "g.vbg:4: project is a directory: SUB\n"
+            "g.vbg:5: project line names no file\n"
+            "P.vbp:2: component line names no file\n"
+            "P.vbp:3: component line names no file\n"
+            "designer.frm:2: designer block not closed by End: the code below it is hidden\n"
+            "g.vbg:7: project not found: missing.vbp\n"
+            "loop.vbp:0: Too many levels of symbolic links\n");
+  ASSERT_EQ(r.projects.size(), 1u);
+  EXPECT_EQ(r.projects[0]->VBComponents().Count(), 2);
+  EXPECT_EQ(r.projects[0]->VBComponents().Item(2)->CodeModule().CountOfLines(), 0);
 }
 
 }  // namespace
