@@ -6,6 +6,7 @@
 #include "apps/qorvex/display_width.h"
 #include "apps/qorvex/findings_output.h"
 #include "apps/qorvex/json_text.h"
+#include "apps/qorvex/json_values.h"
 #include "apps/qorvex/table_records.h"
 #include "apps/qorvex/tsv_writer.h"
 #include "source/utf.h"
@@ -94,6 +95,7 @@ std::string FormatJson(const Printout& printout) {
       out += "]";
     }
     out += table.RowCount() > 0 ? "\n      ]" : "]";
+    out += JsonValuesMember(table);
     if (tables[t].locations) {
       const auto& locations = *tables[t].locations;
       out += ",\n      \"locations\": [";
