@@ -15,12 +15,7 @@ std::string FormatCsv(const Printout& printout) {
 
 std::string FormatCouplingCsv(const CouplingPrintout& printout) {
   CsvWriter out;
-  out.Cell("FanOut");
-  out.Cell(CouplingList(printout.coupling.fan_out));
-  out.EndLine();
-  out.Cell("FanIn");
-  out.Cell(CouplingList(printout.coupling.fan_in));
-  out.EndLine();
+  WriteCouplingRecords(printout, out);
   return out.Take();
 }
 
