@@ -32,12 +32,7 @@ std::string FormatCouplingText(const CouplingPrintout& printout) {
 
 std::string FormatCouplingTsv(const CouplingPrintout& printout) {
   TsvWriter out;
-  out.Cell("FanOut");
-  out.Cell(CouplingList(printout.coupling.fan_out));
-  out.EndLine();
-  out.Cell("FanIn");
-  out.Cell(CouplingList(printout.coupling.fan_in));
-  out.EndLine();
+  WriteCouplingRecords(printout, out);
   return out.Take();
 }
 

@@ -16,6 +16,19 @@ struct CouplingPrintout : PrintoutHeading {
 
 // The message box's text and a line feed.
 std::string FormatCouplingText(const CouplingPrintout& printout);
+// The two records of tsv and csv: "FanOut" and the list, then "FanIn" and
+// the list, each list as the message box shows it; `Writer` has Cell() and
+// EndLine().
+template <class Writer>
+void WriteCouplingRecords(const CouplingPrintout& printout, Writer& out) {
+  out.Cell("FanOut");
+  out.Cell(CouplingList(printout.coupling.fan_out));
+  out.EndLine();
+  out.Cell("FanIn");
+  out.Cell(CouplingList(printout.coupling.fan_in));
+  out.EndLine();
+}
+
 // Two lines: "FanOut", a tab and the list, then "FanIn", a tab and the list,
 // each list as the message box shows it.
 std::string FormatCouplingTsv(const CouplingPrintout& printout);

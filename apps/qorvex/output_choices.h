@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/qorvex/coupling_output.h"
+#include "apps/qorvex/csv_output.h"
 #include "apps/qorvex/findings_output.h"
 #include "apps/qorvex/table_output.h"
 #include "metrics/result_tables.h"
@@ -31,6 +32,7 @@ inline constexpr OutputFormat kOutputFormats[] = {
     {"text", FormatText, false, JoinBlocks, FormatCouplingText},
     {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv},
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson},
+    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv},
     {"warnings", FormatWarnings, false, JoinLines, nullptr},
 };
 

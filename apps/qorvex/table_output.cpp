@@ -6,6 +6,8 @@
 #include "apps/qorvex/display_width.h"
 #include "apps/qorvex/findings_output.h"
 #include "apps/qorvex/json_text.h"
+#include "apps/qorvex/json_values.h"
+#include "apps/qorvex/table_records.h"
 #include "apps/qorvex/tsv_writer.h"
 #include "source/utf.h"
 #include "source/visible_text.h"
@@ -28,40 +30,9 @@ std::vector<std::u16string> Titles(const ListView& table) {
 }  // namespace
 
 std::string FormatTsv(const Printout& printout) {
-  const std::vector<TableToPrint>& tables = printout.tables;
-  // Room for cells of a few units each, with their tabs and line ends, told
-  // by the size of the tables alone: measuring every cell first would read
-  // all rows twice.
-  size_t estimate = 0;
-  for (const TableToPrint& print : tables) {
-    const ListView& table = *print.table;
-    estimate +=
-        static_cast<size_t>(table.RowCount()) * static_cast<size_t>(table.ColumnCount() + 1) * 6;
-  }
   TsvWriter out;
-  out.Reserve(estimate + 4096);
-  if (printout.tsv_project_line) {
-    out.Cell("# Projekt");
-    out.Cell(printout.project);
-    out.Cell(printout.project_file);
-    out.EndLine();
-    out.Line("");
-  }
-  for (size_t t = 0; t < tables.size(); ++t) {
-    const ListView& table = *tables[t].table;
-    if (printout.all_tables) {
-      if (t > 0) out.Line("");
-      out.Line("# " + ToUtf8(tables[t].caption));
-    }
-    for (int64_t c = 1; c <= table.ColumnCount(); ++c) out.Cell(table.Column(c).Text);
-    out.EndLine();
-    // Cells straight from the rows: tables of a large project hold millions.
-    for (int64_t r = 1; r <= table.RowCount(); ++r) {
-      const ListItem& row = table.Row(r);
-      for (int64_t c = 1; c <= table.ColumnCount(); ++c) out.Cell(row.Cell(c));
-      out.EndLine();
-    }
-  }
+  out.Reserve(EstimatedRecordsSize(printout));
+  WriteTableRecords(printout, out);
   return out.Take();
 }
 
@@ -124,6 +95,7 @@ std::string FormatJson(const Printout& printout) {
       out += "]";
     }
     out += table.RowCount() > 0 ? "\n      ]" : "]";
+    out += JsonValuesMember(table);
     if (tables[t].locations) {
       const auto& locations = *tables[t].locations;
       out += ",\n      \"locations\": [";

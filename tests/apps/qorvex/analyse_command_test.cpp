@@ -106,7 +106,8 @@ TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
   // A module without procedures: the procedure table still has its locations.
   TempProject empty({{"Module", "Decl", "Public gX As Long\n"}});
   ASSERT_EQ(Run({"--format", "json", "--table", "procedures", empty.Vbp().string()}), 0);
-  EXPECT_NE(Output().find("\"rows\": [],\n      \"locations\": []"), std::string::npos);
+  EXPECT_NE(Output().find("\"rows\": [],\n      \"values\": [],\n      \"locations\": []"),
+            std::string::npos);
 }
 
 // Every entry of the format table is reachable by its name, and the procedure
