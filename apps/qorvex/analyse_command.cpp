@@ -84,7 +84,10 @@ std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options,
                      const std::vector<Finding>& findings) {
   Printout printout;
   FillHeading(doc, options, printout);
-  if (options.limits) printout.findings = &findings;
+  if (options.limits) {
+    printout.findings = &findings;
+    printout.limits = &*options.limits;
+  }
   printout.all_tables = options.table == nullptr;
   printout.tsv_project_line = printout.all_tables || options.all_projects;
   for (const TableChoice& choice : kTableChoices) {

@@ -16,33 +16,61 @@ struct LimitColumn {
   ResultTable table;
   std::u16string_view title;
   bool private_count;
+  std::string_view summary;  // what the column is, in a few words
+  std::string_view meaning;  // what it counts
 };
 
 // Procedure columns first: an unqualified name in both tables means the
 // procedure's. "Statements" is the averages table's title of Stmts.
 constexpr LimitColumn kLimitColumns[] = {
-    {"Par", kProcedureTable, u"Par", false},
-    {"McCabe", kProcedureTable, u"McCabe", false},
-    {"Indent", kProcedureTable, u"Indent", false},
-    {"LOC", kProcedureTable, u"LOC", false},
-    {"Stmts", kProcedureTable, u"Stmts", false},
-    {"Statements", kProcedureTable, u"Stmts", false},
-    {"Comment", kProcedureTable, u"Comment", false},
-    {"Empty", kProcedureTable, u"Empty", false},
-    {"LineLen", kProcedureTable, u"LineLen", false},
-    {"FanIn", kProcedureTable, u"FanIn", false},
-    {"FanOut", kProcedureTable, u"FanOut", false},
-    {"InfoFlow", kProcedureTable, u"InfoFlow", false},
-    {"LOC", kModuleTable, u"LOC", false},
-    {"Stmts", kModuleTable, u"Stmts", false},
-    {"Glob.Var", kModuleTable, u"Glob.Var", false},
-    {"Glob.Var+", kModuleTable, u"Glob.Var", true},
-    {"Const", kModuleTable, u"Const", false},
-    {"Const+", kModuleTable, u"Const", true},
-    {"Proc", kModuleTable, u"Proc", false},
-    {"Proc+", kModuleTable, u"Proc", true},
-    {"FanIn", kModuleTable, u"FanIn", false},
-    {"FanOut", kModuleTable, u"FanOut", false},
+    {"Par", kProcedureTable, u"Par", false, "Parameters of a procedure",
+     "The parameters in the procedure's header."},
+    {"McCabe", kProcedureTable, u"McCabe", false, "Cyclomatic complexity of a procedure",
+     "1 plus the decisions: statements beginning with If, ElseIf, While, Do, For and Case other "
+     "than Case Else."},
+    {"Indent", kProcedureTable, u"Indent", false, "Nesting depth of a procedure",
+     "The deepest nesting of If, Do/While, For and Select Case blocks in the procedure."},
+    {"LOC", kProcedureTable, u"LOC", false, "Lines of code of a procedure",
+     "The procedure's lines that hold code once the comment is removed, header and End line "
+     "included."},
+    {"Stmts", kProcedureTable, u"Stmts", false, "Statements of a procedure",
+     "The procedure's statements, split at colons; the header and closing lines are none."},
+    {"Statements", kProcedureTable, u"Stmts", false, "Statements of a procedure",
+     "The procedure's statements, split at colons; the header and closing lines are none."},
+    {"Comment", kProcedureTable, u"Comment", false, "Comment share of a procedure",
+     "The share of the procedure's lines on which a comment begins, in whole percent."},
+    {"Empty", kProcedureTable, u"Empty", false, "Blank line share of a procedure",
+     "The share of the procedure's blank lines, in whole percent."},
+    {"LineLen", kProcedureTable, u"LineLen", false, "Longest line of a procedure",
+     "The length of the procedure's longest line, comments and indentation included."},
+    {"FanIn", kProcedureTable, u"FanIn", false, "Fan-in of a procedure",
+     "How often the other procedures measured refer to this one by name."},
+    {"FanOut", kProcedureTable, u"FanOut", false, "Fan-out of a procedure",
+     "References from this procedure to the project's procedures."},
+    {"InfoFlow", kProcedureTable, u"InfoFlow", false, "Information flow of a procedure",
+     "The distinct variables, constants and parameters the procedure reads times those it "
+     "writes."},
+    {"LOC", kModuleTable, u"LOC", false, "Lines of code of a module",
+     "Code lines of the declaration section plus the procedures' lines of code."},
+    {"Stmts", kModuleTable, u"Stmts", false, "Statements of a module",
+     "The statements of the module's procedures; declarations add none."},
+    {"Glob.Var", kModuleTable, u"Glob.Var", false, "Public module-level variables",
+     "The module-level variables that are public."},
+    {"Glob.Var+", kModuleTable, u"Glob.Var", true, "Private module-level variables",
+     "The module-level variables that are private."},
+    {"Const", kModuleTable, u"Const", false, "Public module-level constants",
+     "The module-level constants that are public."},
+    {"Const+", kModuleTable, u"Const", true, "Private module-level constants",
+     "The module-level constants that are private."},
+    {"Proc", kModuleTable, u"Proc", false, "Public procedures of a module",
+     "The module's public and friend procedures, each property procedure on its own."},
+    {"Proc+", kModuleTable, u"Proc", true, "Private procedures of a module",
+     "The module's private procedures, each property procedure on its own."},
+    {"FanIn", kModuleTable, u"FanIn", false, "Fan-in of a module",
+     "The number of other modules whose code uses this module's procedures, global variables "
+     "or constants."},
+    {"FanOut", kModuleTable, u"FanOut", false, "Fan-out of a module",
+     "The number of other modules whose names this module's code uses."},
 };
 
 constexpr std::string_view kProcPrefix = "proc.";
@@ -132,8 +160,9 @@ bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::stri
               std::string(number) + "'";
     return false;
   }
-  ColumnLimit limit{FindingName(*column), column->table, std::u16string(column->title),
-                    column->private_count, max};
+  ColumnLimit limit{FindingName(*column),        column->table, std::u16string(column->title),
+                    column->private_count,       max,           std::string(column->summary),
+                    std::string(column->meaning)};
   for (ColumnLimit& given : limits) {
     if (given.name == limit.name) {
       given = std::move(limit);

@@ -20,6 +20,8 @@ struct ColumnLimit {
   std::u16string title;  // the column's title in that table
   bool private_count;    // the "(+n)" count rather than the number before it
   int64_t max;           // a value above it is a finding
+  std::string summary;   // what the column is, in a few words
+  std::string meaning;   // what it counts
 };
 
 // Adds the limits of `text`, "COLUMN=N" separated by commas, to `limits`; a

@@ -13,9 +13,10 @@ struct Finding {
   std::u16string procedure;  // as its row names it; empty for a module's finding
   int64_t value = 0;
   int64_t limit = 0;
-  std::string file;         // the component's file, relative to the current folder
-  int64_t line = 1;         // the procedure header's file line; 1 for a module
-  bool suppressed = false;  // by a "' qorvex: ignore" comment
+  std::string file;          // the component's file, relative to the current folder
+  std::string project_path;  // the component's file, relative to the project's folder
+  int64_t line = 1;          // the procedure header's file line; 1 for a module
+  bool suppressed = false;   // by a "' qorvex: ignore" comment
 };
 
 // Whether any finding is not suppressed: what makes the exit status 3.

@@ -21,6 +21,12 @@ size_t SuppressedCount(const std::vector<Finding>& findings) {
 
 }  // namespace
 
+std::string WarningMessage(const Finding& finding) {
+  std::string message = Exceeds(finding) + " [" + finding.rule + "]";
+  if (!finding.procedure.empty()) message += " (" + ToUtf8(finding.procedure) + ")";
+  return message;
+}
+
 std::string FindingsText(const std::vector<Finding>& findings) {
   std::string out = "\nFindings\n";
   for (const Finding& finding : findings) {
@@ -54,10 +60,8 @@ std::string FormatWarnings(const Printout& printout) {
   if (printout.findings == nullptr) return out;
   for (const Finding& finding : *printout.findings) {
     if (finding.suppressed) continue;
-    out += finding.file + ":" + std::to_string(finding.line) + ":1: warning: " + Exceeds(finding) +
-           " [" + finding.rule + "]";
-    if (!finding.procedure.empty()) out += " (" + ToUtf8(finding.procedure) + ")";
-    out += "\n";
+    out += finding.file + ":" + std::to_string(finding.line) +
+           ":1: warning: " + WarningMessage(finding) + "\n";
   }
   return out;
 }
@@ -66,6 +70,22 @@ std::string JoinLines(std::vector<std::string> parts) {
   std::string out;
   for (const std::string& part : parts) out += part;
   return out;
+}
+
+std::string JoinInside(std::vector<std::string> parts, std::string_view head, std::string_view tail,
+                       std::string_view separator) {
+  std::string out(head);
+  bool first = true;
+  for (const std::string& part : parts) {
+    std::string_view inside = part;
+    inside.remove_prefix(head.size());
+    inside.remove_suffix(tail.size());
+    if (inside.empty()) continue;
+    if (!first) out += separator;
+    out += inside;
+    first = false;
+  }
+  return out += tail;
 }
 
 }  // namespace qorvex::cli

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qorvex/finding.h"
@@ -16,11 +17,19 @@ std::string FindingsText(const std::vector<Finding>& findings);
 // The json member "findings", preceded by its comma and line end.
 std::string FindingsJson(const std::vector<Finding>& findings);
 
+// What a finding's warning says: `McCabe 14 exceeds 10 [McCabe] (Proc)`.
+std::string WarningMessage(const Finding& finding);
+
 // The `warnings` format: a line per finding not suppressed, as compilers
 // print them: `FILE:LINE:1: warning: McCabe 14 exceeds 10 [McCabe] (Proc)`.
 std::string FormatWarnings(const Printout& printout);
 
 // Printouts one after the other, as they are.
 std::string JoinLines(std::vector<std::string> parts);
+
+// Documents that each begin with `head` and end with `tail` as one: their
+// insides, `separator` between them, within one head and tail.
+std::string JoinInside(std::vector<std::string> parts, std::string_view head, std::string_view tail,
+                       std::string_view separator);
 
 }  // namespace qorvex::cli

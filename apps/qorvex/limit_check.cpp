@@ -37,6 +37,11 @@ std::string FileFromHere(const std::string& project_file, const std::string& com
   return error ? path.generic_string() : path.lexically_proximate(here).generic_string();
 }
 
+// The component's file as the project names it, with forward slashes.
+std::string FileInProject(const std::string& component_file) {
+  return std::filesystem::path(component_file).lexically_normal().generic_string();
+}
+
 // Whether a comment on the header's code line or the line above exempts it.
 bool Exempted(const CodeModule& code, int64_t header, const std::string& rule) {
   for (int64_t line = header; line >= header - 1 && line >= 1; --line) {
@@ -66,12 +71,14 @@ void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLi
                     *value,
                     limit.max,
                     {},
+                    {},
                     1,
                     false};
     const ProcedureLocation at = locations.Of(row);
     if (at.component != nullptr) {
       const CodeModule& code = at.component->CodeModule();
       finding.file = FileFromHere(project.File(), at.component->File());
+      finding.project_path = FileInProject(at.component->File());
       finding.line = code.FileLineOf(at.line);
       finding.suppressed = Exempted(code, at.line, limit.name);
     }
@@ -88,9 +95,11 @@ void ModuleFindings(const ListView& table, VBProject& project, const ColumnLimit
     if (row.Cell(1) == kTotalRow) continue;
     const std::optional<int64_t> value = CellValue(row, column, limit);
     if (!value || *value <= limit.max) continue;
-    Finding finding{limit.name, std::u16string(row.Cell(1)), {}, *value, limit.max, {}, 1, false};
+    Finding finding{limit.name, std::u16string(row.Cell(1)), {}, *value, limit.max, {}, {}, 1,
+                    false};
     if (const VBComponent* component = ComponentNamed(project, row.Cell(1))) {
       finding.file = FileFromHere(project.File(), component->File());
+      finding.project_path = FileInProject(component->File());
     }
     findings.push_back(std::move(finding));
   }

@@ -11,6 +11,7 @@
 #include "apps/qorvex/coupling_output.h"
 #include "apps/qorvex/csv_output.h"
 #include "apps/qorvex/findings_output.h"
+#include "apps/qorvex/sarif_output.h"
 #include "apps/qorvex/table_output.h"
 #include "metrics/result_tables.h"
 
@@ -34,6 +35,7 @@ inline constexpr OutputFormat kOutputFormats[] = {
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson},
     {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv},
     {"warnings", FormatWarnings, false, JoinLines, nullptr},
+    {"sarif", FormatSarif, false, JoinSarif, nullptr},
 };
 
 // In the order of the tabs, which is the order they are printed in.

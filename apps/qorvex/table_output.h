@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/qorvex/column_limits.h"
 #include "apps/qorvex/finding.h"
 #include "apps/qorvex/printout_heading.h"
 #include "platform/controls/list_view.h"
@@ -34,6 +35,8 @@ struct Printout : PrintoutHeading {
   bool tsv_project_line = true;
   // The values above their limits; none when no limit was given.
   const std::vector<Finding>* findings = nullptr;
+  // The limits the findings were held to; none when no limit was given.
+  const std::vector<ColumnLimit>* limits = nullptr;
 };
 
 std::string FormatTsv(const Printout& printout);
