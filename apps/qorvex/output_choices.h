@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/qorvex/checkstyle_output.h"
 #include "apps/qorvex/coupling_output.h"
 #include "apps/qorvex/csv_output.h"
 #include "apps/qorvex/findings_output.h"
@@ -36,6 +37,7 @@ inline constexpr OutputFormat kOutputFormats[] = {
     {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv},
     {"warnings", FormatWarnings, false, JoinLines, nullptr},
     {"sarif", FormatSarif, false, JoinSarif, nullptr},
+    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr},
 };
 
 // In the order of the tabs, which is the order they are printed in.
