@@ -20,6 +20,11 @@ struct LimitColumn {
   std::string_view meaning;  // what it counts
 };
 
+// Stmts under both its titles.
+constexpr std::string_view kStatementsSummary = "Statements of a procedure";
+constexpr std::string_view kStatementsMeaning =
+    "The procedure's statements, split at colons; the header and closing lines are none.";
+
 // Procedure columns first: an unqualified name in both tables means the
 // procedure's. "Statements" is the averages table's title of Stmts.
 constexpr LimitColumn kLimitColumns[] = {
@@ -33,10 +38,8 @@ constexpr LimitColumn kLimitColumns[] = {
     {"LOC", kProcedureTable, u"LOC", false, "Lines of code of a procedure",
      "The procedure's lines that hold code once the comment is removed, header and End line "
      "included."},
-    {"Stmts", kProcedureTable, u"Stmts", false, "Statements of a procedure",
-     "The procedure's statements, split at colons; the header and closing lines are none."},
-    {"Statements", kProcedureTable, u"Stmts", false, "Statements of a procedure",
-     "The procedure's statements, split at colons; the header and closing lines are none."},
+    {"Stmts", kProcedureTable, u"Stmts", false, kStatementsSummary, kStatementsMeaning},
+    {"Statements", kProcedureTable, u"Stmts", false, kStatementsSummary, kStatementsMeaning},
     {"Comment", kProcedureTable, u"Comment", false, "Comment share of a procedure",
      "The share of the procedure's lines on which a comment begins, in whole percent."},
     {"Empty", kProcedureTable, u"Empty", false, "Blank line share of a procedure",
