@@ -23,7 +23,8 @@ size_t SuppressedCount(const std::vector<Finding>& findings) {
 
 std::string WarningMessage(const Finding& finding) {
   std::string message = Exceeds(finding) + " [" + finding.rule + "]";
-  if (!finding.procedure.empty()) message += " (" + ToUtf8(finding.procedure) + ")";
+  if (!finding.procedure.empty())
+    message.append(" (").append(ToUtf8(finding.procedure)).append(")");
   return message;
 }
 
@@ -31,7 +32,7 @@ std::string FindingsText(const std::vector<Finding>& findings) {
   std::string out = "\nFindings\n";
   for (const Finding& finding : findings) {
     std::string where = ToUtf8(finding.module);
-    if (!finding.procedure.empty()) where += "." + ToUtf8(finding.procedure);
+    if (!finding.procedure.empty()) where.append(".").append(ToUtf8(finding.procedure));
     out += finding.file + ":" + std::to_string(finding.line) + ": " + where + ": " +
            Exceeds(finding) + (finding.suppressed ? " (suppressed)" : "") + "\n";
   }
