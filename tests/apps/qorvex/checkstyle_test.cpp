@@ -12,12 +12,7 @@ namespace {
 
 ProcessRun Analyse(std::vector<std::string> options, const std::string& path,
                    const std::string& folder) {
-  std::vector<std::string> args = {"analyse", "-q", "--format", "checkstyle"};
-  args.insert(args.end(), options.begin(), options.end());
-  args.push_back(path);
-  ProcessSetup setup;
-  setup.working_folder = folder;
-  return RunQorvexProcess(args, setup);
+  return AnalyseAs("checkstyle", std::move(options), path, folder);
 }
 
 // Each error as "FILE:LINE SOURCE: MESSAGE", checking the attributes every

@@ -1,6 +1,8 @@
 // The limits tests' project, written with CRLF line ends as the IDE saves.
 #include "tests/apps/qorvex/limits_fixture.h"
 
+#include <utility>
+
 namespace qorvex::testing {
 namespace {
 
@@ -57,6 +59,22 @@ std::string WriteLimitsProject(const ScratchDir& dir) {
                                  "Module=modA; modA.bas\n"
                                  "Form=frmB.frm\n"
                                  "Name=\"P\"\n"));
+}
+
+ProcessRun AnalyseQuietly(std::vector<std::string> options, const std::string& path,
+                          const ProcessSetup& setup) {
+  std::vector<std::string> args = {"analyse", "-q"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.push_back(path);
+  return RunQorvexProcess(args, setup);
+}
+
+ProcessRun AnalyseAs(const std::string& format, std::vector<std::string> options,
+                     const std::string& path, const std::string& folder) {
+  options.insert(options.begin(), {"--format", format});
+  ProcessSetup setup;
+  setup.working_folder = folder;
+  return AnalyseQuietly(std::move(options), path, setup);
 }
 
 }  // namespace qorvex::testing

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/test_files.h"
 
 namespace qorvex::testing {
@@ -13,5 +15,12 @@ namespace qorvex::testing {
 // exempt from McCabe, Loud (three parameters, the others one) from all
 // limits, Other from LOC only.
 std::string WriteLimitsProject(const ScratchDir& dir);
+
+// `qorvex analyse -q OPTIONS PATH` through the real binary.
+ProcessRun AnalyseQuietly(std::vector<std::string> options, const std::string& path,
+                          const ProcessSetup& setup = {});
+// The same with `--format FORMAT` first, run in `folder`.
+ProcessRun AnalyseAs(const std::string& format, std::vector<std::string> options,
+                     const std::string& path, const std::string& folder);
 
 }  // namespace qorvex::testing

@@ -13,10 +13,7 @@ const std::string kExample = QORVEX_SOURCE_DIR "/examples/Haushaltsbuch/Haushalt
 
 ProcessRun Analyse(std::vector<std::string> options, const std::string& path,
                    const ProcessSetup& setup = {}) {
-  std::vector<std::string> args = {"analyse", "-q"};
-  args.insert(args.end(), options.begin(), options.end());
-  args.push_back(path);
-  return RunQorvexProcess(args, setup);
+  return AnalyseQuietly(std::move(options), path, setup);
 }
 
 TEST(LimitsTest, ExitStatusThreeExactlyWhenAValueIsAboveItsLimit) {

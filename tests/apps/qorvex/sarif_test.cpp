@@ -14,12 +14,7 @@ namespace {
 
 ProcessRun Analyse(std::vector<std::string> options, const std::string& path,
                    const std::string& folder) {
-  std::vector<std::string> args = {"analyse", "-q", "--format", "sarif"};
-  args.insert(args.end(), options.begin(), options.end());
-  args.push_back(path);
-  ProcessSetup setup;
-  setup.working_folder = folder;
-  return RunQorvexProcess(args, setup);
+  return AnalyseAs("sarif", std::move(options), path, folder);
 }
 
 JsonValue Parsed(const std::string& text) {
