@@ -20,9 +20,7 @@ std::string FormatCouplingCsv(const CouplingPrintout& printout) {
 }
 
 std::string JoinCsv(std::vector<std::string> parts) {
-  std::string out = parts.empty() ? "" : std::move(parts[0]);
-  for (size_t k = 1; k < parts.size(); ++k) out += "\r\n" + parts[k];
-  return out;
+  return JoinSeparated(std::move(parts), "\r\n");
 }
 
 }  // namespace qorvex::cli

@@ -114,10 +114,14 @@ std::string FormatJson(const Printout& printout) {
   return out;
 }
 
-std::string JoinBlocks(std::vector<std::string> parts) {
+std::string JoinSeparated(std::vector<std::string> parts, std::string_view separator) {
   std::string out = parts.empty() ? "" : std::move(parts[0]);
-  for (size_t k = 1; k < parts.size(); ++k) out += "\n" + parts[k];
+  for (size_t k = 1; k < parts.size(); ++k) out.append(separator).append(parts[k]);
   return out;
+}
+
+std::string JoinBlocks(std::vector<std::string> parts) {
+  return JoinSeparated(std::move(parts), "\n");
 }
 
 std::string JoinJsonArray(std::vector<std::string> parts) {

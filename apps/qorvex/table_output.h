@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qorvex/column_limits.h"
@@ -45,6 +46,8 @@ std::string FormatJson(const Printout& printout);
 
 // The printouts of several projects in one output: text and tsv one after
 // the other, an empty line between them; json as an array.
+// The parts one after another with `separator` between each two.
+std::string JoinSeparated(std::vector<std::string> parts, std::string_view separator);
 std::string JoinBlocks(std::vector<std::string> parts);
 std::string JoinJsonArray(std::vector<std::string> parts);
 
