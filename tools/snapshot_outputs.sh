@@ -5,22 +5,25 @@
 #   tools/snapshot_outputs.sh QORVEX OUT_DIR [GENERATED_PROJECT_DIR...]
 set -uo pipefail
 
-qorvex=$1 out=$2
+qorvex=$(realpath "$1") out=$(realpath -m "$2")
 shift 2
 repo=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$out"
+# Runs start in the repository with relative paths, so that snapshots of two
+# checkouts in different folders compare equal.
+cd "$repo"
 
 inputs=(
-  "$repo/examples/Haushaltsbuch/Haushaltsbuch.vbp"
-  "$repo/tests/platform/vbfiles/fixtures/basic/Basic.vbp"
-  "$repo/tests/platform/vbfiles/fixtures/all.vbg"
-  "$repo/tests/platform/vbfiles/fixtures/empty/Empty.vbp"
-  "$repo/tests/platform/vbfiles/fixtures"
+  examples/Haushaltsbuch/Haushaltsbuch.vbp
+  tests/platform/vbfiles/fixtures/basic/Basic.vbp
+  tests/platform/vbfiles/fixtures/all.vbg
+  tests/platform/vbfiles/fixtures/empty/Empty.vbp
+  tests/platform/vbfiles/fixtures
 )
 for dir in "$@"; do inputs+=("$dir"); done
 
 for input in "${inputs[@]}"; do
-  name=$(echo "${input#"$repo"/}" | tr '/' '_')
+  name=$(echo "${input#/}" | tr '/' '_')
   # Exit status and standard error belong to the output too.
   run() {
     local label=$1
