@@ -20,10 +20,6 @@ struct Token {
   int32_t number = 0;
 };
 
-std::string StringTooLong() {
-  return "a string longer than " + std::to_string(kCcMaxStringLength) + " characters";
-}
-
 // Splits the text into tokens; false when something cannot be read, with
 // `limit_passed` set when that is a literal past the length bound.
 bool Tokenize(std::u16string_view s, std::vector<Token>& tokens, std::string& limit_passed) {
@@ -86,7 +82,7 @@ bool Tokenize(std::u16string_view s, std::vector<Token>& tokens, std::string& li
         text += s[i++];
       }
       if (text.size() > kCcMaxStringLength) {
-        limit_passed = StringTooLong();
+        limit_passed = CcStringTooLongText();
         return false;
       }
       tokens.push_back({Token::kString, std::move(text), 0});
@@ -180,7 +176,7 @@ class Parser {
   // A joined string, or nothing past the length bound.
   Result Joined(const std::u16string& a, const std::u16string& b) {
     if (a.size() + b.size() > kCcMaxStringLength) {
-      if (limit_passed_.empty()) limit_passed_ = StringTooLong();
+      if (limit_passed_.empty()) limit_passed_ = CcStringTooLongText();
       return std::nullopt;
     }
     return CcValue::String(a + b);
@@ -249,7 +245,7 @@ class Parser {
       int compare = 0;
       if (left->is_string) {
         // Code unit by code unit.
-        compare = left->text.compare(right->text);
+        compare = left->Text().compare(right->Text());
       } else {
         compare = left->number < right->number ? -1 : (left->number > right->number ? 1 : 0);
       }
@@ -265,7 +261,7 @@ class Parser {
   }
 
   static std::u16string AsText(const CcValue& v) {
-    if (v.is_string) return v.text;
+    if (v.is_string) return v.Text();
     const std::string digits = std::to_string(v.number);
     return std::u16string(digits.begin(), digits.end());
   }
@@ -289,7 +285,7 @@ class Parser {
       Result right = Modulo();
       if (!right) return std::nullopt;
       if (plus && left->is_string && right->is_string) {
-        left = Joined(left->text, right->text);
+        left = Joined(left->Text(), right->Text());
         continue;
       }
       if (left->is_string || right->is_string) return std::nullopt;
@@ -422,8 +418,27 @@ class Parser {
 
 }  // namespace
 
-void CcConstants::Define(std::u16string_view name, CcValue value) {
-  values_[LowerCase(name)] = std::move(value);
+std::string CcStringTooLongText() {
+  return "a string longer than " + std::to_string(kCcMaxStringLength) + " characters";
+}
+
+std::string CcConstantsTooLongText() {
+  return "constants holding more than " + std::to_string(kCcMaxConstantsText) +
+         " characters of strings together";
+}
+
+const std::u16string& CcValue::Text() const {
+  static const std::u16string kNone;
+  return text_ ? *text_ : kNone;
+}
+
+bool CcConstants::Define(std::u16string_view name, CcValue value) {
+  CcValue& slot = values_[LowerCase(name)];
+  const size_t others = text_length_ - slot.TextLength();
+  const bool fits = value.TextLength() <= kCcMaxConstantsText - others;
+  slot = fits ? std::move(value) : CcValue::Number(0);
+  text_length_ = others + slot.TextLength();
+  return fits;
 }
 
 CcValue CcConstants::Get(std::u16string_view name) const {

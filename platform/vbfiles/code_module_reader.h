@@ -9,6 +9,7 @@
 
 #include "platform/vbfiles/cc_expression.h"
 #include "platform/vbfiles/conditional_compilation.h"
+#include "platform/vbfiles/line_warning.h"
 #include "source/object_model.h"
 
 namespace qorvex::vbfiles {
@@ -17,9 +18,12 @@ struct ModuleFile {
   CodeModuleContent content;
   std::optional<std::u16string> vb_name;  // from the hidden header
   bool mdi_form = false;
-  // An unclosed designer block and conditional compilation past its bounds;
-  // their lines are file lines.
-  std::vector<CcLimitWarning> warnings;
+  // An unclosed designer block, lines cut, names cut and conditional
+  // compilation past its bounds, in that order; their lines are file lines.
+  std::vector<LineWarning> warnings;
+  // Why the file is not loaded (more lines than kMaxLinesPerFile); the rest
+  // is then empty.
+  std::optional<LineWarning> refused;
 };
 
 // `constants` are the project's (Win16, Win32, CondComp); each module starts

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_system.h"
 #include "platform/vbfiles/code_module_reader.h"
+#include "platform/vbfiles/input_limits.h"
 #include "platform/vbfiles/path_resolution.h"
 #include "source/utf.h"
 #include "source/visible_text.h"
@@ -41,6 +42,12 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
             {}};
   }
   ModuleFile module = ReadCodeModule(decoder_.Decode(*bytes, text_), constants);
+  const std::string file = JoinPath(FolderOf(project_given), resolved->relative);
+  if (module.refused) {
+    return {nullptr,
+            {{LoadMessage::Kind::kError, file, module.refused->line,
+              std::move(module.refused->what), project_given}}};
+  }
   std::u16string name;
   if (module.vb_name) {
     name = *module.vb_name;
@@ -52,6 +59,11 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
   // The result tables are made of tab-separated rows: a tab or a line break
   // in a name would split its row, so the name holds U+FFFD instead.
   std::vector<LoadMessage> messages;
+  if (const size_t n = BoundedNameLength(name); n < name.size()) {
+    name.resize(n);
+    messages.push_back({LoadMessage::Kind::kWarning, project_given, line.line,
+                        "the component's name is " + NameCutText()});
+  }
   if (HoldsControlCharacter(name)) {
     name = WithVisibleControlCharacters(std::move(name));
     messages.push_back(
@@ -62,8 +74,7 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
   LoadedComponent loaded{std::make_shared<VBComponent>(
                              std::move(name), type, std::move(module.content), resolved->relative),
                          std::move(messages)};
-  const std::string file = JoinPath(FolderOf(project_given), resolved->relative);
-  for (CcLimitWarning& w : module.warnings) {
+  for (LineWarning& w : module.warnings) {
     loaded.messages.push_back(
         {LoadMessage::Kind::kWarning, file, w.line, std::move(w.what), project_given});
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/vbfiles/input_limits.h"
 #include "platform/vbfiles/reading_text.h"
 
 namespace qorvex::vbfiles {
@@ -27,7 +28,7 @@ std::string LimitWarningText(const std::string& limit_passed) {
 
 }  // namespace
 
-CcConstants ProjectConstants(std::u16string_view cond_comp, std::vector<CcLimitWarning>* warnings) {
+CcConstants ProjectConstants(std::u16string_view cond_comp, std::vector<LineWarning>* warnings) {
   CcConstants constants;
   constants.Define(u"Win16", CcValue::Number(0));
   constants.Define(u"Win32", CcValue::Number(-1));
@@ -41,7 +42,9 @@ CcConstants ProjectConstants(std::u16string_view cond_comp, std::vector<CcLimitW
     std::u16string_view expression;
     if (SplitCcAssignment(cond_comp.substr(start, colon - start), name, expression)) {
       CcEvaluation evaluation = EvaluateCc(expression, constants);
-      if (evaluation.value) constants.Define(name, std::move(*evaluation.value));
+      if (evaluation.value && !constants.Define(name, std::move(*evaluation.value))) {
+        evaluation.limit_passed = CcConstantsTooLongText();
+      }
       if (!evaluation.limit_passed.empty() && warnings != nullptr) {
         warnings->push_back({0, LimitWarningText(evaluation.limit_passed)});
       }
@@ -79,6 +82,13 @@ void ConditionalCompilation::ApplyDirective(std::u16string_view code, int64_t li
   code = TrimBlanksAndTabs(code);
   switch (DirectiveOf(code)) {
     case Directive::kIf: {
+      if (stack_.size() >= kMaxIfNesting) {
+        // Read as a block nested in one not compiled: only its nesting counts.
+        warnings_.push_back({line, "#If nested deeper than " + std::to_string(kMaxIfNesting) +
+                                       " levels: the block is not compiled"});
+        skipped_depth_ = 1;
+        break;
+      }
       const bool holds = Condition(code, line);
       stack_.push_back(Chain{holds, holds, false});
       break;
@@ -101,7 +111,9 @@ void ConditionalCompilation::ApplyDirective(std::u16string_view code, int64_t li
       std::u16string_view expression;
       if (SplitCcAssignment(rest, name, expression)) {
         std::optional<CcValue> value = Evaluate(expression, line);
-        constants_.Define(name, value ? std::move(*value) : CcValue::Number(0));
+        if (!constants_.Define(name, value ? std::move(*value) : CcValue::Number(0))) {
+          warnings_.push_back({line, LimitWarningText(CcConstantsTooLongText())});
+        }
       }
       break;
     }

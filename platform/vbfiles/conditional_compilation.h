@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/vbfiles/cc_expression.h"
+#include "platform/vbfiles/line_warning.h"
 
 namespace qorvex::vbfiles {
 
@@ -17,23 +18,17 @@ enum class Directive { kNone, kIf, kElseIf, kElse, kEndIf, kConst };
 // The directive a line of code (comment removed, trimmed) begins with.
 Directive DirectiveOf(std::u16string_view code);
 
-// An expression that passed one of the evaluator's bounds.
-struct CcLimitWarning {
-  int64_t line = 0;  // code line of the directive; 0 for CondComp
-  std::string what;
-};
-
 // The project's constants: Win16 and Win32, then the CondComp pairs. Pairs
 // past a bound are skipped and told in `warnings` when given.
 CcConstants ProjectConstants(std::u16string_view cond_comp,
-                             std::vector<CcLimitWarning>* warnings = nullptr);
+                             std::vector<LineWarning>* warnings = nullptr);
 
 class ConditionalCompilation {
  public:
   explicit ConditionalCompilation(CcConstants constants) : constants_(std::move(constants)) {}
 
   // Whether the current line is in a compiled branch.
-  bool Active() const { return stack_.empty() || stack_.back().active; }
+  bool Active() const { return skipped_depth_ == 0 && (stack_.empty() || stack_.back().active); }
 
   // A directive's whole logical line (comments removed), read while active;
   // `line` is where it begins.
@@ -43,8 +38,8 @@ class ConditionalCompilation {
   // code; every other skipped line is a comment line.
   bool ReadSkippedLine(std::u16string_view code, int64_t line);
 
-  // Directives whose expression passed a bound, in line order.
-  const std::vector<CcLimitWarning>& warnings() const { return warnings_; }
+  // Directives past a bound (expressions, constants, nesting), in line order.
+  const std::vector<LineWarning>& warnings() const { return warnings_; }
 
  private:
   struct Chain {
@@ -56,9 +51,11 @@ class ConditionalCompilation {
   std::optional<CcValue> Evaluate(std::u16string_view expression, int64_t line);
 
   CcConstants constants_;
-  std::vector<CcLimitWarning> warnings_;
-  std::vector<Chain> stack_;   // open chains within compiled text
-  int64_t skipped_depth_ = 0;  // #If blocks nested inside a skipped branch
+  std::vector<LineWarning> warnings_;
+  std::vector<Chain> stack_;  // open chains within compiled text, at most kMaxIfNesting
+  // #If blocks nested inside a skipped branch, or inside compiled text past
+  // kMaxIfNesting (the outermost of them counted too).
+  int64_t skipped_depth_ = 0;
 };
 
 }  // namespace qorvex::vbfiles

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/vbfiles/input_limits.h"
 #include "source/unit_search.h"
 
 namespace qorvex::vbfiles {
@@ -63,7 +64,8 @@ size_t NextSet(const std::vector<UnitBits>& blocks, uint64_t UnitBits::*field, s
 
 }  // namespace
 
-std::vector<PhysicalLine> SplitPhysicalLines(std::u16string_view text) {
+std::vector<PhysicalLine> SplitPhysicalLines(std::u16string_view text,
+                                             std::vector<int64_t>* cut_lines) {
   // DOS editors ended files with Ctrl-Z; it is not part of the last line.
   while (!text.empty() && text.back() == u'\x1A') text.remove_suffix(1);
   const size_t size = text.size();
@@ -88,16 +90,24 @@ std::vector<PhysicalLine> SplitPhysicalLines(std::u16string_view text) {
     // the blanks in front of it hold no mark.
     const size_t indent_end = NextSet(blocks, &UnitBits::not_blank, start, end);
     const size_t mark = NextSet(blocks, &UnitBits::mark, start, end);
-    lines.push_back({text.substr(start, end - start), indent_end - start, mark - start});
-    if (end == size) break;
+    size_t length = end - start;
+    if (length > kMaxLineLength) {
+      length = kMaxLineLength;
+      if (cut_lines != nullptr) cut_lines->push_back(static_cast<int64_t>(lines.size()) + 1);
+    }
+    lines.push_back({text.substr(start, length), std::min(indent_end - start, length),
+                     std::min(mark - start, length)});
+    if (end == size || lines.size() > kMaxLinesPerFile) break;
     start = end + ((text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n') ? 2 : 1);
   }
   return lines;
 }
 
-std::vector<std::u16string> SplitLines(std::u16string_view text) {
+std::vector<std::u16string> SplitLines(std::u16string_view text, std::vector<int64_t>* cut_lines) {
   std::vector<std::u16string> lines;
-  for (const PhysicalLine& line : SplitPhysicalLines(text)) lines.emplace_back(line.text);
+  for (const PhysicalLine& line : SplitPhysicalLines(text, cut_lines)) {
+    lines.emplace_back(line.text);
+  }
   return lines;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,14 @@ struct PhysicalLine {
   size_t first_mark = 0;     // the first ', " or :; the size of `text` when none
 };
 
-// The lines of `text`, which must outlive them.
-std::vector<PhysicalLine> SplitPhysicalLines(std::u16string_view text);
+// The lines of `text`, which must outlive them. A line past kMaxLineLength is
+// cut there and its number (1-based) added to `cut_lines` when given. The
+// split stops once it has one line more than kMaxLinesPerFile: a file with
+// that many is not read further.
+std::vector<PhysicalLine> SplitPhysicalLines(std::u16string_view text,
+                                             std::vector<int64_t>* cut_lines = nullptr);
 
-std::vector<std::u16string> SplitLines(std::u16string_view text);
+std::vector<std::u16string> SplitLines(std::u16string_view text,
+                                       std::vector<int64_t>* cut_lines = nullptr);
 
 }  // namespace qorvex::vbfiles

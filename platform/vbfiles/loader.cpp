@@ -13,6 +13,7 @@
 #include "platform/vbfiles/component_reader.h"
 #include "platform/vbfiles/conditional_compilation.h"
 #include "platform/vbfiles/group_file.h"
+#include "platform/vbfiles/input_limits.h"
 #include "platform/vbfiles/lines.h"
 #include "platform/vbfiles/path_resolution.h"
 #include "platform/vbfiles/project_file.h"
@@ -51,8 +52,13 @@ class Loader {
           Message(LoadMessage::Kind::kError, input, 0, "no .vbp file below this directory");
         }
       }
-      for (const std::string& relative : found) {
+      for (size_t k = 0; k < found.size(); ++k) {
+        const std::string& relative = found[k];
         if (result_.cancelled) break;
+        if (k == kMaxProjectsPerInput) {
+          Message(LoadMessage::Kind::kError, input, 0, TooManyProjectsText());
+          break;
+        }
         const std::string path = JoinPath(input, relative);
         LoadProject(path, path);
       }
@@ -83,26 +89,45 @@ class Loader {
     result_.messages.push_back({kind, file, line, std::move(text)});
   }
 
-  // Decoded physical lines of a file; false after a message when unreadable.
-  bool ReadLines(const std::string& path, std::vector<std::u16string>& lines, std::string& error) {
+  // Decoded physical lines of a project or group file, named `given` in
+  // messages; false after an error when it cannot be read or has too many
+  // lines.
+  bool ReadLines(const std::string& path, const std::string& given,
+                 std::vector<std::u16string>& lines) {
     std::string bytes;
+    std::string error;
     const bool read = files::ReadWholeFile(path, bytes, error);
     FileRead();
     GoOn();
-    if (read) lines = SplitLines(reader_.decoder().Decode(bytes));
-    return read;
+    if (!read) {
+      Message(LoadMessage::Kind::kError, given, 0, "cannot read: " + error);
+      return false;
+    }
+    std::vector<int64_t> cut_lines;
+    lines = SplitLines(reader_.decoder().Decode(bytes), &cut_lines);
+    if (lines.size() > kMaxLinesPerFile) {
+      Message(LoadMessage::Kind::kError, given, static_cast<int64_t>(lines.size()),
+              TooManyLinesText());
+      return false;
+    }
+    for (const int64_t line : cut_lines) {
+      Message(LoadMessage::Kind::kWarning, given, line, LineCutText());
+    }
+    return true;
   }
 
   void LoadGroup(const std::string& input) {
     std::vector<std::u16string> lines;
-    std::string error;
-    if (!ReadLines(input, lines, error)) {
-      Message(LoadMessage::Kind::kError, input, 0, "cannot read: " + error);
-      return;
-    }
+    if (!ReadLines(input, input, lines)) return;
     const std::string folder = FolderOf(input);
-    for (const GroupEntry& entry : ParseGroupFile(lines)) {
+    const std::vector<GroupEntry> entries = ParseGroupFile(lines);
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const GroupEntry& entry = entries[k];
       if (result_.cancelled) break;
+      if (k == kMaxProjectsPerInput) {
+        Message(LoadMessage::Kind::kError, input, entry.line, TooManyProjectsText());
+        break;
+      }
       const std::string written = ToUtf8(entry.path);
       if (written.empty()) {
         Message(LoadMessage::Kind::kError, input, entry.line, "project line names no file");
@@ -127,11 +152,7 @@ class Loader {
     // A project reached twice is loaded once, at its first place.
     if (!seen_.insert(files::CanonicalPath(path)).second) return;
     std::vector<std::u16string> lines;
-    std::string error;
-    if (!ReadLines(path, lines, error)) {
-      Message(LoadMessage::Kind::kError, given, 0, "cannot read: " + error);
-      return;
-    }
+    if (!ReadLines(path, given, lines)) return;
     if (result_.cancelled) return;
     const ProjectFile file = ParseProjectFile(lines);
     if (!file.IsProject()) {
@@ -139,13 +160,23 @@ class Loader {
               "not a Visual Basic project (no component line and no Type= line)");
       return;
     }
-    const std::u16string name =
-        file.name ? *file.name : WithoutExtension(FromUtf8(FileNameOf(path)));
+    if (file.components.size() > kMaxComponents) {
+      Message(
+          LoadMessage::Kind::kError, given, file.components.back().line,
+          "more than " + std::to_string(kMaxComponents) + " components: the project is not loaded");
+      return;
+    }
+    std::u16string name = file.name ? *file.name : WithoutExtension(FromUtf8(FileNameOf(path)));
+    if (const size_t n = BoundedNameLength(name); n < name.size()) {
+      name.resize(n);
+      Message(LoadMessage::Kind::kWarning, given, file.name_line,
+              "the project's name is " + NameCutText());
+    }
     auto project = std::make_shared<VBProject>(name, given);
-    std::vector<CcLimitWarning> cond_comp_warnings;
+    std::vector<LineWarning> cond_comp_warnings;
     const CcConstants constants =
         ProjectConstants(file.cond_comp ? *file.cond_comp : u"", &cond_comp_warnings);
-    for (CcLimitWarning& w : cond_comp_warnings) {
+    for (LineWarning& w : cond_comp_warnings) {
       Message(LoadMessage::Kind::kWarning, given, file.cond_comp_line, std::move(w.what));
     }
     // A link to a project file stands for the project where it lies: its

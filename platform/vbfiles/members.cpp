@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/vbfiles/input_limits.h"
 #include "platform/vbfiles/reading_text.h"
 #include "source/lower_case.h"
 
@@ -13,15 +14,27 @@ namespace qorvex::vbfiles {
 using namespace std::string_view_literals;  // keyword lengths known when compiled
 namespace {
 
+// Where members go: the table, and the lines of names that had to be cut.
+struct MemberSink {
+  std::vector<Member>& members;
+  std::vector<int64_t>& cut_lines;
+
+  void Add(std::u16string_view name, MemberType type, MemberScope scope, int64_t line) {
+    const size_t n = BoundedNameLength(name);
+    if (n < name.size()) cut_lines.push_back(line);
+    members.push_back({std::u16string(name.substr(0, n)), type, scope, line});
+  }
+};
+
 // Each declarator's leading identifier, without its type character, is a
 // member; declarators are separated by commas outside parentheses and
 // literals (`a(1 To 5, 2), b As String`, `S = "a,b"`).
 void AddDeclarators(std::u16string_view list, MemberType type, MemberScope scope, int64_t line,
-                    std::vector<Member>& members) {
+                    MemberSink& sink) {
   const auto add = [&](std::u16string_view piece) {
     const std::u16string_view declarator = TrimBlanksAndTabs(piece);
     const size_t n = IdentifierLength(declarator);
-    if (n > 0) members.push_back({std::u16string(declarator.substr(0, n)), type, scope, line});
+    if (n > 0) sink.Add(declarator.substr(0, n), type, scope, line);
   };
   int depth = 0;
   bool in_string = false;
@@ -53,7 +66,7 @@ bool IsOneOf(std::u16string_view word, std::initializer_list<std::u16string_view
 
 class MemberReader {
  public:
-  explicit MemberReader(std::vector<Member>& members) : members_(members) {}
+  explicit MemberReader(MemberSink sink) : sink_(sink) {}
 
   // A statement at module level, outside procedure bodies.
   void Read(std::u16string_view statement, int64_t line) {
@@ -97,7 +110,7 @@ class MemberReader {
     const bool global = first == u"Public"sv || first == u"Global"sv;
     if (first == u"Const"sv || ((scoped || first == u"Global"sv) && second == u"Const"sv)) {
       AddDeclarators(first == u"Const"sv ? rest : after_second, kMemberConstant,
-                     global ? kScopePublic : kScopePrivate, line, members_);
+                     global ? kScopePublic : kScopePrivate, line, sink_);
       return;
     }
     if (first == u"Dim"sv || scoped || first == u"Global"sv) {
@@ -107,7 +120,7 @@ class MemberReader {
       }
       std::u16string_view list = rest;
       if (second == u"WithEvents"sv) list = after_second;
-      AddDeclarators(list, kMemberVariable, global ? kScopePublic : kScopePrivate, line, members_);
+      AddDeclarators(list, kMemberVariable, global ? kScopePublic : kScopePrivate, line, sink_);
     }
   }
 
@@ -122,19 +135,20 @@ class MemberReader {
   enum class Block { kNone, kType, kEnum };
 
   void Add(std::u16string_view name, MemberType type, MemberScope scope, int64_t line) {
-    members_.push_back({std::u16string(name), type, scope, line});
+    sink_.Add(name, type, scope, line);
   }
 
-  std::vector<Member>& members_;
+  MemberSink sink_;
   std::unordered_set<std::u16string> properties_;
   Block block_ = Block::kNone;
 };
 
 }  // namespace
 
-std::vector<Member> FindMembers(const StructureReading& reading, const ProcedureLayout& layout) {
+std::vector<Member> FindMembers(const StructureReading& reading, const ProcedureLayout& layout,
+                                std::vector<int64_t>& cut_lines) {
   std::vector<Member> members;
-  MemberReader reader(members);
+  MemberReader reader(MemberSink{members, cut_lines});
   size_t next = 0;  // the next procedure whose header is still ahead
   for (size_t li = 0; li < reading.lines.size(); ++li) {
     const LogicalLine& line = reading.lines[li];

@@ -3,6 +3,7 @@
 // variable and constant statements, in declaration order.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/vbfiles/procedures.h"
@@ -11,6 +12,8 @@
 
 namespace qorvex::vbfiles {
 
-std::vector<Member> FindMembers(const StructureReading& reading, const ProcedureLayout& layout);
+// Names past kMaxNameLength are cut; the line of each is added to `cut_lines`.
+std::vector<Member> FindMembers(const StructureReading& reading, const ProcedureLayout& layout,
+                                std::vector<int64_t>& cut_lines);
 
 }  // namespace qorvex::vbfiles

@@ -2,6 +2,7 @@
 // logical lines.
 #include "platform/vbfiles/procedures.h"
 
+#include "platform/vbfiles/input_limits.h"
 #include "platform/vbfiles/reading_text.h"
 
 namespace qorvex::vbfiles {
@@ -63,7 +64,8 @@ std::optional<ProcedureHeader> ParseProcedureHeader(std::u16string_view statemen
   if (after < rest.size() && rest[after] != u'(' && !IsBlankOrTab(rest[after])) {
     return std::nullopt;
   }
-  header.name = rest.substr(0, n);
+  header.name = rest.substr(0, BoundedNameLength(rest.substr(0, n)));
+  header.name_cut = header.name.size() < n;
   return header;
 }
 

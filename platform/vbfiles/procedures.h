@@ -16,7 +16,9 @@
 namespace qorvex::vbfiles {
 
 struct ProcedureHeader {
-  std::u16string_view name;  // without its type character; views the statement
+  // Without its type character, within kMaxNameLength; views the statement.
+  std::u16string_view name;
+  bool name_cut = false;  // the name was longer
   ProcKind kind = kProcPlain;
   MemberScope scope = kScopePublic;
   bool property = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/vbfiles/input_limits.h"
 #include "platform/vbfiles/reading_text.h"
 #include "source/object_model.h"
 
@@ -66,13 +67,16 @@ ProjectFile ParseProjectFile(const std::vector<std::u16string>& lines) {
     if (key == u"type") {
       project.has_type_line = true;
     } else if (key == u"name") {
-      if (!project.name) project.name = UnquoteText(value);
+      if (!project.name) {
+        project.name = UnquoteText(value);
+        project.name_line = static_cast<int64_t>(i) + 1;
+      }
     } else if (key == u"condcomp") {
       if (!project.cond_comp) {
         project.cond_comp = UnquoteText(value);
         project.cond_comp_line = static_cast<int64_t>(i) + 1;
       }
-    } else {
+    } else if (project.components.size() <= kMaxComponents) {
       for (const ComponentKey& k : kComponentKeys) {
         if (key != k.key) continue;
         ComponentLine c;

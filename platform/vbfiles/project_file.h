@@ -22,8 +22,11 @@ struct ComponentLine {
 struct ProjectFile {
   bool has_type_line = false;
   std::optional<std::u16string> name;       // first Name=, quotes removed
+  int64_t name_line = 0;                    // its line
   std::optional<std::u16string> cond_comp;  // first CondComp=, quotes removed
   int64_t cond_comp_line = 0;               // its line
+  // In the order of their lines; past kMaxComponents only the first line
+  // too many is kept.
   std::vector<ComponentLine> components;
 
   // Neither a component line nor a Type= line: not a project file.

@@ -92,7 +92,7 @@ TEST(CcExpressionTest, WhatCannotBeReadGivesNoValue) {
   // A string as the whole condition is 0 even though it has a value.
   const std::optional<CcValue> s = EvaluateCcExpression(u"S & 1", constants);
   ASSERT_TRUE(s.has_value());
-  EXPECT_EQ(s->text, u"text1");
+  EXPECT_EQ(s->Text(), u"text1");
   EXPECT_FALSE(CcConditionHolds(s));
 }
 
