@@ -191,5 +191,93 @@ TEST(HostileInputTest, BrokenLinesOfProjectsAndGroupsSayWhatIsWrongWhere) {
   EXPECT_EQ(r.projects[0]->VBComponents().Item(2)->CodeModule().CountOfLines(), 0);
 }
 
+// The bounds of the loader, each just passed: what is read is still read,
+// and each says where it was passed.
+TEST(HostileInputTest, LoaderBoundsCutOrRefuseWithAMessageNamingFileAndLine) {
+  ScratchDir dir;
+  const std::string long_name(300, 'n');
+  const std::string cut_name(255, 'n');
+  dir.Write("Names.bas", "Attribute VB_Name = \"" + long_name + "\"\nPublic " + long_name +
+                             " As Long\nSub " + long_name + "()\nEnd Sub\n");
+  dir.Write("Long.bas", "Sub S()\nx = \"" + std::string(1 << 20, 'x') + "\"\nEnd Sub\n");
+  dir.Write("Many.bas", std::string((1 << 20) + 1, '\n'));
+  dir.Write("Nested.bas", Repeated("#If 1 Then\n", 257) + "Sub Deep()\n#Else\nSub Other()\n" +
+                              Repeated("#End If\n", 257) + "Sub Shown()\nEnd Sub\n");
+  dir.Write("P.vbp", "Type=Exe\nName=\"" + long_name +
+                         "\"\nModule=Names.bas\nModule=Long.bas\nModule=Many.bas\n"
+                         "Module=Nested.bas\n");
+  const LoadResult r = Load({dir.path() + "/P.vbp"});
+  EXPECT_EQ(Warnings(r, dir),
+            "P.vbp:2: the project's name is longer than 255 characters, cut to 255\n"
+            "P.vbp:3: the component's name is longer than 255 characters, cut to 255\n"
+            "Names.bas:2: a name longer than 255 characters, cut to 255\n"
+            "Names.bas:3: a name longer than 255 characters, cut to 255\n"
+            "Long.bas:2: a line longer than 1048576 characters: the rest of it is ignored\n"
+            "Many.bas:1048577: more than 1048576 lines: the file is not loaded\n"
+            "Nested.bas:257: #If nested deeper than 256 levels: the block is not compiled\n");
+  EXPECT_EQ(r.messages[5].kind, LoadMessage::Kind::kError);
+  ASSERT_EQ(r.projects.size(), 1u);
+  VBProject& project = *r.projects[0];
+  EXPECT_EQ(ToUtf8(project.Name()), cut_name);
+  ASSERT_EQ(project.VBComponents().Count(), 3);  // Many.bas is not
+
+  const VBComponent& names = *project.VBComponents().Item(1);
+  EXPECT_EQ(ToUtf8(names.Name()), cut_name);
+  ASSERT_EQ(names.CodeModule().Members().size(), 2u);
+  EXPECT_EQ(ToUtf8(names.CodeModule().Members()[0].Name), cut_name);
+  EXPECT_EQ(names.CodeModule().ProcBodyLine(FromUtf8(cut_name), kProcPlain), 2);
+
+  const CodeModule& long_lines = project.VBComponents().Item(2)->CodeModule();
+  EXPECT_EQ(long_lines.Line(2).size(), 1u << 20);
+  EXPECT_EQ(long_lines.ProcCountLines(u"S", kProcPlain), 3);
+
+  // The block too deep is skipped whole, its #Else too.
+  const CodeModule& nested = project.VBComponents().Item(3)->CodeModule();
+  EXPECT_THROW(nested.ProcBodyLine(u"Deep", kProcPlain), ObjectModelError);
+  EXPECT_THROW(nested.ProcBodyLine(u"Other", kProcPlain), ObjectModelError);
+  EXPECT_NO_THROW(nested.ProcBodyLine(u"Shown", kProcPlain));
+}
+
+TEST(HostileInputTest, TooManyComponentsProjectsOrStringsStopWhereTheBoundIsPassed) {
+  ScratchDir dir;
+  dir.Write("M.bas", "Sub S()\nEnd Sub\n");
+  dir.Write("Big.vbp", "Type=Exe\n" + Repeated("Module=M.bas\n", 32768));
+  dir.Write("P.vbp", "Type=Exe\nModule=M.bas\n");
+  dir.Write("g.vbg", "VBGROUP 5.0\n" + Repeated("Project=P.vbp\n", 32767) + "Project=Big.vbp\n");
+  // s and each copy of it hold 65,536 characters: the fourth copy is one
+  // string too many and is 0.
+  std::string constants = "#Const s = \"ab\"\n" + Repeated("#Const s = s & s\n", 15);
+  for (int k = 1; k <= 4; ++k) constants += "#Const c" + std::to_string(k) + " = s\n";
+  dir.Write("C.bas", constants + "#If c3 = s And c4 = 0 Then\nSub Fourth()\nEnd Sub\n#End If\n");
+  dir.Write("C.vbp", "Type=Exe\nModule=C.bas\n");
+  const LoadResult r =
+      Load({dir.path() + "/Big.vbp", dir.path() + "/g.vbg", dir.path() + "/C.vbp"});
+  EXPECT_EQ(Warnings(r, dir),
+            "Big.vbp:32769: more than 32767 components: the project is not loaded\n"
+            "g.vbg:32769: more than 32767 projects: the rest are not loaded\n"
+            "C.bas:20: expression cannot be read, counted as 0: constants holding more than "
+            "262144 characters of strings together\n");
+  ASSERT_EQ(r.projects.size(), 2u);  // P once, and C
+  EXPECT_EQ(r.projects[0]->File(), dir.path() + "/P.vbp");
+  EXPECT_NO_THROW(r.projects[1]->VBComponents().Item(1)->CodeModule().ProcBodyLine(
+      u"Fourth", kProcPlain));
+}
+
+// A group's StartupProject= line names a project as its Project= lines do:
+// the IDE lists the start-up project once, on that line.
+TEST(HostileInputTest, TheStartupProjectIsAProjectOfTheGroup) {
+  ScratchDir dir;
+  dir.Write("A.vbp", "Type=Exe\nName=\"A\"\n");
+  dir.Write("B/B.vbp", "Type=Exe\nName=\"B\"\n");
+  dir.Write("g.vbg",
+            "VBGROUP 5.0\nStartupProject=B\\B.vbp\nProject=A.vbp\nProject=B\\B.vbp\n"
+            "startupproject = \"A.vbp\"\nStartupProject=.\n");
+  const LoadResult r = Load({dir.path() + "/g.vbg"});
+  EXPECT_EQ(Warnings(r, dir), "g.vbg:6: project is a directory: .\n");
+  ASSERT_EQ(r.projects.size(), 2u);
+  EXPECT_EQ(r.projects[0]->Name(), u"B");
+  EXPECT_EQ(r.projects[1]->Name(), u"A");
+}
+
 }  // namespace
 }  // namespace qorvex
