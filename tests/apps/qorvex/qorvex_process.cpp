@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,10 +33,26 @@ std::vector<char*> Argv(std::string& program, std::vector<std::string>& args) {
   return argv;
 }
 
-int ExitStatus(pid_t child) {
+int ExitStatus(pid_t child, long* max_resident_kb = nullptr) {
   int wait_status = 0;
-  if (waitpid(child, &wait_status, 0) != child) throw std::runtime_error("waitpid failed");
+  rusage usage{};
+  if (wait4(child, &wait_status, 0, &usage) != child) throw std::runtime_error("waitpid failed");
+  if (max_resident_kb != nullptr) *max_resident_kb = usage.ru_maxrss;
   return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+}
+
+// In the child: the bounds that are set, or the child ends.
+void Bound(const ResourceBounds& bounds) {
+  const auto limit = [](int resource, unsigned long value) {
+    const rlimit r{value, value};
+    if (value != 0 && setrlimit(resource, &r) != 0) _exit(126);
+  };
+  limit(RLIMIT_AS, bounds.address_space_bytes);
+  limit(RLIMIT_CPU, bounds.cpu_seconds);
+  limit(RLIMIT_FSIZE, bounds.file_size_bytes);
+  const rlimit no_core{0, 0};  // a child ended by a bound leaves no core file
+  setrlimit(RLIMIT_CORE, &no_core);
+  if (bounds.wall_seconds != 0) alarm(bounds.wall_seconds);  // stays set across execv
 }
 
 }  // namespace
@@ -61,11 +78,12 @@ ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessS
     if (setup.as_ordinary_user && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
     }
+    Bound(setup.bounds);
     execv(program.c_str(), argv.data());
     _exit(127);
   }
   ProcessRun run;
-  run.status = ExitStatus(child);
+  run.status = ExitStatus(child, &run.max_resident_kb);
   run.out = ReadFile(out_path);
   run.err = ReadFile(err_path);
   return run;

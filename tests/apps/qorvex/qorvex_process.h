@@ -11,6 +11,17 @@ struct ProcessRun {
   int status = -1;  // the exit status; 128 + N when ended by signal N
   std::string out;
   std::string err;
+  long max_resident_kb = 0;  // the most memory it held at once
+};
+
+// Limits the child runs under (setrlimit, and alarm for the time on the
+// clock); 0 leaves one as it is. Past one it is ended by a signal (SIGXCPU,
+// SIGALRM, SIGXFSZ) or its allocations fail.
+struct ResourceBounds {
+  unsigned long address_space_bytes = 0;
+  unsigned long cpu_seconds = 0;
+  unsigned wall_seconds = 0;
+  unsigned long file_size_bytes = 0;  // of each file it writes, its output too
 };
 
 struct ProcessSetup {
@@ -21,6 +32,7 @@ struct ProcessSetup {
   // the child takes uid and gid 65534 (nobody) before it starts qorvex.
   bool as_ordinary_user = false;
   std::string working_folder;  // empty: the test's own
+  ResourceBounds bounds;
 };
 
 ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessSetup& setup = {});

@@ -259,8 +259,8 @@ TEST(HostileInputTest, TooManyComponentsProjectsOrStringsStopWhereTheBoundIsPass
             "262144 characters of strings together\n");
   ASSERT_EQ(r.projects.size(), 2u);  // P once, and C
   EXPECT_EQ(r.projects[0]->File(), dir.path() + "/P.vbp");
-  EXPECT_NO_THROW(r.projects[1]->VBComponents().Item(1)->CodeModule().ProcBodyLine(
-      u"Fourth", kProcPlain));
+  EXPECT_NO_THROW(
+      r.projects[1]->VBComponents().Item(1)->CodeModule().ProcBodyLine(u"Fourth", kProcPlain));
 }
 
 // A group's StartupProject= line names a project as its Project= lines do:
