@@ -1,5 +1,5 @@
 // Atomic replacement with POSIX calls: mkstemp beside the target, write,
-// fsync, rename. The temporary file is ".NAME.qorvex-tmp-XXXXXX" in the
+// fsync, rename, fsync of the folder. The temporary file is ".NAME.qorvex-tmp-XXXXXX" in the
 // target's folder, so that one a killed writer left is known as ours.
 #include "platform/files/atomic_file.h"
 
@@ -18,8 +18,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/atomic_write_steps.h"
+
 namespace qorvex::files {
+
+void (*atomic_write_step_hook)(AtomicWriteStep step) = nullptr;
+
 namespace {
+
+void Reached(AtomicWriteStep step) {
+  if (atomic_write_step_hook != nullptr) atomic_write_step_hook(step);
+}
 
 // How old a temporary file of ours must be before a later write takes it for
 // the remains of a writer that was killed: a live writer needs far less.
@@ -121,7 +130,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
     error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);
     return false;
   }
-  const bool written = WriteAll(fd, text) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+  Reached(AtomicWriteStep::kTemporaryCreated);
+  const auto step = [](bool done, AtomicWriteStep s) {
+    if (done) Reached(s);
+    return done;
+  };
+  const bool written = step(WriteAll(fd, text), AtomicWriteStep::kDataWritten) &&
+                       step(fchmod(fd, mode) == 0, AtomicWriteStep::kModeSet) &&
+                       step(fsync(fd) == 0, AtomicWriteStep::kDataSynced);
   const int write_errno = errno;
   const bool closed = close(fd) == 0;
   if (!written || !closed) {
@@ -129,11 +145,22 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
     unlink(temp.data());
     return false;
   }
+  Reached(AtomicWriteStep::kTemporaryClosed);
   if (rename(temp.data(), target.c_str()) != 0) {
     error = std::strerror(errno);
     unlink(temp.data());
     return false;
   }
+  Reached(AtomicWriteStep::kRenamed);
+  // The rename is on the disk only once the folder is: without this, a
+  // machine that fails soon after may come back with the old file. The file
+  // is replaced either way, so a folder that cannot be synced is no failure.
+  const int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd >= 0) {
+    fsync(folder_fd);
+    close(folder_fd);
+  }
+  Reached(AtomicWriteStep::kFolderSynced);
   return true;
 }
 
