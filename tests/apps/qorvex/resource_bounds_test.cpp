@@ -134,6 +134,13 @@ std::vector<Hostile> HostileInputs() {
         {"P.vbp", "Type=Exe\r\n" + Repeated("Module=M.bas\r\n", 300)}},
        0,
        ""},
+      {"paths of 200 segments matched without regard to case",
+       {{"M.bas", "Sub S()\r\nEnd Sub\r\n"},
+        {"x/y.txt", ""},
+        {"P.vbp", "Type=Exe\r\n" + Repeated("Module=" + Repeated("X/../", 200) + "m.BAS\r\n", 3) +
+                      "Module=" + Repeated("./", 500) + "M.bas\r\n"}},
+       0,
+       ""},
       {"a group naming one project 300 times",
        {{"P.vbp", "Type=Exe\r\n"},
         {"g.vbg", "VBGROUP 5.0\r\n" + Repeated("Project=P.vbp\r\n", 300)}},
