@@ -155,14 +155,16 @@ std::vector<Hostile> HostileInputs() {
 // before it was bounded (the doubling 1.9 GB).
 constexpr unsigned long kAddressSpace = 512ul << 20;
 // What is resident at most: the command on the example project holds about
-// 10 MB; none of these inputs may add more than a few MB to that.
-constexpr long kMaxResidentKb = 32 * 1024;
+// 10 MB, none of these inputs may add more than a few MB to that. Under
+// AddressSanitizer it holds some 50 MB from the start, and freed memory
+// stays in its quarantine: only a blow-up beyond that is seen there.
+constexpr long kMaxResidentKb = (kAddressSanitizer ? 256 : 32) * 1024;
 
 TEST(ResourceBoundsTest, SmallHostileInputsEndAsStatedWithinMemoryAndTime) {
   ProcessSetup setup;
   // AddressSanitizer reserves terabytes of address space for its shadow
-  // memory and keeps freed memory in quarantine: under it only the time
-  // and the output are bounded, the time more widely, as it runs slower.
+  // memory, which neither RLIMIT_AS nor RLIMIT_DATA allow: under it the
+  // address space is not bounded, the time more widely, as it runs slower.
   setup.bounds.address_space_bytes = kAddressSanitizer ? 0 : kAddressSpace;
   setup.bounds.cpu_seconds = kAddressSanitizer ? 30 : 2;
   setup.bounds.wall_seconds = kAddressSanitizer ? 120 : 20;
@@ -184,9 +186,7 @@ TEST(ResourceBoundsTest, SmallHostileInputsEndAsStatedWithinMemoryAndTime) {
     } else {
       EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
-    if (!kAddressSanitizer) {
-      EXPECT_LE(run.max_resident_kb, kMaxResidentKb);
-    }
+    EXPECT_LE(run.max_resident_kb, kMaxResidentKb);
   }
 }
 
