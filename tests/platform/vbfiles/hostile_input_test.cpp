@@ -238,7 +238,7 @@ TEST(HostileInputTest, LoaderBoundsCutOrRefuseWithAMessageNamingFileAndLine) {
   EXPECT_NO_THROW(nested.ProcBodyLine(u"Shown", kProcPlain));
 }
 
-TEST(HostileInputTest, TooManyComponentsProjectsOrStringsStopWhereTheBoundIsPassed) {
+TEST(HostileInputTest, ProjectAndGroupFilesPastTheirBoundsAndTooManyStrings) {
   ScratchDir dir;
   dir.Write("M.bas", "Sub S()\nEnd Sub\n");
   dir.Write("Big.vbp", "Type=Exe\n" + Repeated("Module=M.bas\n", 32768));
@@ -249,12 +249,15 @@ TEST(HostileInputTest, TooManyComponentsProjectsOrStringsStopWhereTheBoundIsPass
   std::string constants = "#Const s = \"ab\"\n" + Repeated("#Const s = s & s\n", 15);
   for (int k = 1; k <= 4; ++k) constants += "#Const c" + std::to_string(k) + " = s\n";
   dir.Write("C.bas", constants + "#If c3 = s And c4 = 0 Then\nSub Fourth()\nEnd Sub\n#End If\n");
-  dir.Write("C.vbp", "Type=Exe\nModule=C.bas\n");
-  const LoadResult r =
-      Load({dir.path() + "/Big.vbp", dir.path() + "/g.vbg", dir.path() + "/C.vbp"});
+  dir.Write("C.vbp", "Type=Exe\nX=" + std::string((1 << 20) + 1, 'x') + "\nModule=C.bas\n");
+  dir.Write("Lines.vbp", "Type=Exe\n" + std::string(1 << 20, '\n'));
+  const LoadResult r = Load({dir.path() + "/Big.vbp", dir.path() + "/g.vbg",
+                             dir.path() + "/Lines.vbp", dir.path() + "/C.vbp"});
   EXPECT_EQ(Warnings(r, dir),
             "Big.vbp:32769: more than 32767 components: the project is not loaded\n"
             "g.vbg:32769: more than 32767 projects: the rest are not loaded\n"
+            "Lines.vbp:1048577: more than 1048576 lines: the file is not loaded\n"
+            "C.vbp:2: a line longer than 1048576 characters: the rest of it is ignored\n"
             "C.bas:20: expression cannot be read, counted as 0: constants holding more than "
             "262144 characters of strings together\n");
   ASSERT_EQ(r.projects.size(), 2u);  // P once, and C
