@@ -1,6 +1,7 @@
 // Atomic replacement with POSIX calls: mkstemp beside the target, write,
-// fsync, rename, fsync of the folder. The temporary file is ".NAME.qorvex-tmp-XXXXXX" in the
-// target's folder, so that one a killed writer left is known as ours.
+// fsync, rename, fsync of the folder. The temporary file is
+// ".NAME.qorvex-tmp-XXXXXX" in the target's folder, so that one a killed
+// writer left is known as ours.
 #include "platform/files/atomic_file.h"
 
 #include <dirent.h>
