@@ -266,6 +266,21 @@ TEST(HostileInputTest, ProjectAndGroupFilesPastTheirBoundsAndTooManyStrings) {
       r.projects[1]->VBComponents().Item(1)->CodeModule().ProcBodyLine(u"Fourth", kProcPlain));
 }
 
+TEST(HostileInputTest, ADirectoryGivesAtMostItsBoundOfProjects) {
+  ScratchDir dir;
+  for (int k = 0; k < 32768; ++k) {
+    const std::string number = std::to_string(100000 + k);
+    dir.Write("p" + number + ".vbp", "Type=Exe\n");
+  }
+  const LoadResult r = Load({dir.path()});
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.messages[0].kind, LoadMessage::Kind::kError);
+  EXPECT_EQ(r.messages[0].file, dir.path());
+  EXPECT_EQ(r.messages[0].text, "more than 32767 projects: the rest are not loaded");
+  ASSERT_EQ(r.projects.size(), 32767u);
+  EXPECT_EQ(r.projects.back()->Name(), u"p132766");  // in byte order, the last one left out
+}
+
 // A group's StartupProject= line names a project as its Project= lines do:
 // the IDE lists the start-up project once, on that line.
 TEST(HostileInputTest, TheStartupProjectIsAProjectOfTheGroup) {
