@@ -177,7 +177,7 @@ TEST(ResourceBoundsTest, SmallHostileInputsEndAsStatedWithinMemoryAndTime) {
       dir.Write(name, text);
       bytes += text.size();
     }
-    ASSERT_LE(bytes, 128u << 10);  // a few KB, the largest of the first examples 120 KB
+    ASSERT_LE(bytes, 128u << 10);  // a few KB; the known crashes up to 120 KB
     const ProcessRun run =
         RunQorvexProcess({"analyse", "-q", "--warnings=all", dir.path() + "/" + c.input}, setup);
     EXPECT_EQ(run.status, c.status) << run.err;
