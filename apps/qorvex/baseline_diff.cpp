@@ -1,7 +1,10 @@
 // Comparing two baselines and printing what changed.
 #include "apps/qorvex/baseline_diff.h"
 
+#include <algorithm>
+
 #include "apps/qorvex/baseline_compare.h"
+#include "apps/qorvex/display_width.h"
 #include "apps/qorvex/json_text.h"
 #include "apps/qorvex/tsv_writer.h"
 #include "source/utf.h"
@@ -150,26 +153,34 @@ std::string DiffText(const std::vector<EntryChange>& changes) {
   std::string out;
   size_t counts[3] = {0, 0, 0};
   for (const bool modules : {false, true}) {
-    std::string lines;
+    // Per entry its name and what changed, the changes aligned after the
+    // widest name.
+    std::vector<std::pair<std::string, std::string>> lines;
+    size_t width = 0;
     for (const EntryChange& change : changes) {
       if (change.module != modules) continue;
       ++counts[static_cast<int>(change.kind)];
-      std::string line = KindName(change.kind);
-      line.resize(9, ' ');
-      line += TextName(change, with_project);
+      std::string name = KindName(change.kind);
+      name.resize(9, ' ');
+      name += TextName(change, with_project);
+      std::string values;
       if (change.kind == EntryChange::Kind::kChanged) {
-        for (size_t k = 0; k < change.values.size(); ++k) {
-          const ValueChange& v = change.values[k];
-          line += (k == 0 ? "  " : ", ") + v.column + " " + Number(v.old_value, "-") + " -> " +
-                  Number(v.new_value, "-");
-          if (const std::optional<int64_t> delta = v.Delta()) line += " (" + Signed(*delta) + ")";
+        width = std::max(width, DisplayWidth(name));
+        for (const ValueChange& v : change.values) {
+          values += (values.empty() ? "" : ", ") + v.column + " " + Number(v.old_value, "-") +
+                    " -> " + Number(v.new_value, "-");
+          if (const std::optional<int64_t> delta = v.Delta()) values += " (" + Signed(*delta) + ")";
         }
       }
-      lines += line + "\n";
+      lines.emplace_back(std::move(name), std::move(values));
     }
     if (lines.empty()) continue;
-    out +=
-        (out.empty() ? "" : "\n") + std::string(modules ? "Module" : "Prozeduren") + "\n" + lines;
+    out += (out.empty() ? "" : "\n") + std::string(modules ? "Module" : "Prozeduren") + "\n";
+    for (const auto& [name, values] : lines) {
+      out += name;
+      if (!values.empty()) out += std::string(width - DisplayWidth(name) + 2, ' ') + values;
+      out += "\n";
+    }
   }
   if (!out.empty()) out += "\n";
   return out + std::to_string(counts[0]) + " changed, " + std::to_string(counts[1]) + " added, " +
