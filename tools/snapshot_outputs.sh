@@ -33,7 +33,8 @@ for input in "${inputs[@]}"; do
   }
   run inspect inspect "$input"
   for format in text tsv json; do
-    run "analyse-$format" analyse -q --format "$format" "$input"
+    # The summary's time differs from run to run.
+    run "analyse-$format" analyse -q --no-timing --format "$format" "$input"
   done
   for table in procedures averages modules; do
     run "analyse-$table" analyse -q --format tsv --table "$table" "$input"

@@ -3,6 +3,7 @@
 // "Analyse") and prints the three result tables as the run left them, or a
 // module's coupling as a double-click on its row shows it; with
 // --all-projects, one run for each project in turn.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -17,6 +18,8 @@
 #include "apps/qorvex/list_choice.h"
 #include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/output_target.h"
+#include "apps/qorvex/printed_tables.h"
+#include "apps/qorvex/run_summary.h"
 #include "apps/qorvex/table_output.h"
 #include "source/utf.h"
 #include "ui/module_coupling.h"
@@ -30,10 +33,24 @@ VBProject& SelectedProject(QorvexDoc& doc) {
   return *doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
 }
 
-// File and file line of each procedure row's header, looked up in the
-// selected project, which is the one the run measured.
-std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc) {
-  const ListView& table = doc.ListViewResult(kProcedureTable);
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// What the run of one project leaves for the output besides the tables.
+struct ProjectReport {
+  std::string printed;
+  std::vector<Finding> findings;
+  RunSummary summary;
+  BaselineProject values;  // for --save-baseline
+};
+
+// File and file line of each row's header in `table`, the procedure table as
+// printed, looked up in the selected project, which is the one the run
+// measured.
+std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc, const ListView& table) {
   const ProcedureLocations lookup(SelectedProject(doc));
   std::vector<TableToPrint::Location> locations(static_cast<size_t>(table.RowCount()));
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
@@ -80,22 +97,22 @@ void FillHeading(QorvexDoc& doc, const AnalyseOptions& options, PrintoutHeading&
 }
 
 // The tables of the run just ended, as the format writes them.
-std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options,
-                     const std::vector<Finding>& findings) {
+std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
+                     const ProjectReport& report) {
   Printout printout;
   FillHeading(doc, options, printout);
   if (options.limits) {
-    printout.findings = &findings;
+    printout.findings = &report.findings;
     printout.limits = &*options.limits;
   }
+  printout.summary = &report.summary;
   printout.all_tables = options.table == nullptr;
   printout.tsv_project_line = printout.all_tables || options.all_projects;
   for (const TableChoice& choice : kTableChoices) {
     if (options.table != nullptr && options.table != &choice) continue;
-    TableToPrint print{
-        doc.TabStrip1.TabCaption(choice.table), &doc.ListViewResult(choice.table), {}};
+    TableToPrint print{doc.TabStrip1.TabCaption(choice.table), &tables.Table(choice.table), {}};
     if (choice.table == kProcedureTable && options.format->with_locations) {
-      print.locations = ProcedureFileLines(doc);
+      print.locations = ProcedureFileLines(doc, *print.table);
     }
     printout.tables.push_back(std::move(print));
   }
@@ -123,11 +140,44 @@ int64_t ModuleEntry(QorvexDoc& doc, const std::string& wanted) {
   return module.entry;
 }
 
-// Selects project `entry` and the module, runs and prints into `printed`,
-// holding the tables to the limits into `findings`; kExitOk, or the exit
-// status after printing why not.
+// The load warnings about project `file` or its components.
+int64_t WarningsAbout(const std::vector<LoadMessage>& messages, const std::string& file) {
+  int64_t count = 0;
+  for (const LoadMessage& m : messages) {
+    if (m.kind == LoadMessage::Kind::kWarning && (m.project.empty() ? m.file : m.project) == file) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// The findings, the summary and the values of the run just ended.
+void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
+               ProjectReport& report) {
+  VBProject& project = SelectedProject(doc);
+  const ListView& procedures = doc.ListViewResult(kProcedureTable);
+  const ListView& modules = doc.ListViewResult(kModuleTable);
+  const ReportOptions& wanted = options.report;
+  if (wanted.baseline || wanted.save_baseline) {
+    report.values = BaselineOfTables(project.Name(), procedures, modules);
+  }
+  if (options.limits) {
+    report.findings = FindingsOfRun(doc, project, *options.limits);
+    if (wanted.baseline_index) {
+      MarkFindings(report.findings, *options.limits, report.values, *wanted.baseline_index);
+    }
+    tables.OrderFindings(report.findings, *options.limits);
+  }
+  report.summary =
+      SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
+}
+
+// Selects project `entry` and the module, runs and prints into `report`;
+// kExitOk, or the exit status after printing why not.
 int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
-                   int64_t entry, std::string& printed, std::vector<Finding>& findings) {
+                   const std::vector<LoadMessage>& load_messages, int64_t entry,
+                   ProjectReport& report) {
+  const Clock::time_point start = Clock::now();
   doc.ComboProjekt.SetListIndex(entry);
   if (options.module) {
     const int64_t module = ModuleEntry(doc, *options.module);
@@ -161,15 +211,28 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     PrintError("cancelled");
     return kExitCancelled;
   }
-  if (options.limits) findings = FindingsOfRun(doc, SelectedProject(doc), *options.limits);
-  printed =
-      options.coupling ? PrintCoupling(doc, options, coupled) : PrintRun(doc, options, findings);
+  if (options.coupling) {
+    report.printed = PrintCoupling(doc, options, coupled);
+    return kExitOk;
+  }
+  const PrintedTables tables(doc, options.report);
+  ReportRun(doc, options, tables, report);
+  report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());
+  if (options.report.timing) report.summary.seconds = SecondsSince(start);
+  report.printed = PrintRun(doc, options, tables, report);
   return kExitOk;
+}
+
+// Writes the values of the projects measured to the --save-baseline file.
+int SaveBaseline(const std::string& file, std::vector<ProjectReport>& reports) {
+  Baseline baseline;
+  for (ProjectReport& report : reports) baseline.push_back(std::move(report.values));
+  return WriteOutput(file, BaselineJson(baseline));
 }
 
 // Chooses, runs and prints; the exit status.
 int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
-            const std::vector<LoadMessage>& load_messages) {
+            const std::vector<LoadMessage>& load_messages, Clock::time_point start) {
   const VBProjects& projects = doc.VBInst->VBProjects();
   std::string problem;
   const std::vector<int64_t> measured = ProjectsToMeasure(projects, options, problem);
@@ -186,21 +249,34 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     NoteTheProjectMeasured(projects);
   }
 
+  std::vector<ProjectReport> reports(measured.size());
   std::vector<std::string> printed(measured.size());
   bool over_limit = false;
+  RunSummary total;
   for (size_t k = 0; k < measured.size(); ++k) {
-    std::vector<Finding> findings;
-    const int status = MeasureProject(session, doc, options, measured[k], printed[k], findings);
+    const int status =
+        MeasureProject(session, doc, options, load_messages, measured[k], reports[k]);
     if (status != kExitOk) return status;
-    over_limit = over_limit || AnyUnsuppressed(findings);
+    over_limit = over_limit || AnyFailing(reports[k].findings);
+    total.Add(reports[k].summary);
+    printed[k] = std::move(reports[k].printed);
   }
-  const std::string text =
+  std::string text =
       options.all_projects ? options.format->join(std::move(printed)) : std::move(printed[0]);
+  // People read one summary of the whole command, after all projects; with
+  // --table the text is the table alone.
+  if (options.format->write_summary != nullptr && !options.coupling && options.table == nullptr) {
+    if (options.report.timing) total.seconds = SecondsSince(start);
+    text += options.format->write_summary(total);
+  }
   if (InterruptRequested()) {
     PrintError("cancelled");
     return kExitCancelled;
   }
-  const int status = WriteOutput(options.output, text);
+  int status = WriteOutput(options.output, text);
+  if (status == kExitOk && options.report.save_baseline) {
+    status = SaveBaseline(*options.report.save_baseline, reports);
+  }
   if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
   if (status == kExitOk && over_limit) return kExitOverLimit;
   return status;
@@ -209,6 +285,7 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
 }  // namespace
 
 int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
+  const Clock::time_point start = Clock::now();
   AnalyseOptions options;
   const ParseOutcome parsed = ParseAnalyseOptions(args, options);
   if (const std::optional<int> end = EndBeforeRunning(parsed, AnalyseHelp)) return *end;
@@ -220,7 +297,7 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
   auto session = std::make_unique<AnalysisSession>();
   QorvexDoc* const doc = session->Connect(loaded->vbe, progress);
   const int status =
-      doc != nullptr ? Measure(*session, *doc, options, loaded->messages) : kExitFailed;
+      doc != nullptr ? Measure(*session, *doc, options, loaded->messages, start) : kExitFailed;
   if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));
   return status;
 }

@@ -81,6 +81,7 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
        "(default: ./.qorvex-limits if it is there and\n"
        "no --limit is given)"},
   };
+  for (OptionSpec& spec : ReportOptionSpecs()) specs.push_back(std::move(spec));
   for (OptionSpec& spec : CommonOptionSpecs()) specs.push_back(std::move(spec));
   return specs;
 }
@@ -102,7 +103,7 @@ std::string AnalyseHelp() {
            "--strict also an input or a component file that could not be loaded"},
           {3,
            "the output was written, and a value is above its limit without a comment\n"
-           "that exempts it"},
+           "that exempts it (with --baseline: one new or worse than there)"},
           {130, "cancelled by Ctrl-C"},
       });
 }
@@ -112,6 +113,7 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
   std::vector<std::string> limit_files, limit_values;
   const ParseOutcome outcome =
       ParseCommand(args, specs, "analyse", o, [&](const GivenOption& given) {
+        if (const std::optional<bool> taken = TakeReportOption(given, o.report)) return *taken;
         const std::string& name = given.spec->name;
         if (name == "project") {
           o.project = given.value;
@@ -154,9 +156,15 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
   if (o.coupling && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage("--coupling prints no tables to hold to limits: it takes no --limit");
   }
+  if (o.coupling) {
+    if (const std::optional<std::string> report = GivenReportOption(o.report)) {
+      return WrongUsage("--coupling prints no tables: it takes no " + *report);
+    }
+  }
   if (!o.coupling && !ReadLimits(limit_files, limit_values, o.limits)) {
     return ParseOutcome::kWrongUsage;
   }
+  if (!ReadGivenBaseline(o.report)) return ParseOutcome::kWrongUsage;
   return outcome;
 }
 

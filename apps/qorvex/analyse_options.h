@@ -9,6 +9,7 @@
 #include "apps/qorvex/column_limits.h"
 #include "apps/qorvex/common_options.h"
 #include "apps/qorvex/output_choices.h"
+#include "apps/qorvex/report_options.h"
 
 namespace qorvex::cli {
 
@@ -23,6 +24,7 @@ struct AnalyseOptions : CommonOptions {
   // From --limit-file and --limit, else from ./.qorvex-limits; none when
   // neither gives any.
   std::optional<std::vector<ColumnLimit>> limits;
+  ReportOptions report;
 };
 
 // Its own options followed by the common ones, as the help lists them.

@@ -67,7 +67,7 @@ std::string FormatCheckstyle(const Printout& printout) {
     // Files in the order their first finding comes in.
     std::vector<std::string> files;
     for (const Finding& finding : *printout.findings) {
-      if (finding.suppressed) continue;
+      if (!Fails(finding)) continue;
       if (std::find(files.begin(), files.end(), finding.file) == files.end()) {
         files.push_back(finding.file);
       }
@@ -75,7 +75,7 @@ std::string FormatCheckstyle(const Printout& printout) {
     for (const std::string& file : files) {
       out += "  <file name=\"" + XmlAttribute(file) + "\">\n";
       for (const Finding& finding : *printout.findings) {
-        if (!finding.suppressed && finding.file == file) out += Error(finding);
+        if (Fails(finding) && finding.file == file) out += Error(finding);
       }
       out += "  </file>\n";
     }

@@ -9,8 +9,9 @@
 
 namespace qorvex::cli {
 
-// A <file> per component with findings not suppressed, an <error> per
-// finding, the files named as the `warnings` format names them.
+// A <file> per component with findings neither suppressed nor known from the
+// baseline, an <error> per finding, the files named as the `warnings` format
+// names them.
 std::string FormatCheckstyle(const Printout& printout);
 
 // Several projects' documents as one.

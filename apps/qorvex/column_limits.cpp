@@ -111,12 +111,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string UnknownColumn(std::string_view name) {
-  std::vector<std::u16string> names;
-  for (const LimitColumn& column : kLimitColumns) {
-    const std::string_view prefix =
-        column.table == kProcedureTable ? std::string_view() : kModulePrefix;
-    names.push_back(FromUtf8(std::string(prefix) + std::string(column.name)));
-  }
+  const std::vector<std::u16string> names = LimitColumnNames();
   std::string problem = "no column '" + std::string(name) + "' to limit";
   const std::vector<size_t> closest = ClosestNames(names, FromUtf8(std::string(name)), 1);
   for (size_t k = 0; k < closest.size(); ++k) {
@@ -143,6 +138,12 @@ const LimitColumn* FindColumn(std::string_view name) {
   return nullptr;
 }
 
+ColumnLimit LimitOn(const LimitColumn& column, int64_t max) {
+  return {FindingName(column),        column.table, std::u16string(column.title),
+          column.private_count,       max,          std::string(column.summary),
+          std::string(column.meaning)};
+}
+
 bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos) {
@@ -163,9 +164,7 @@ bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::stri
               std::string(number) + "'";
     return false;
   }
-  ColumnLimit limit{FindingName(*column),        column->table, std::u16string(column->title),
-                    column->private_count,       max,           std::string(column->summary),
-                    std::string(column->meaning)};
+  ColumnLimit limit = LimitOn(*column, max);
   for (ColumnLimit& given : limits) {
     if (given.name == limit.name) {
       given = std::move(limit);
@@ -177,6 +176,22 @@ bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::stri
 }
 
 }  // namespace
+
+std::vector<std::u16string> LimitColumnNames() {
+  std::vector<std::u16string> names;
+  for (const LimitColumn& column : kLimitColumns) {
+    const std::string_view prefix =
+        column.table == kProcedureTable ? std::string_view() : kModulePrefix;
+    names.push_back(FromUtf8(std::string(prefix) + std::string(column.name)));
+  }
+  return names;
+}
+
+std::optional<ColumnLimit> FindLimitColumn(std::string_view name) {
+  const LimitColumn* const column = FindColumn(name);
+  if (column == nullptr) return std::nullopt;
+  return LimitOn(*column, 0);
+}
 
 bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem) {
   for (;;) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::str
 // "#" comments. False, with "FILE:LINE: reason" or why the file cannot be
 // read in `problem`.
 bool AddLimitFile(const std::string& path, std::vector<ColumnLimit>& limits, std::string& problem);
+
+// The column a limit may name `name` ("McCabe", "module.LOC", "Proc+"), as
+// a limit of 0 on it; none when no table has it. For --sort, which takes the
+// same names.
+std::optional<ColumnLimit> FindLimitColumn(std::string_view name);
+
+// Every name a limit may take, qualified where both tables have it: what a
+// message about an unknown column picks its suggestions from.
+std::vector<std::u16string> LimitColumnNames();
 
 // The limits file read when no limit is given.
 inline constexpr char kDefaultLimitFile[] = ".qorvex-limits";

@@ -27,11 +27,16 @@ std::string Usage() {
              "tables\n"
              "       qorvex inspect [options] PATH...   print the object model as the "
              "environment presents it\n"
+             "       qorvex diff [options] OLD NEW      compare two baselines of "
+             "analyse --save-baseline\n"
              "       qorvex --help [COMMAND] | --version\n"
              "\n") +
          kPathOperand + "\nanalyse options:\n" + OptionLines(AnalyseOptionSpecs()) +
-         "\ninspect options: those of analyse from --encoding on\n\n" + kConventions +
-         "'qorvex analyse --help' and 'qorvex inspect --help' describe each command.\n\n" +
+         "\ninspect options: those of analyse from --encoding on\n"
+         "diff options: --format text|tsv|json, -o FILE\n\n" +
+         kConventions +
+         "'qorvex analyse --help', 'qorvex inspect --help' and 'qorvex diff --help'\n"
+         "describe each command.\n\n" +
          ExitStatusLines({
              {0, "done"},
              {1, "the run failed, or the output could not be written"},
@@ -51,11 +56,13 @@ int RunCommandLine(std::vector<std::string> args) {
   args.erase(args.begin());
   if (command == "analyse") return RunAnalyse(args, Teardown::kLeftToExit);
   if (command == "inspect") return RunInspect(args);
+  if (command == "diff") return RunDiff(args);
   if (command == "--help" || command == "-h") {
     if (args.size() > 1) return WrongUsage(command + " takes one COMMAND at most");
     if (args.empty()) return WriteOutput("", Usage());
     if (args[0] == "analyse") return WriteOutput("", AnalyseHelp());
     if (args[0] == "inspect") return WriteOutput("", InspectHelp());
+    if (args[0] == "diff") return WriteOutput("", DiffHelp());
     return WrongUsage("unknown command '" + args[0] + "'");
   }
   if (command == "--version") {

@@ -22,5 +22,7 @@ int RunInspect(const std::vector<std::string>& args);
 std::string InspectHelp();
 int RunAnalyse(const std::vector<std::string>& args, Teardown teardown = Teardown::kDestroy);
 std::string AnalyseHelp();
+int RunDiff(const std::vector<std::string>& args);
+std::string DiffHelp();
 
 }  // namespace qorvex::cli

@@ -7,6 +7,9 @@
 
 namespace qorvex::cli {
 
+// How a finding compares with the baseline given: none without one.
+enum class BaselineMark { kNone, kNew, kWorse, kKnown };
+
 struct Finding {
   std::string rule;          // the limit's column name: "McCabe", "module.LOC"
   std::u16string module;     // the component
@@ -17,9 +20,14 @@ struct Finding {
   std::string project_path;  // the component's file, relative to the project's folder
   int64_t line = 1;          // the procedure header's file line; 1 for a module
   bool suppressed = false;   // by a "' qorvex: ignore" comment
+  int64_t row = 0;           // the row of its table
+  BaselineMark mark = BaselineMark::kNone;
+  int64_t baseline_value = 0;  // the baseline's value, for a worse or known one
 };
 
-// Whether any finding is not suppressed: what makes the exit status 3.
-bool AnyUnsuppressed(const std::vector<Finding>& findings);
+// Whether a finding makes the exit status 3: neither suppressed nor known
+// from the baseline.
+bool Fails(const Finding& finding);
+bool AnyFailing(const std::vector<Finding>& findings);
 
 }  // namespace qorvex::cli

@@ -19,6 +19,47 @@ size_t SuppressedCount(const std::vector<Finding>& findings) {
   return count;
 }
 
+size_t MarkCount(const std::vector<Finding>& findings, BaselineMark mark) {
+  size_t count = 0;
+  for (const Finding& finding : findings) count += finding.mark == mark ? 1 : 0;
+  return count;
+}
+
+// How the text marks a finding by the baseline: " (new)", " (worse than 12)".
+std::string MarkText(const Finding& finding) {
+  switch (finding.mark) {
+    case BaselineMark::kNew:
+      return " (new)";
+    case BaselineMark::kWorse:
+      return " (worse than " + std::to_string(finding.baseline_value) + ")";
+    case BaselineMark::kKnown:
+      return " (known)";
+    case BaselineMark::kNone:
+      break;
+  }
+  return "";
+}
+
+std::string MarkJson(const Finding& finding) {
+  switch (finding.mark) {
+    case BaselineMark::kNew:
+      return ", \"baseline\": \"new\", \"baseline_value\": null";
+    case BaselineMark::kWorse:
+      return ", \"baseline\": \"worse\", \"baseline_value\": " +
+             std::to_string(finding.baseline_value);
+    case BaselineMark::kKnown:
+      return ", \"baseline\": \"known\", \"baseline_value\": " +
+             std::to_string(finding.baseline_value);
+    case BaselineMark::kNone:
+      break;
+  }
+  return "";
+}
+
+bool Marked(const std::vector<Finding>& findings) {
+  return !findings.empty() && findings.front().mark != BaselineMark::kNone;
+}
+
 }  // namespace
 
 std::string WarningMessage(const Finding& finding) {
@@ -34,12 +75,18 @@ std::string FindingsText(const std::vector<Finding>& findings) {
     std::string where = ToUtf8(finding.module);
     if (!finding.procedure.empty()) where.append(".").append(ToUtf8(finding.procedure));
     out += finding.file + ":" + std::to_string(finding.line) + ": " + where + ": " +
-           Exceeds(finding) + (finding.suppressed ? " (suppressed)" : "") + "\n";
+           Exceeds(finding) + (finding.suppressed ? " (suppressed)" : "") + MarkText(finding) +
+           "\n";
   }
   const size_t suppressed = SuppressedCount(findings);
   out += std::to_string(findings.size()) + (findings.size() == 1 ? " finding" : " findings") +
-         ", " + std::to_string(suppressed) + " suppressed\n";
-  return out;
+         ", " + std::to_string(suppressed) + " suppressed";
+  if (Marked(findings)) {
+    out += "; " + std::to_string(MarkCount(findings, BaselineMark::kNew)) + " new, " +
+           std::to_string(MarkCount(findings, BaselineMark::kWorse)) + " worse, " +
+           std::to_string(MarkCount(findings, BaselineMark::kKnown)) + " known";
+  }
+  return out + "\n";
 }
 
 std::string FindingsJson(const std::vector<Finding>& findings) {
@@ -51,7 +98,7 @@ std::string FindingsJson(const std::vector<Finding>& findings) {
            ", \"procedure\": " + (f.procedure.empty() ? "null" : JsonString(f.procedure)) +
            ", \"value\": " + std::to_string(f.value) + ", \"limit\": " + std::to_string(f.limit) +
            ", \"file\": " + JsonString(FromUtf8(f.file)) + ", \"line\": " + std::to_string(f.line) +
-           ", \"suppressed\": " + (f.suppressed ? "true" : "false") + "}";
+           ", \"suppressed\": " + (f.suppressed ? "true" : "false") + MarkJson(f) + "}";
   }
   return out + (findings.empty() ? "]" : "\n  ]");
 }
@@ -60,7 +107,7 @@ std::string FormatWarnings(const Printout& printout) {
   std::string out;
   if (printout.findings == nullptr) return out;
   for (const Finding& finding : *printout.findings) {
-    if (finding.suppressed) continue;
+    if (!Fails(finding)) continue;
     out += finding.file + ":" + std::to_string(finding.line) +
            ":1: warning: " + WarningMessage(finding) + "\n";
   }

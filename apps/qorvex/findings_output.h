@@ -20,8 +20,9 @@ std::string FindingsJson(const std::vector<Finding>& findings);
 // What a finding's warning says: `McCabe 14 exceeds 10 [McCabe] (Proc)`.
 std::string WarningMessage(const Finding& finding);
 
-// The `warnings` format: a line per finding not suppressed, as compilers
-// print them: `FILE:LINE:1: warning: McCabe 14 exceeds 10 [McCabe] (Proc)`.
+// The `warnings` format: a line per finding neither suppressed nor known
+// from the baseline, as compilers print them:
+// `FILE:LINE:1: warning: McCabe 14 exceeds 10 [McCabe] (Proc)`.
 std::string FormatWarnings(const Printout& printout);
 
 // Printouts one after the other, as they are.

@@ -73,7 +73,8 @@ void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLi
                     {},
                     {},
                     1,
-                    false};
+                    false,
+                    r};
     const ProcedureLocation at = locations.Of(row);
     if (at.component != nullptr) {
       const CodeModule& code = at.component->CodeModule();
@@ -95,8 +96,8 @@ void ModuleFindings(const ListView& table, VBProject& project, const ColumnLimit
     if (row.Cell(1) == kTotalRow) continue;
     const std::optional<int64_t> value = CellValue(row, column, limit);
     if (!value || *value <= limit.max) continue;
-    Finding finding{limit.name, std::u16string(row.Cell(1)), {}, *value, limit.max, {}, {}, 1,
-                    false};
+    Finding finding{
+        limit.name, std::u16string(row.Cell(1)), {}, *value, limit.max, {}, {}, 1, false, r};
     if (const VBComponent* component = ComponentNamed(project, row.Cell(1))) {
       finding.file = FileFromHere(project.File(), component->File());
       finding.project_path = FileInProject(component->File());
@@ -122,9 +123,13 @@ std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
   return findings;
 }
 
-bool AnyUnsuppressed(const std::vector<Finding>& findings) {
+bool Fails(const Finding& finding) {
+  return !finding.suppressed && finding.mark != BaselineMark::kKnown;
+}
+
+bool AnyFailing(const std::vector<Finding>& findings) {
   for (const Finding& finding : findings) {
-    if (!finding.suppressed) return true;
+    if (Fails(finding)) return true;
   }
   return false;
 }

@@ -12,6 +12,7 @@
 #include "apps/qorvex/coupling_output.h"
 #include "apps/qorvex/csv_output.h"
 #include "apps/qorvex/findings_output.h"
+#include "apps/qorvex/run_summary.h"
 #include "apps/qorvex/sarif_output.h"
 #include "apps/qorvex/table_output.h"
 #include "metrics/result_tables.h"
@@ -27,17 +28,20 @@ struct OutputFormat {
   // What --coupling prints instead of the tables; none for a format of
   // findings alone, which has no coupling to print.
   std::string (*write_coupling)(const CouplingPrintout& printout);
+  // The summary after the output of all projects; none for a format that
+  // has its summary in each project's printout (json) or none at all.
+  std::string (*write_summary)(const RunSummary& summary);
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
-    {"text", FormatText, false, JoinBlocks, FormatCouplingText},
-    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv},
-    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson},
-    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv},
-    {"warnings", FormatWarnings, false, JoinLines, nullptr},
-    {"sarif", FormatSarif, false, JoinSarif, nullptr},
-    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr},
+    {"text", FormatText, false, JoinBlocks, FormatCouplingText, SummaryText},
+    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, nullptr},
+    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, nullptr},
+    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, nullptr},
+    {"warnings", FormatWarnings, false, JoinLines, nullptr, nullptr},
+    {"sarif", FormatSarif, false, JoinSarif, nullptr, nullptr},
+    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr, nullptr},
 };
 
 // In the order of the tabs, which is the order they are printed in.

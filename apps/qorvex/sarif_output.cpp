@@ -42,6 +42,21 @@ std::string Location(const Finding& finding) {
          (finding.procedure.empty() ? "module" : "function") + "\"}]}";
 }
 
+// A result's state against the baseline; none without one.
+const char* BaselineState(BaselineMark mark) {
+  switch (mark) {
+    case BaselineMark::kNew:
+      return "new";
+    case BaselineMark::kWorse:
+      return "updated";
+    case BaselineMark::kKnown:
+      return "unchanged";
+    case BaselineMark::kNone:
+      break;
+  }
+  return nullptr;
+}
+
 std::string Result(const Finding& finding) {
   std::string out =
       "{\"ruleId\": " + Json(finding.rule) +
@@ -51,6 +66,9 @@ std::string Result(const Finding& finding) {
   if (!finding.project_path.empty()) out += Location(finding);
   out += "]";
   if (finding.suppressed) out += ", \"suppressions\": [{\"kind\": \"inSource\"}]";
+  if (const char* const state = BaselineState(finding.mark)) {
+    out += std::string(", \"baselineState\": \"") + state + "\"";
+  }
   return out + "}";
 }
 

@@ -110,6 +110,7 @@ std::string FormatJson(const Printout& printout) {
   }
   out += tables.empty() ? "]" : "\n  ]";
   if (printout.findings != nullptr) out += FindingsJson(*printout.findings);
+  if (printout.summary != nullptr) out += SummaryJson(*printout.summary);
   out += "\n}\n";
   return out;
 }

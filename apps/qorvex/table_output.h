@@ -10,6 +10,7 @@
 #include "apps/qorvex/column_limits.h"
 #include "apps/qorvex/finding.h"
 #include "apps/qorvex/printout_heading.h"
+#include "apps/qorvex/run_summary.h"
 #include "platform/controls/list_view.h"
 
 namespace qorvex::cli {
@@ -38,6 +39,8 @@ struct Printout : PrintoutHeading {
   const std::vector<Finding>* findings = nullptr;
   // The limits the findings were held to; none when no limit was given.
   const std::vector<ColumnLimit>* limits = nullptr;
+  // The run's counts, which json prints as its "summary".
+  const RunSummary* summary = nullptr;
 };
 
 std::string FormatTsv(const Printout& printout);

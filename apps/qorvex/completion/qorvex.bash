@@ -1,7 +1,8 @@
 # Bash completion for qorvex: the commands, their options, the values of
 # --format, --table and --warnings, code pages for --encoding, .vbp/.vbg
 # files and folders, and for --project, --module and --coupling the names in
-# the projects already named on the command line.
+# the projects already named on the command line; for diff and the baseline
+# options .json files.
 #
 # Options and their values are read from `qorvex COMMAND --help`, and the
 # names from `qorvex inspect`, so that they always match the program. Names
@@ -29,8 +30,8 @@ _qorvex_choices() {
 # Whether option $1 of the analyse and inspect commands takes a value.
 _qorvex_takes_value() {
   case $1 in
-    --project | --module | --coupling | --format | --table | --limit | --limit-file | --encoding | -o | \
-      --output | --warnings)
+    --project | --module | --coupling | --format | --table | --limit | --limit-file | --sort | --top | \
+      --save-baseline | --baseline | --encoding | -o | --output | --warnings)
       return 0
       ;;
   esac
@@ -115,17 +116,17 @@ _qorvex() {
     option=$prev
   fi
   if ((COMP_CWORD == 1)); then
-    _qorvex_add < <(printf '%s\n' analyse inspect --help --version)
+    _qorvex_add < <(printf '%s\n' analyse inspect diff --help --version)
     return
   fi
   local command=${COMP_WORDS[1]}
-  [[ $command == analyse || $command == inspect ]] || return
+  [[ $command == analyse || $command == inspect || $command == diff ]] || return
   case $option in
     --format | --table | --warnings)
       _qorvex_add < <(_qorvex_choices "$command" "$option")
       return
       ;;
-    --limit)
+    --limit | --sort | --top)
       return
       ;;
     --encoding)
@@ -140,7 +141,7 @@ _qorvex() {
       _qorvex_add < <(_qorvex_names "${option#--}")
       return
       ;;
-    -o | --output | --limit-file)
+    -o | --output | --limit-file | --save-baseline)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return
@@ -151,6 +152,10 @@ _qorvex() {
     return
   fi
   compopt -o filenames 2>/dev/null
+  if [[ $command == diff || $option == --baseline ]]; then
+    mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.[jJ][sS][oO][nN]' -- "$cur")
+    return
+  fi
   mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.[vV][bB][pPgG]' -- "$cur")
 }
 

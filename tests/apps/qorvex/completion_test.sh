@@ -35,6 +35,9 @@ complete_line() {
 }
 
 complete_line "analyse" an
+complete_line "diff" d
+complete_line "text tsv json" diff --format ""
+complete_line "--output" diff --ou
 complete_line "--help --version" --
 complete_line "--format" analyse --fo
 complete_line "--output" inspect --ou

@@ -60,7 +60,8 @@ TEST_F(ControlCharacterTest, TsvAndTextRowsKeepTheirCells) {
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(std::count(tsv.out.begin(), tsv.out.end(), '\n'), 21) << tsv.out;
   EXPECT_EQ(Tabs(LinesOf(tsv.out)[0]), 2u);  // "# Projekt", the name, the path
-  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 21) << text.out;
+  // The same lines, then the summary's empty line, caption and counts.
+  EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 21 + 3) << text.out;
   EXPECT_EQ(Tabs(text.out), 0u);
   EXPECT_NE(text.out.find("Na" + kReplacement + "me"), std::string::npos);
   EXPECT_NE(text.out.find("odd" + kReplacement + "folder/P.vbp)\n"), std::string::npos);

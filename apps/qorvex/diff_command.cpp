@@ -1,0 +1,106 @@
+// `qorvex diff OLD NEW`: two baselines that --save-baseline wrote, side by
+// side.
+#include <string>
+#include <vector>
+
+#include "apps/qorvex/baseline_diff.h"
+#include "apps/qorvex/cli_common.h"
+#include "apps/qorvex/commands.h"
+#include "apps/qorvex/help_text.h"
+#include "apps/qorvex/option_reader.h"
+#include "apps/qorvex/output_target.h"
+
+namespace qorvex::cli {
+namespace {
+
+struct DiffFormat {
+  std::string_view name;
+  std::string (*write)(const std::vector<EntryChange>& changes, const std::string& old_file,
+                       const std::string& new_file);
+};
+
+std::string WriteText(const std::vector<EntryChange>& changes, const std::string&,
+                      const std::string&) {
+  return DiffText(changes);
+}
+
+std::string WriteTsv(const std::vector<EntryChange>& changes, const std::string&,
+                     const std::string&) {
+  return DiffTsv(changes);
+}
+
+// The first is the default.
+constexpr DiffFormat kDiffFormats[] = {
+    {"text", WriteText},
+    {"tsv", WriteTsv},
+    {"json", DiffJson},
+};
+
+std::vector<OptionSpec> DiffOptionSpecs() {
+  return {
+      {"format", 0, "text|tsv|json", "output format (default: text)"},
+      {"output", 'o', "FILE", "write to FILE; - is standard output (default: -)"},
+      {"help", 'h', "", "show this help and exit"},
+  };
+}
+
+int WrongUsage(const std::string& problem) {
+  PrintUsageError(problem);
+  return kExitUsage;
+}
+
+}  // namespace
+
+std::string DiffHelp() {
+  return "usage: qorvex diff [options] OLD NEW\n\n"
+         "Compares two baselines that 'qorvex analyse --save-baseline FILE' wrote: per\n"
+         "procedure and module, those added, removed, and the values that changed with\n"
+         "their deltas. Entries are matched by project, module, procedure name and kind.\n"
+         "\noptions:\n" +
+         OptionLines(DiffOptionSpecs()) + "\n" + kConventions + "\n" +
+         ExitStatusLines({
+             {0, "the comparison was written (also when the baselines differ)"},
+             {1, "the output could not be written"},
+             {2, "wrong usage, or a baseline that cannot be read or is none"},
+         });
+}
+
+int RunDiff(const std::vector<std::string>& args) {
+  const std::vector<OptionSpec> specs = DiffOptionSpecs();
+  const std::optional<Arguments> read = ReadArguments(args, specs);
+  if (!read) return kExitUsage;
+  if (read->help) return WriteOutput("", DiffHelp());
+  const DiffFormat* format = &kDiffFormats[0];
+  std::string output;
+  for (const GivenOption& given : read->options) {
+    if (given.spec->name == "output") {
+      output = given.value;
+    } else if (given.spec->name == "format") {
+      format = nullptr;
+      for (const DiffFormat& f : kDiffFormats) {
+        if (f.name == given.value) format = &f;
+      }
+      if (format == nullptr) {
+        PrintError("unknown format '" + given.value + "' (text, tsv or json)");
+        return kExitUsage;
+      }
+    }
+  }
+  if (read->operands.size() != 2) {
+    return WrongUsage("diff compares two baselines: OLD and NEW, not " +
+                      std::to_string(read->operands.size()) + " files");
+  }
+  const std::string& old_file = read->operands[0];
+  const std::string& new_file = read->operands[1];
+  Baseline old_values, new_values;
+  std::string problem;
+  if (!ReadBaseline(old_file, old_values, problem) ||
+      !ReadBaseline(new_file, new_values, problem)) {
+    PrintError(problem);
+    return kExitUsage;
+  }
+  return WriteOutput(output,
+                     format->write(DiffBaselines(old_values, new_values), old_file, new_file));
+}
+
+}  // namespace qorvex::cli

@@ -1,0 +1,35 @@
+// Reading a json document into a tree whose values know their line, so that
+// a message about a file the command reads (a baseline) can say where.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qorvex::cli {
+
+struct JsonNode {
+  enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject };
+  Kind kind = Kind::kNull;
+  int64_t line = 1;  // where the value begins
+  bool boolean = false;
+  // A number's value, when it is a whole number within int64_t.
+  std::optional<int64_t> integer;
+  std::string text;  // a string's UTF-8, a number's digits as written
+  std::vector<JsonNode> items;
+  std::vector<std::pair<std::string, JsonNode>> members;  // in the order written
+
+  // The member `name` of an object; none when there is none.
+  const JsonNode* Member(std::string_view name) const;
+};
+
+// The document `text`; none, with the reason in `problem` and its line in
+// `line`, when it is no json (text after the value, more than 100 levels
+// of nesting and a \u escape of half a surrogate pair included).
+std::optional<JsonNode> ReadJsonDocument(std::string_view text, std::string& problem,
+                                         int64_t& line);
+
+}  // namespace qorvex::cli

@@ -1,0 +1,49 @@
+// The options of `analyse` that shape the report rather than the run: the
+// order and length of the tables (--sort, --top), the time in the summary
+// (--no-timing) and the baselines (--save-baseline, --baseline).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/qorvex/baseline.h"
+#include "apps/qorvex/baseline_compare.h"
+#include "apps/qorvex/option_reader.h"
+#include "apps/qorvex/table_sort.h"
+
+namespace qorvex::cli {
+
+struct ReportOptions {
+  std::vector<TableSort> sorts;  // one per table at most: a later one replaces
+  std::optional<int64_t> top;
+  bool timing = true;
+  std::optional<std::string> save_baseline;  // the file to write
+  std::optional<std::string> baseline_file;
+  // The baseline read from it, and its look-up.
+  std::shared_ptr<const Baseline> baseline;
+  std::shared_ptr<const BaselineIndex> baseline_index;
+
+  // The sort of that table; none when it is printed in the run's order.
+  const TableSort* SortOf(ResultTable table) const;
+  // Whether the table is printed otherwise than the run left it.
+  bool Reorders(ResultTable table) const;
+};
+
+// In the order the help lists them.
+std::vector<OptionSpec> ReportOptionSpecs();
+
+// Takes `given` when it is one of these options: true after reading it,
+// false after printing what is wrong with its value; none for another option.
+std::optional<bool> TakeReportOption(const GivenOption& given, ReportOptions& report);
+
+// Reads the baseline given; false after printing why it cannot be read.
+bool ReadGivenBaseline(ReportOptions& report);
+
+// The first of these options given, for a message that says it does not go
+// with another; none when none is.
+std::optional<std::string> GivenReportOption(const ReportOptions& report);
+
+}  // namespace qorvex::cli
