@@ -43,6 +43,7 @@ std::string Usage() {
              {2,
               "wrong usage, nothing loaded, or no such project or module; with\n"
               "--strict also an input or a component file that could not be loaded"},
+             {3, "analyse: a value above its limit (see 'qorvex analyse --help')"},
              {130, "cancelled by Ctrl-C"},
          });
 }
