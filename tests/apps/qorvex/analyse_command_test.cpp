@@ -63,8 +63,9 @@ TEST_F(AnalyseCommandTest, TsvOfOneTableAndOfAllThree) {
 // prints and returns is the same, also when it stops early.
 TEST_F(AnalyseCommandTest, LeavingObjectsToTheExitChangesNoResult) {
   TempProject project(TwoModules());
+  // The summary's time would differ between the two runs.
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--format", "json", project.Vbp().string()},
+       {std::vector<std::string>{"--format", "json", "--no-timing", project.Vbp().string()},
         std::vector<std::string>{"--module", "Nowhere", project.Vbp().string()}}) {
     const int destroyed = Run(args);
     const std::string printed = Output();
