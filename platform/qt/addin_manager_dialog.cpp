@@ -12,6 +12,7 @@ namespace qorvex::qt {
 namespace {
 
 const QString kTitle = QStringLiteral("Add-In-Manager");
+constexpr int kBusyCheckMilliseconds = 200;
 
 }  // namespace
 
@@ -52,6 +53,9 @@ AddInManagerDialog::AddInManagerDialog(AddInManager& manager, QWidget* parent)
   connect(startup_, &QCheckBox::clicked, this, [this](bool checked) {
     Change([this, checked](const std::string& id) { manager_.SetLoadedAtStartup(id, checked); });
   });
+
+  busy_check_.setInterval(kBusyCheckMilliseconds);
+  connect(&busy_check_, &QTimer::timeout, this, [this] { ShowChoices(); });
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close =
@@ -104,9 +108,18 @@ void AddInManagerDialog::ShowChoices() {
   const bool available = row != nullptr && row->Available();
   loaded_->setChecked(available && row->Loaded());
   startup_->setChecked(available && row->LoadedAtStartup());
-  // A busy add-in cannot be unloaded.
-  loaded_->setEnabled(available && !(row->Loaded() && row->connection->Busy()));
+  // A busy add-in cannot be unloaded; its box comes back once it is idle.
+  const bool busy = available && row->Loaded() && row->connection->Busy();
+  loaded_->setEnabled(available && !busy);
+  loaded_->setToolTip(busy ? QStringLiteral("W\u00e4hrend einer Analyse kann das Add-In nicht "
+                                            "entladen werden.")
+                           : QString());
   startup_->setEnabled(available);
+  if (busy) {
+    busy_check_.start();
+  } else {
+    busy_check_.stop();
+  }
 }
 
 void AddInManagerDialog::Change(const std::function<void(const std::string& id)>& change) {
