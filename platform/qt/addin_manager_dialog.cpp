@@ -55,7 +55,13 @@ AddInManagerDialog::AddInManagerDialog(AddInManager& manager, QWidget* parent)
   });
 
   busy_check_.setInterval(kBusyCheckMilliseconds);
-  connect(&busy_check_, &QTimer::timeout, this, [this] { ShowChoices(); });
+  connect(&busy_check_, &QTimer::timeout, this, [this] {
+    if (isVisible()) {
+      ShowChoices();
+    } else {
+      busy_check_.stop();  // opening the dialog shows the choices anew
+    }
+  });
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close =
@@ -90,7 +96,9 @@ void AddInManagerDialog::Refresh() {
 
 std::string AddInManagerDialog::SelectedId() const {
   const QModelIndexList rows = list_->selectionModel()->selectedRows();
-  if (rows.isEmpty()) return {};
+  // The manager may have re-read its list since the rows were shown.
+  if (rows.isEmpty() || static_cast<size_t>(rows.front().row()) >= manager_.Rows().size())
+    return {};
   return manager_.Rows()[static_cast<size_t>(rows.front().row())].id;
 }
 

@@ -96,11 +96,16 @@ void SelectGenerated(RunInterruptionTest&, IdeSession& session) {
 const Interruption kInterruptions[] = {
     {"RemoveTheProject", Ending::kStopped,
      [](RunInterruptionTest& test, IdeSession& session, FormDialog&) {
+       // A code window of the project open, as the user may have it.
+       VBComponents& components = test.Project(session, u"Generated").VBComponents();
+       session.Window().ShowCode(*components.Item(test.MeasuredModule(session)));
+       ASSERT_EQ(session.Window().CodeArea().subWindowList().size(), 1);
        SelectGenerated(test, session);
        test.MenuEntry(session, "Projekt entfernen").trigger();
      },
      [](RunInterruptionTest& test, IdeSession& session) {
        EXPECT_EQ(test.Entries(test.ProjectList(session)), QStringList{"Haushaltsbuch"});
+       EXPECT_TRUE(session.Window().CodeArea().subWindowList().isEmpty());
      }},
     {"ReloadTheProject", Ending::kStopped,
      [](RunInterruptionTest& test, IdeSession& session, FormDialog&) {
@@ -139,12 +144,14 @@ const Interruption kInterruptions[] = {
        const int64_t k = test.MeasuredModule(session);
        // Its code window open, as the user may have it.
        session.Window().ShowCode(*components.Item(k));
+       ASSERT_EQ(session.Window().CodeArea().subWindowList().size(), 1);
        test.module = ToQString(components.Item(k)->Name());
        components.Remove(k);
      },
      [](RunInterruptionTest& test, IdeSession& session) {
        const QStringList modules = test.Entries(test.ModuleList(session));
        EXPECT_FALSE(modules.contains(test.module));
+       EXPECT_TRUE(session.Window().CodeArea().subWindowList().isEmpty());
        EXPECT_EQ(modules.size(), test.Project(session, u"Generated").VBComponents().Count() + 1);
      }},
     {"RenameTheModuleBeingMeasured", Ending::kStopped,
@@ -169,6 +176,12 @@ const Interruption kInterruptions[] = {
        EXPECT_FALSE(test.Dock(session).isVisible());
        test.MenuEntry(session, "pentavio Qorvex").trigger();
        EXPECT_TRUE(test.Dock(session).isVisible());
+       // The view shows what the run wrote while it was closed.
+       for (int64_t i = 1; i <= kResultTableCount; ++i) {
+         EXPECT_EQ(test.Table(session, i).model()->rowCount(),
+                   session.Document()->ListViewResult(i).RowCount())
+             << i;
+       }
      }},
     {"UnloadQorvex", Ending::kCompleted,
      [](RunInterruptionTest& test, IdeSession& session, FormDialog&) {
