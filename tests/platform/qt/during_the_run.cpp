@@ -1,13 +1,14 @@
 #include "tests/platform/qt/during_the_run.h"
 
 #include "apps/qorvex/commands.h"
+#include "source/decimal.h"
 #include "tests/platform/qt/host_fixture.h"
 #include "tests/support/test_files.h"
 
 namespace qorvex::qt::testing {
 
-DuringTheRun::DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action)
-    : session_(session), action_(std::move(action)) {
+DuringTheRun::DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action, int step)
+    : session_(session), action_(std::move(action)), step_(step) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
   timer_.start(0);
 }
@@ -15,10 +16,10 @@ DuringTheRun::DuringTheRun(IdeSession& session, std::function<void(FormDialog&)>
 void DuringTheRun::Poll() {
   QorvexDoc* doc = session_.Document();
   FrmAnalyse* form = doc != nullptr ? doc->ProgressForm() : nullptr;
-  if (done_ || form == nullptr || form->LabelProgressBar1.Caption() != u"Schritt 2 von 2" ||
-      doc->ListViewResult(kProcedureTable).RowCount() == 0) {
-    return;
-  }
+  if (done_ || form == nullptr) return;
+  const std::u16string caption = u"Schritt " + Decimal(step_) + u" von 2";
+  if (form->LabelProgressBar1.Caption() != caption) return;
+  if (step_ == 2 && doc->ListViewResult(kProcedureTable).RowCount() == 0) return;
   FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
   if (dialog == nullptr || !dialog->isVisible()) return;
   done_ = true;

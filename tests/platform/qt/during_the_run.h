@@ -15,16 +15,17 @@
 namespace qorvex::qt::testing {
 
 // Runs `action` at the first poll of a run at which the progress form is
-// shown in step 2 and the procedure table holds rows.
+// shown in that step (1 or 2), in step 2 once the procedure table holds rows.
 class DuringTheRun {
  public:
-  DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action);
+  DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action, int step = 2);
   bool Done() const { return done_; }
 
  private:
   void Poll();
   IdeSession& session_;
   std::function<void(FormDialog&)> action_;
+  int step_;
   QTimer timer_;
   bool done_ = false;
 };

@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
+#include <tuple>
 
+#include "bench/project_generator.h"
 #include "platform/qt/qt_text.h"
 #include "tests/platform/qt/during_the_run.h"
 #include "tests/platform/qt/ide_fixture.h"
@@ -33,15 +36,28 @@ class RunInterruptionTest;
 struct Interruption {
   const char* name;
   Ending ending;
-  // Done at a poll of step 2 of a run over the project "Generated".
+  // Done at a poll of a run over the project "Generated".
   void (*act)(RunInterruptionTest& test, IdeSession& session, FormDialog& progress);
   // Checks what the action left once the run has returned, before the next run.
   void (*after)(RunInterruptionTest& test, IdeSession& session);
   bool quits = false;  // the host's event loop ends
 };
 
-class RunInterruptionTest : public IdeTest, public ::testing::WithParamInterface<Interruption> {
+// An action and the step of the run in which it is done.
+using InterruptionInStep = std::tuple<Interruption, int>;
+
+class RunInterruptionTest : public IdeTest,
+                            public ::testing::WithParamInterface<InterruptionInStep> {
  public:
+  // One project for all cases, large enough for a run to poll many times;
+  // the cases change it in memory only.
+  static void SetUpTestSuite() {
+    generated_ = std::make_unique<qorvex::testing::ScratchDir>();
+    bench::WriteProject({.lines = 300000, .seed = 7}, generated_->path());
+  }
+  static void TearDownTestSuite() { generated_.reset(); }
+  static std::string Generated() { return generated_->path() + "/Generated.vbp"; }
+
   using IdeTest::AnalyseButton;
   using IdeTest::Click;
   using IdeTest::Dock;
@@ -61,9 +77,14 @@ class RunInterruptionTest : public IdeTest, public ::testing::WithParamInterface
     throw std::runtime_error("no open project of that name");
   }
 
-  // The module being measured: the one of the procedure table's last row.
+  // The module the run is at: in step 1 the one after those the progress bar
+  // counts, in step 2 the one of the procedure table's last row.
   static int64_t MeasuredModule(IdeSession& session) {
-    const ListView& procedures = session.Document()->ListViewResult(kProcedureTable);
+    QorvexDoc& doc = *session.Document();
+    if (doc.ProgressForm()->LabelProgressBar1.Caption() == u"Schritt 1 von 2") {
+      return static_cast<int64_t>(doc.ProgressForm()->ProgressBar1.Value()) + 1;
+    }
+    const ListView& procedures = doc.ListViewResult(kProcedureTable);
     const std::u16string name(procedures.Row(procedures.RowCount()).Cell(1));
     VBComponents& components = Project(session, u"Generated").VBComponents();
     for (int64_t k = 1; k <= components.Count(); ++k) {
@@ -85,6 +106,9 @@ class RunInterruptionTest : public IdeTest, public ::testing::WithParamInterface
   QString module;                        // the module removed or the new name of the one renamed
   QPointer<AddInManagerDialog> manager;  // left open over the run's end
   bool unloadable_during_the_run = true;
+
+ private:
+  static inline std::unique_ptr<qorvex::testing::ScratchDir> generated_;
 };
 
 void SelectGenerated(RunInterruptionTest&, IdeSession& session) {
@@ -270,15 +294,15 @@ void ExpectAnOrderlyEnd(RunInterruptionTest& test, IdeSession& session) {
 }
 
 TEST_P(RunInterruptionTest, TheRunEndsInOrderAndTheWindowWorksAfterIt) {
-  const Interruption& action = GetParam();
+  const auto& [action, step] = GetParam();
   const QStringList printed = PrintedTables(ExampleProject(), scratch_.path());
   ASSERT_EQ(printed.size(), 4);
-  std::unique_ptr<IdeSession> session = Start({GenerateProject("large", 100000), ExampleProject()});
+  std::unique_ptr<IdeSession> session = Start({Generated(), ExampleProject()});
   ASSERT_EQ(Entries(ProjectList(*session)), QStringList({"Generated", "Haushaltsbuch"}));
 
   MessageBoxAnswerer answerer;
-  DuringTheRun during(*session,
-                      [&](FormDialog& progress) { action.act(*this, *session, progress); });
+  DuringTheRun during(
+      *session, [&](FormDialog& progress) { action.act(*this, *session, progress); }, step);
   // The click comes from the host's event loop, as a user's does. Once the
   // run has returned the test ends the loop, unless the host quits it.
   QuitWatch quit;
@@ -331,9 +355,12 @@ TEST_P(RunInterruptionTest, TheRunEndsInOrderAndTheWindowWorksAfterIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, RunInterruptionTest, ::testing::ValuesIn(kInterruptions),
-                         [](const ::testing::TestParamInfo<Interruption>& info) {
-                           return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Actions, RunInterruptionTest,
+                         ::testing::Combine(::testing::ValuesIn(kInterruptions),
+                                            ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<InterruptionInStep>& info) {
+                           return std::string(std::get<0>(info.param).name) + "InStep" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace
