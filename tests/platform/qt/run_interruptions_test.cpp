@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <tuple>
@@ -58,6 +59,7 @@ class RunInterruptionTest : public IdeTest,
   static void TearDownTestSuite() { generated_.reset(); }
   static std::string Generated() { return generated_->path() + "/Generated.vbp"; }
 
+  using IdeTest::AddInListFile;
   using IdeTest::AnalyseButton;
   using IdeTest::Click;
   using IdeTest::Dock;
@@ -213,7 +215,13 @@ const Interruption kInterruptions[] = {
        test.manager = &test.OpenManager(session);
        test.unloadable_during_the_run = test.manager->LoadedBox().isEnabled();
        test.Click(test.manager->LoadedBox());
+       // Asked directly, as the box would if it could, the manager refuses
+       // too and writes nothing; so does the connection itself.
+       session.Manager().SetLoaded("QorvexAddIn.Connect", false);
+       EXPECT_FALSE(session.Connection().Disconnect(kRemoveUserClosed));
        EXPECT_NE(session.Document(), nullptr);
+       EXPECT_TRUE(session.Manager().Find("QorvexAddIn.Connect")->Loaded());
+       EXPECT_FALSE(std::filesystem::exists(test.AddInListFile()));
      },
      [](RunInterruptionTest& test, IdeSession& session) {
        EXPECT_FALSE(test.unloadable_during_the_run);
