@@ -1,14 +1,15 @@
-// What the user may do in the desktop host while a run lets events run:
-// remove or reload the measured project, remove or rename the module being
-// measured, close the tool window, try to unload Qorvex, press "Abbrechen"
-// again and again, quit the host. Each time the run ends in order (progress
-// form closed, button enabled, repainting resumed) with the outcome the
-// action calls for, and a run after it fills the tables exactly as the
-// command line prints them.
+// What the user may do in the desktop host while a run lets events run, in
+// either of its steps: open, remove or reload projects, remove or rename the
+// module being measured, close the tool window, try to unload Qorvex, press
+// "Abbrechen" again and again, quit the host. Each time the run ends in
+// order (progress form closed, button enabled, repainting resumed) with the
+// outcome the action calls for, and a run after it fills the tables exactly
+// as the command line prints them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
