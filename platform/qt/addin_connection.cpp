@@ -41,6 +41,8 @@ void AddInConnection::StartupComplete() {
 
 bool AddInConnection::Disconnect(int32_t remove_mode) {
   if (!Connected()) return true;
+  // A run on the stack would be left with its document freed under it.
+  if (Busy()) return false;
   const std::unique_ptr<qorvex::Connect> leaving = std::move(connect_);
   std::vector<std::any> custom;
   try {

@@ -24,7 +24,8 @@ class AddInConnection {
   // The environment's start-up notice; nothing when it is not loaded.
   void StartupComplete();
   // Unloads it; false, after the failure was shown, when the disconnection
-  // failed (the add-in is unloaded all the same).
+  // failed (the add-in is unloaded all the same). While it is busy it stays
+  // loaded, and the answer is false.
   bool Disconnect(int32_t remove_mode);
 
   bool Connected() const { return connect_ != nullptr; }

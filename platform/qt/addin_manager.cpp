@@ -105,7 +105,7 @@ void AddInManager::Quit() {
   for (const Creatable& add_in : creatable_) {
     if (!add_in.connection->Connected()) continue;
     add_in.connection->Disconnect(kRemoveHostShutdown);
-    unloaded.push_back(add_in.id);
+    if (!add_in.connection->Connected()) unloaded.push_back(add_in.id);
   }
   if (unloaded.empty()) return;
   Load();  // another host may have changed it meanwhile

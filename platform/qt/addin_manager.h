@@ -66,9 +66,10 @@ class AddInManager {
   void SetLoaded(const std::string& id, bool loaded);
   void SetLoadedAtStartup(const std::string& id, bool at_startup);
 
-  // As the host quits: unloads every loaded add-in, and writes "0" for those
-  // whose value is "1" in the file as it is now. HostError when the file
-  // cannot be read or written; every add-in is unloaded all the same.
+  // As the host quits: unloads every loaded add-in (none that is busy), and
+  // writes "0" for those unloaded whose value is "1" in the file as it is
+  // now. HostError when the file cannot be read or written; the add-ins are
+  // unloaded all the same.
   void Quit();
 
  private:

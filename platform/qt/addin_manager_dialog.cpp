@@ -12,6 +12,7 @@ namespace qorvex::qt {
 namespace {
 
 const QString kTitle = QStringLiteral("Add-In-Manager");
+constexpr int kBusyCheckMilliseconds = 200;
 
 }  // namespace
 
@@ -53,6 +54,15 @@ AddInManagerDialog::AddInManagerDialog(AddInManager& manager, QWidget* parent)
     Change([this, checked](const std::string& id) { manager_.SetLoadedAtStartup(id, checked); });
   });
 
+  busy_check_.setInterval(kBusyCheckMilliseconds);
+  connect(&busy_check_, &QTimer::timeout, this, [this] {
+    if (isVisible()) {
+      ShowChoices();
+    } else {
+      busy_check_.stop();  // opening the dialog shows the choices anew
+    }
+  });
+
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close =
       buttons->addButton(QStringLiteral("Schlie\u00dfen"), QDialogButtonBox::AcceptRole);
@@ -86,7 +96,9 @@ void AddInManagerDialog::Refresh() {
 
 std::string AddInManagerDialog::SelectedId() const {
   const QModelIndexList rows = list_->selectionModel()->selectedRows();
-  if (rows.isEmpty()) return {};
+  // The manager may have re-read its list since the rows were shown.
+  if (rows.isEmpty() || static_cast<size_t>(rows.front().row()) >= manager_.Rows().size())
+    return {};
   return manager_.Rows()[static_cast<size_t>(rows.front().row())].id;
 }
 
@@ -104,9 +116,18 @@ void AddInManagerDialog::ShowChoices() {
   const bool available = row != nullptr && row->Available();
   loaded_->setChecked(available && row->Loaded());
   startup_->setChecked(available && row->LoadedAtStartup());
-  // A busy add-in cannot be unloaded.
-  loaded_->setEnabled(available && !(row->Loaded() && row->connection->Busy()));
+  // A busy add-in cannot be unloaded; its box comes back once it is idle.
+  const bool busy = available && row->Loaded() && row->connection->Busy();
+  loaded_->setEnabled(available && !busy);
+  loaded_->setToolTip(busy ? QStringLiteral("W\u00e4hrend einer Analyse kann das Add-In nicht "
+                                            "entladen werden.")
+                           : QString());
   startup_->setEnabled(available);
+  if (busy) {
+    busy_check_.start();
+  } else {
+    busy_check_.stop();
+  }
 }
 
 void AddInManagerDialog::Change(const std::function<void(const std::string& id)>& change) {

@@ -3,12 +3,14 @@
 // (loads or unloads it at once) and "Beim Start laden". Each change is
 // written into the list at once; a failed write is shown in a message box
 // naming the file and the reason. One the host cannot create offers no
-// choice.
+// choice. A busy add-in (Qorvex during a run) cannot be unloaded: its box is
+// disabled until the run has ended, which the open dialog notices by itself.
 #pragma once
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QTableView>
+#include <QTimer>
 #include <exception>
 #include <functional>
 #include <string>
@@ -42,6 +44,8 @@ class AddInManagerDialog : public QDialog {
   QTableView* list_;
   QCheckBox* loaded_;
   QCheckBox* startup_;
+  // Looks again while the selected add-in is busy.
+  QTimer busy_check_;
 };
 
 // A failure of the add-in list in a message box: `what` ("nicht gelesen",

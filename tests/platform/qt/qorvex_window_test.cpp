@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "apps/qorvex/commands.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "tests/platform/qt/during_the_run.h"
 #include "tests/platform/qt/ide_fixture.h"
 #include "tests/platform/qt/message_box_answerer.h"
 
@@ -19,19 +19,6 @@ namespace qorvex::qt::testing {
 namespace {
 
 using QorvexWindowTest = IdeTest;
-
-// A table as text: the caption, the column titles, then one line a row,
-// cells joined by tabs, as `qorvex analyse --format tsv` prints it (without
-// the last line's end).
-std::string ModelText(const QString& caption, const QAbstractItemModel& model) {
-  QStringList lines{"# " + caption};
-  QStringList titles;
-  for (int c = 0; c < model.columnCount(); ++c) {
-    titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-  }
-  lines << titles.join('\t') << RowTexts(model, "\t");
-  return lines.join('\n').toStdString();
-}
 
 // Every cell the model gives is the control's.
 void ExpectTheControlsCells(const QAbstractItemModel& model, const ListView& list) {
@@ -61,44 +48,8 @@ int ColumnTitled(const QAbstractItemModel& model, const QString& title) {
   return -1;
 }
 
-// Runs `action` at the first poll of a run at which the progress form is
-// shown in step 2 and the procedure table holds rows.
-class DuringTheRun {
- public:
-  DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action)
-      : session_(session), action_(std::move(action)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(0);
-  }
-  bool Done() const { return done_; }
-
- private:
-  void Poll() {
-    QorvexDoc* doc = session_.Document();
-    FrmAnalyse* form = doc != nullptr ? doc->ProgressForm() : nullptr;
-    if (done_ || form == nullptr || form->LabelProgressBar1.Caption() != u"Schritt 2 von 2" ||
-        doc->ListViewResult(kProcedureTable).RowCount() == 0) {
-      return;
-    }
-    FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    done_ = true;
-    timer_.stop();
-    action_(*dialog);
-  }
-  IdeSession& session_;
-  std::function<void(FormDialog&)> action_;
-  QTimer timer_;
-  bool done_ = false;
-};
-
 TEST_F(QorvexWindowTest, AnalyseFillsTheTablesExactlyAsTheCommandLinePrintsThem) {
-  const std::string tsv = scratch_.path() + "/analyse.tsv";
-  ASSERT_EQ(cli::RunAnalyse({"--format", "tsv", "-q", "-o", tsv, ExampleProject()}), 0);
-  // The project line, then the tables, each block after an empty line.
-  QString text = QString::fromStdString(qorvex::testing::ReadFile(tsv));
-  text.chop(1);  // the last line's end
-  QStringList printed = text.split("\n\n");
+  QStringList printed = PrintedTables(ExampleProject(), scratch_.path());
   ASSERT_EQ(printed.size(), 4);
   EXPECT_TRUE(printed.takeFirst().startsWith("# Projekt\tHaushaltsbuch\t"));
 

@@ -1,0 +1,48 @@
+#include "tests/platform/qt/during_the_run.h"
+
+#include "apps/qorvex/commands.h"
+#include "source/decimal.h"
+#include "tests/platform/qt/host_fixture.h"
+#include "tests/support/test_files.h"
+
+namespace qorvex::qt::testing {
+
+DuringTheRun::DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action, int step)
+    : session_(session), action_(std::move(action)), step_(step) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start(0);
+}
+
+void DuringTheRun::Poll() {
+  QorvexDoc* doc = session_.Document();
+  FrmAnalyse* form = doc != nullptr ? doc->ProgressForm() : nullptr;
+  if (done_ || form == nullptr) return;
+  const std::u16string caption = u"Schritt " + Decimal(step_) + u" von 2";
+  if (form->LabelProgressBar1.Caption() != caption) return;
+  if (step_ == 2 && doc->ListViewResult(kProcedureTable).RowCount() == 0) return;
+  FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
+  if (dialog == nullptr || !dialog->isVisible()) return;
+  done_ = true;
+  timer_.stop();
+  action_(*dialog);
+}
+
+std::string ModelText(const QString& caption, const QAbstractItemModel& model) {
+  QStringList lines{"# " + caption};
+  QStringList titles;
+  for (int c = 0; c < model.columnCount(); ++c) {
+    titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  lines << titles.join('\t') << RowTexts(model, "\t");
+  return lines.join('\n').toStdString();
+}
+
+QStringList PrintedTables(const std::string& project, const std::string& scratch_folder) {
+  const std::string tsv = scratch_folder + "/analyse.tsv";
+  if (cli::RunAnalyse({"--format", "tsv", "-q", "-o", tsv, project}) != 0) return {};
+  QString text = QString::fromStdString(qorvex::testing::ReadFile(tsv));
+  text.chop(1);  // the last line's end
+  return text.split("\n\n");
+}
+
+}  // namespace qorvex::qt::testing
