@@ -225,11 +225,14 @@ TEST(LoaderTest, ProgressCountsTheFilesAndCanStopTheLoading) {
   EXPECT_EQ(counts.back(), 42);  // both project files and 40 modules, on whichever thread
   EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
 
+  // Stopped while the second project's components are read: its file is the
+  // second call, and the third comes from the loading thread before the
+  // project is complete however the two readers shared its files.
   int calls = 0;
-  options.progress = [&calls](int64_t) { return ++calls < 5; };
+  options.progress = [&calls](int64_t) { return ++calls < 3; };
   const LoadResult stopped = LoadInputs({first, second, first}, options);
   EXPECT_TRUE(stopped.cancelled);
-  EXPECT_EQ(calls, 5);                     // not asked again once it said stop
+  EXPECT_EQ(calls, 3);                     // not asked again once it said stop
   ASSERT_EQ(stopped.projects.size(), 1u);  // the second project, cut short, is not given
   EXPECT_EQ(stopped.projects[0]->File(), first);
 }
