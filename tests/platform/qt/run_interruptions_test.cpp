@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <tuple>
 
@@ -44,6 +45,9 @@ struct Interruption {
   void (*after)(RunInterruptionTest& test, IdeSession& session);
   bool quits = false;  // the host's event loop ends
 };
+
+// GoogleTest prints a case's parameter by its action's name, not its bytes.
+void PrintTo(const Interruption& interruption, std::ostream* out) { *out << interruption.name; }
 
 // An action and the step of the run in which it is done.
 using InterruptionInStep = std::tuple<Interruption, int>;
