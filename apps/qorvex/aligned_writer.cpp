@@ -8,53 +8,64 @@
 
 namespace qorvex::cli {
 
-void AlignedWriter::Cell(std::u16string_view text) { Cell(std::string_view(VisibleUtf8(text))); }
+void AlignedWriter::Add(std::string_view visible, bool number) {
+  const size_t begin = text_.size();
+  text_ += visible;
+  cells_.push_back(
+      {text_.size(), DisplayWidth(std::string_view(text_).substr(begin)), column_++, number});
+}
+
+void AlignedWriter::Cell(std::u16string_view text) {
+  std::string visible;
+  AppendVisibleUtf8(visible, text);
+  Add(visible, false);
+}
 
 void AlignedWriter::Cell(std::string_view utf8) {
-  if (at_line_start_) lines_.emplace_back();
-  at_line_start_ = false;
   std::string visible;
   AppendVisibleUtf8(visible, utf8);
-  lines_.back().cells.push_back(std::move(visible));
-  lines_.back().numbers.push_back(false);
+  Add(visible, false);
 }
 
-void AlignedWriter::Cell(int64_t value) {
-  Cell(std::string_view(std::to_string(value)));
-  lines_.back().numbers.back() = true;
-}
+void AlignedWriter::Cell(int64_t value) { Add(std::to_string(value), true); }
 
 void AlignedWriter::EndLine() {
-  if (at_line_start_) lines_.emplace_back();
-  at_line_start_ = true;
+  // An empty line is a line of one empty cell.
+  if (column_ == 0) Add("", false);
+  column_ = 0;
 }
 
 std::string AlignedWriter::Take() {
   std::vector<size_t> widths;
   std::vector<bool> right;  // a column with a number in it
-  for (const Line& line : lines_) {
-    if (line.cells.size() > widths.size()) {
-      widths.resize(line.cells.size(), 0);
-      right.resize(line.cells.size(), false);
+  for (const CellText& cell : cells_) {
+    if (cell.column >= widths.size()) {
+      widths.resize(cell.column + 1, 0);
+      right.resize(cell.column + 1, false);
     }
-    for (size_t c = 0; c < line.cells.size(); ++c) {
-      widths[c] = std::max(widths[c], DisplayWidth(line.cells[c]));
-      if (line.numbers[c]) right[c] = true;
-    }
+    widths[cell.column] = std::max(widths[cell.column], cell.width);
+    if (cell.number) right[cell.column] = true;
   }
   std::string out;
-  for (const Line& line : lines_) {
-    std::string text;
-    for (size_t c = 0; c < line.cells.size(); ++c) {
-      if (c > 0) text += "  ";
-      const std::string pad(widths[c] - DisplayWidth(line.cells[c]), ' ');
-      text += right[c] ? pad + line.cells[c] : line.cells[c] + pad;
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+  out.reserve(text_.size() + cells_.size() * 4);
+  size_t begin = 0;
+  for (size_t k = 0; k < cells_.size(); ++k) {
+    const CellText& cell = cells_[k];
+    const std::string_view text = std::string_view(text_).substr(begin, cell.end - begin);
+    begin = cell.end;
+    const bool last = k + 1 == cells_.size() || cells_[k + 1].column == 0;
+    if (cell.column > 0) out += "  ";
+    const size_t pad = widths[cell.column] - cell.width;
+    if (right[cell.column]) out.append(pad, ' ');
     out += text;
-    out += '\n';
+    if (!right[cell.column] && !last) out.append(pad, ' ');
+    if (last) {
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+      out += '\n';
+    }
   }
-  lines_.clear();
+  text_.clear();
+  cells_.clear();
   return out;
 }
 

@@ -23,12 +23,18 @@ class AlignedWriter {
   std::string Take();
 
  private:
-  struct Line {
-    std::vector<std::string> cells;
-    std::vector<bool> numbers;
+  // The cells are kept in one text, a line's cells after each other.
+  struct CellText {
+    size_t end;     // where the cell's text ends in `text_`
+    size_t width;   // its display width
+    size_t column;  // 0 for a line's first cell
+    bool number;
   };
-  std::vector<Line> lines_;
-  bool at_line_start_ = true;
+  void Add(std::string_view visible, bool number);
+
+  std::string text_;
+  std::vector<CellText> cells_;
+  size_t column_ = 0;  // of the next cell
 };
 
 }  // namespace qorvex::cli
