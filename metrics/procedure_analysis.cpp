@@ -11,19 +11,6 @@
 namespace qorvex {
 namespace {
 
-const char16_t* KindSuffix(int16_t typ) {
-  switch (typ) {
-    case kProcGet:
-      return u"(Get)";
-    case kProcLet:
-      return u"(Let)";
-    case kProcSet:
-      return u"(Set)";
-    default:
-      return u"";
-  }
-}
-
 // The procedure row: module, name with its kind, the counts, the two
 // percentages, an empty FanIn that the run fills later, FanOut and InfoFlow.
 std::u16string ProcedureRow(const std::u16string& module, const std::u16string& PName, int16_t typ,
@@ -33,7 +20,7 @@ std::u16string ProcedureRow(const std::u16string& module, const std::u16string& 
   row += module;
   row += u'\t';
   row += PName;
-  row += KindSuffix(typ);
+  row += ProcedureKindSuffix(typ);
   for (const int32_t v : {stats.Par, stats.McCabe, stats.Indent, stats.LOC, stats.Stmts}) {
     row += u'\t';
     AppendDecimal(row, v);
@@ -63,7 +50,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   const Procedure& procedure = *existing;
   CodeModule& code = comp.CodeModule();
   current_procedure_.assign(PName);
-  current_procedure_ += KindSuffix(typ);
+  current_procedure_ += ProcedureKindSuffix(typ);
   const int64_t n = procedure.CountLines;
   CheckedIncrement(ScopeCounter(ModuleStats.Procs, i), "procedure count");
   const int64_t s = procedure.StartLine;
@@ -72,6 +59,10 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   // and the continuation buffer, both empty.
   ProcedureText& text = scanner_->Text();
   text.Clear();
+  if (recorder_ != nullptr) {
+    recorder_->BeginProcedure(currentmodule, PName, typ, procedure.BodyLine);
+    text.MapLines(s);
+  }
   ProcStats = ProcMetrics{};
   ProcStats.McCabe = 1;
   registry.ParamLast = registry.LocalNameLast;
@@ -104,7 +95,10 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
     }
   }
 
+  // The header has set DataOut(3) for a Function, before any reference.
+  if (recorder_ != nullptr) recorder_->SetFunctionResult(ProcStats.DataOut[kNameParameter] != 0);
   scanner_->CountReferences(text.LowerCased(), PName, currentmodule);
+  if (recorder_ != nullptr) recorder_->EndProcedure(ProcStats);
   // The parameters are gone again; ParamLast keeps its value.
   if (static_cast<int64_t>(registry.GlobalNames.size()) > registry.LocalNameLast) {
     registry.GlobalNames.resize(static_cast<size_t>(registry.LocalNameLast));

@@ -15,11 +15,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "metrics/coupling_matrix.h"
 #include "metrics/metric_records.h"
 #include "metrics/name_registry.h"
 #include "metrics/procedure_text.h"
+#include "metrics/reference_recorder.h"
 #include "platform/controls/list_view.h"
 #include "source/text_primitives.h"
 
@@ -48,6 +50,10 @@ class ReferenceScanner {
   // The text of the procedure being measured; the procedure analysis builds
   // it line by line.
   ProcedureText& Text() { return text_; }
+
+  // Where the references counted from now on are noted, or null for none.
+  // With a recorder the text must map its lines (ProcedureText::MapLines).
+  void SetRecorder(ReferenceRecorder* recorder) { recorder_ = recorder; }
 
   // A run begins: the registry is about to be emptied.
   virtual void StartRun() {}
@@ -81,12 +87,27 @@ class ReferenceScanner {
   // Adds one to the coupling of module `from` to module `to`.
   virtual void Couple(int16_t from, int16_t to) { matrix_.Increment(from, to); }
 
+  // Notes the calls of entry `e` at `positions`, as AddCalls counts them.
+  void RecordCalls(const ProcNamesType& e, int16_t currentmodule,
+                   std::span<const TextPos> positions);
+  // Notes the calls at `positions` of every entry of a group of public
+  // procedures, all named `name`, a copy made by the recorder's Intern.
+  void RecordGroupCalls(std::u16string_view name, std::span<const int64_t> entries,
+                        int16_t currentmodule, std::span<const TextPos> positions);
+
   NameRegistry& registry_;
   CouplingMatrix& matrix_;
   ProcMetrics& stats_;
+  ReferenceRecorder* recorder_ = nullptr;
 
  private:
+  // AddAccesses, with or without noting each counted occurrence.
+  template <bool kRecord>
+  void CountAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
+                     int16_t kind, std::span<const TextPos> positions);
+
   ProcedureText text_;
+  std::vector<int64_t> lines_;  // scratch of RecordGroupCalls
 };
 
 // The scanner a run uses, or with `literal` the reference one.

@@ -13,6 +13,7 @@
 #include "apps/qorvex/analysis_session.h"
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/limit_check.h"
 #include "apps/qorvex/list_choice.h"
@@ -198,6 +199,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     coupled = doc.ComboModul.List(module);
   }
 
+  doc.RecordReferences(options.references);
   doc.C_Analyse.Press();
   session.FinishRun();
 
@@ -211,10 +213,25 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     PrintError("cancelled");
     return kExitCancelled;
   }
+  PrintoutHeading heading;
+  FillHeading(doc, options, heading);
+  if (options.coupling_graph) {
+    const int status = WriteCouplingGraph(doc, heading, options);
+    if (status != kExitOk) return status;
+  }
   if (options.coupling) {
     report.printed = PrintCoupling(doc, options, coupled);
     return kExitOk;
   }
+  if (options.coupling_matrix) {
+    report.printed = PrintMatrix(doc, heading, options);
+    return kExitOk;
+  }
+  if (options.references) {
+    report.printed = PrintReferences(doc, heading, options);
+    return kExitOk;
+  }
+  if (!PrintsTables(options)) return kExitOk;
   const PrintedTables tables(doc, options.report);
   ReportRun(doc, options, tables, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());
@@ -265,7 +282,8 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
       options.all_projects ? options.format->join(std::move(printed)) : std::move(printed[0]);
   // People read one summary of the whole command, after all projects; with
   // --table the text is the table alone.
-  if (options.format->write_summary != nullptr && !options.coupling && options.table == nullptr) {
+  if (options.format->write_summary != nullptr && PrintsTables(options) &&
+      options.table == nullptr) {
     if (options.report.timing) total.seconds = SecondsSince(start);
     text += options.format->write_summary(total);
   }
@@ -273,7 +291,7 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     PrintError("cancelled");
     return kExitCancelled;
   }
-  int status = WriteOutput(options.output, text);
+  int status = PrintsToOutput(options) ? WriteOutput(options.output, text) : kExitOk;
   if (status == kExitOk && options.report.save_baseline) {
     status = SaveBaseline(*options.report.save_baseline, reports);
   }

@@ -12,6 +12,8 @@
 #include "apps/qorvex/coupling_output.h"
 #include "apps/qorvex/csv_output.h"
 #include "apps/qorvex/findings_output.h"
+#include "apps/qorvex/matrix_output.h"
+#include "apps/qorvex/references_output.h"
 #include "apps/qorvex/run_summary.h"
 #include "apps/qorvex/sarif_output.h"
 #include "apps/qorvex/table_output.h"
@@ -28,6 +30,10 @@ struct OutputFormat {
   // What --coupling prints instead of the tables; none for a format of
   // findings alone, which has no coupling to print.
   std::string (*write_coupling)(const CouplingPrintout& printout);
+  // What --coupling-matrix and --references print instead of the tables;
+  // none for a format of findings alone.
+  std::string (*write_matrix)(const MatrixPrintout& printout);
+  std::string (*write_references)(const ReferencesPrintout& printout);
   // The summary after the output of all projects; none for a format that
   // has its summary in each project's printout (json) or none at all.
   std::string (*write_summary)(const RunSummary& summary);
@@ -35,13 +41,17 @@ struct OutputFormat {
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
-    {"text", FormatText, false, JoinBlocks, FormatCouplingText, SummaryText},
-    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, nullptr},
-    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, nullptr},
-    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, nullptr},
-    {"warnings", FormatWarnings, false, JoinLines, nullptr, nullptr},
-    {"sarif", FormatSarif, false, JoinSarif, nullptr, nullptr},
-    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr, nullptr},
+    {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
+     FormatReferencesText, SummaryText},
+    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv,
+     nullptr},
+    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
+     FormatReferencesJson, nullptr},
+    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv,
+     nullptr},
+    {"warnings", FormatWarnings, false, JoinLines, nullptr, nullptr, nullptr, nullptr},
+    {"sarif", FormatSarif, false, JoinSarif, nullptr, nullptr, nullptr, nullptr},
+    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr, nullptr, nullptr, nullptr},
 };
 
 // In the order of the tabs, which is the order they are printed in.

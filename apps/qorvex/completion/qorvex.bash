@@ -1,8 +1,8 @@
 # Bash completion for qorvex: the commands, their options, the values of
 # --format, --table and --warnings, code pages for --encoding, .vbp/.vbg
-# files and folders, and for --project, --module and --coupling the names in
-# the projects already named on the command line; for diff and the baseline
-# options .json files.
+# files and folders, files for -o, --limit-file and --coupling-graph, for
+# --project, --module and --coupling the names in the projects already named
+# on the command line; for diff and the baseline options .json files.
 #
 # Options and their values are read from `qorvex COMMAND --help`, and the
 # names from `qorvex inspect`, so that they always match the program. Names
@@ -30,8 +30,9 @@ _qorvex_choices() {
 # Whether option $1 of the analyse and inspect commands takes a value.
 _qorvex_takes_value() {
   case $1 in
-    --project | --module | --coupling | --format | --table | --limit | --limit-file | --sort | --top | \
-      --save-baseline | --baseline | --encoding | -o | --output | --warnings)
+    --project | --module | --coupling | --coupling-graph | --format | --table | --limit | \
+      --limit-file | --sort | --top | --save-baseline | --baseline | --encoding | -o | --output | \
+      --warnings)
       return 0
       ;;
   esac
@@ -141,7 +142,7 @@ _qorvex() {
       _qorvex_add < <(_qorvex_names "${option#--}")
       return
       ;;
-    -o | --output | --limit-file | --save-baseline)
+    -o | --output | --limit-file | --save-baseline | --coupling-graph)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return

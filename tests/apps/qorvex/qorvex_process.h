@@ -33,6 +33,8 @@ struct ProcessSetup {
   bool as_ordinary_user = false;
   std::string working_folder;  // empty: the test's own
   ResourceBounds bounds;
+  // Variables set in the child's environment, as NAME=VALUE.
+  std::vector<std::string> environment;
 };
 
 ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessSetup& setup = {});
