@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "apps/qorvex-ide/project_limits.h"
 #include "platform/qt/ide_session.h"
 #include "platform/qt/qt_text.h"
 #include "platform/vbfiles/decoding.h"
@@ -22,6 +23,15 @@ qorvex::VBComponent* FindComponent(qorvex::VBE& vbe, const QString& name) {
     for (const auto& component : project->VBComponents()) {
       if (qorvex::qt::ToQString(component->Name()) == name) return component.get();
     }
+  }
+  return nullptr;
+}
+
+// The dock of the view with that title, or null.
+QDockWidget* ViewDock(const qorvex::qt::ResultViews& views, const QString& title) {
+  for (QDockWidget* dock :
+       {&views.CouplingDock(), &views.DistributionDock(), &views.ModuleMapDock()}) {
+    if (dock->windowTitle() == title) return dock;
   }
   return nullptr;
 }
@@ -56,7 +66,12 @@ int main(int argc, char** argv) {
   const QCommandLineOption analyse(
       QStringLiteral("analyse"),
       QStringLiteral("click \"Analyse\" in Qorvex's window once it is shown"));
-  parser.addOptions({encoding, code, screenshot, analyse});
+  const QCommandLineOption view(
+      QStringLiteral("view"),
+      QStringLiteral("open one of Qorvex's views of the last run: Kopplung, Verteilung or "
+                     "Modulkarte"),
+      QStringLiteral("NAME"));
+  parser.addOptions({encoding, code, screenshot, analyse, view});
   // Wrong usage ends with status 2, as with the command line's qorvex.
   if (!parser.parse(QApplication::arguments())) {
     std::fprintf(stderr, "qorvex-ide: %s\n", parser.errorText().toLocal8Bit().constData());
@@ -71,7 +86,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qorvex-ide: unknown encoding '%s'\n", options.load.encoding.c_str());
     return 2;
   }
-  IdeSession session(std::move(options));
+  IdeSession session(std::move(options), qorvex::ide::ReadProjectLimits);
   HostWindow& window = session.Window();
   std::vector<std::string> inputs;
   for (const QString& path : parser.positionalArguments()) inputs.push_back(path.toStdString());
@@ -97,6 +112,16 @@ int main(int argc, char** argv) {
         button->click();
       }
     });
+  }
+  if (parser.isSet(view)) {
+    QDockWidget* dock = ViewDock(session.Views(), parser.value(view));
+    if (dock == nullptr) {
+      std::fprintf(stderr, "qorvex-ide: no view named '%s'\n",
+                   parser.value(view).toLocal8Bit().constData());
+      return 2;
+    }
+    // After the run that --analyse starts, as the menu entry would.
+    QTimer::singleShot(0, &window, [dock] { dock->toggleViewAction()->trigger(); });
   }
   if (parser.isSet(screenshot)) {
     // Late enough for the window to have been laid out and painted.

@@ -1,0 +1,64 @@
+// "Kopplung": the coupling matrix of the last run as a heat map, rows the
+// modules that use, columns the modules used, module names on both axes.
+// Hovering a cell shows its count; a click lists the references behind it
+// (procedure, line, name, kind), and a double-click on one of them opens
+// the code at its line. The modules stand in component order or clustered,
+// so that modules that use each other sit together; the cycles between
+// modules are listed and their cells framed.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTreeWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/qt/coupling_matrix_model.h"
+
+namespace qorvex::qt {
+
+// One reference behind a cell, as the list shows it.
+struct CellReference {
+  QString procedure;
+  int64_t line = 0;  // in the measuring module's code
+  QString name;      // the name referred to
+  QString kind;      // "Aufruf", "liest", "schreibt", "Parameter"
+};
+
+class CouplingView : public QWidget {
+ public:
+  explicit CouplingView(QWidget* parent = nullptr);
+
+  // The matrix of a run; an empty one for none.
+  void Show(CouplingCells cells);
+  // Where the references of a cell come from (module indices, 1-based),
+  // and what opens the code of module `module` at `line`.
+  std::function<std::vector<CellReference>(int64_t from, int64_t to)> references;
+  std::function<void(int64_t module, int64_t line)> open_code;
+
+  CouplingMatrixModel& Model() const { return *model_; }
+  QTableView& Matrix() const { return *matrix_; }
+  QComboBox& Order() const { return *order_; }
+  QTreeWidget& References() const { return *list_; }
+  QLabel& Cycles() const { return *cycles_; }
+  // The cell whose references the list shows: module indices, 0 for none.
+  int64_t ListedFrom() const { return listed_from_; }
+  int64_t ListedTo() const { return listed_to_; }
+
+ private:
+  void ApplyOrder();
+  void ListCell(const QModelIndex& cell);
+  void OpenReference(QTreeWidgetItem* item);
+
+  QComboBox* order_;
+  QTableView* matrix_;
+  CouplingMatrixModel* model_;
+  QLabel* cycles_;
+  QLabel* cell_title_;
+  QTreeWidget* list_;
+  int64_t listed_from_ = 0;
+  int64_t listed_to_ = 0;
+};
+
+}  // namespace qorvex::qt
