@@ -20,6 +20,23 @@ const ListView& AnalysisDocument::ListViewResult(int64_t index) const {
 
 void AnalysisDocument::SetLiteralScans(bool literal) {
   scanner_ = MakeReferenceScanner(literal, registry, couplingMatrix, ProcStats);
+  scanner_->SetRecorder(recorder_.get());
+}
+
+void AnalysisDocument::RecordReferences(bool on) {
+  if (on && recorder_ == nullptr) recorder_ = std::make_unique<ReferenceRecorder>();
+  if (!on) recorder_.reset();
+  scanner_->SetRecorder(recorder_.get());
+}
+
+const std::vector<RecordedReference>& AnalysisDocument::References() const {
+  static const std::vector<RecordedReference> none;
+  return recorder_ != nullptr ? recorder_->References() : none;
+}
+
+const std::vector<RecordedProcedure>& AnalysisDocument::RecordedProcedures() const {
+  static const std::vector<RecordedProcedure> none;
+  return recorder_ != nullptr ? recorder_->Procedures() : none;
 }
 
 void AnalysisDocument::NoteEnvironmentChanged() {

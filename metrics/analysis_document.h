@@ -14,6 +14,7 @@
 #include "metrics/metric_records.h"
 #include "metrics/name_registry.h"
 #include "metrics/progress_form.h"
+#include "metrics/reference_recorder.h"
 #include "metrics/reference_scanner.h"
 #include "metrics/result_tables.h"
 #include "platform/controls/combo_box.h"
@@ -95,6 +96,16 @@ class AnalysisDocument : public Control {
   // projects; kept as the reference that the indexed scans must match.
   void SetLiteralScans(bool literal);
 
+  // Notes, from the next run on, where each counted reference comes from;
+  // each run starts the notes afresh. Off, nothing is noted and the last
+  // notes go.
+  void RecordReferences(bool on);
+  bool RecordsReferences() const { return recorder_ != nullptr; }
+  // The notes of the last run, empty when none were taken; valid until the
+  // next run starts or recording is switched off.
+  const std::vector<RecordedReference>& References() const;
+  const std::vector<RecordedProcedure>& RecordedProcedures() const;
+
  protected:
   // Lets pending events run (DoEvents).
   void DoEvents() { runtime_.events->DoEvents(); }
@@ -119,6 +130,7 @@ class AnalysisDocument : public Control {
   // Finds the references of every procedure and the cells of the fan-in and
   // fan-out; it holds the indexes and the memory that make the run fast.
   std::unique_ptr<ReferenceScanner> scanner_;
+  std::unique_ptr<ReferenceRecorder> recorder_;  // null unless references are recorded
   bool running_ = false;
   bool run_invalidated_ = false;
   std::optional<RunFailure> last_failure_;

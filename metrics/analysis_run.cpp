@@ -110,6 +110,7 @@ bool AnalysisDocument::Run() {
   runtime_.repaint->LockWindowUpdate(this);
   Init(kVbTrue);
   scanner_->StartRun();
+  if (recorder_ != nullptr) recorder_->Clear();
   registry.ProcNames.clear();
   registry.GlobalNames.clear();
   ++registry.generation;

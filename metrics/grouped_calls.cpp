@@ -104,7 +104,7 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
 
   struct GroupHit {
     size_t group;
-    int64_t count;
+    std::span<const TextPos> at;  // in the identifier index
   };
   std::vector<GroupHit> group_hits;
   const NameHashMap<size_t>& by_name = public_groups_.ByName();
@@ -112,14 +112,14 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
     identifiers_.ForEach([&](std::u16string_view name, uint64_t hash, std::span<const TextPos> at) {
       const size_t* group = by_name.Find(name, hash);
       if (group != nullptr && name != own_name_) {
-        group_hits.push_back({*group, static_cast<int64_t>(at.size())});
+        group_hits.push_back({*group, at});
       }
     });
   } else {
     for (const auto& e : by_name.Entries()) {
       const std::span<const TextPos> at = identifiers_.Find(e.name, e.hash);
       if (!at.empty() && e.name != own_name_) {
-        group_hits.push_back({e.value, static_cast<int64_t>(at.size())});
+        group_hits.push_back({e.value, at});
       }
     }
   }
@@ -141,9 +141,10 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
   int64_t bound = coupling_bound_;
   for (const GroupHit& hit : group_hits) {
     const PublicCallGroup& group = public_groups_.Group(hit.group);
-    fits = fits && group.used + hit.count <= kInt16Max;
-    calls += hit.count * static_cast<int64_t>(group.positions.size());
-    bound += hit.count * group.most_entries_in_a_module;
+    const auto count = static_cast<int64_t>(hit.at.size());
+    fits = fits && group.used + count <= kInt16Max;
+    calls += count * static_cast<int64_t>(group.positions.size());
+    bound += count * group.most_entries_in_a_module;
   }
   for (const EntryHit& hit : entry_hits) {
     const ProcNamesType& e = NameRegistry::At(registry_.ProcNames, hit.position);
@@ -160,11 +161,18 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
 
   for (const GroupHit& hit : group_hits) {
     PublicCallGroup& group = public_groups_.Group(hit.group);
-    group.used += static_cast<int32_t>(hit.count);
+    const auto count = static_cast<int64_t>(hit.at.size());
+    group.used += static_cast<int32_t>(count);
     if (group.pending == 0) pending_groups_.push_back(hit.group);
-    group.pending += hit.count;
-    coupling_bound_ += hit.count * group.most_entries_in_a_module;
-    stats_.Calls += static_cast<int32_t>(hit.count * static_cast<int64_t>(group.positions.size()));
+    group.pending += count;
+    coupling_bound_ += count * group.most_entries_in_a_module;
+    stats_.Calls += static_cast<int32_t>(count * static_cast<int64_t>(group.positions.size()));
+    // Each occurrence is a call of every entry of the name.
+    if (recorder_ != nullptr) {
+      for (const int64_t k : group.positions) {
+        RecordCalls(NameRegistry::At(registry_.ProcNames, k), currentmodule, hit.at);
+      }
+    }
   }
   for (const EntryHit& hit : entry_hits) {
     AddCalls(NameRegistry::At(registry_.ProcNames, hit.position), currentmodule, hit.occurrences);

@@ -72,6 +72,10 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   // and the continuation buffer, both empty.
   ProcedureText& text = scanner_->Text();
   text.Clear();
+  if (recorder_ != nullptr) {
+    recorder_->BeginProcedure(currentmodule, PName, typ, procedure.BodyLine);
+    text.MapLines(s);
+  }
   ProcStats = ProcMetrics{};
   ProcStats.McCabe = 1;
   registry.ParamLast = registry.LocalNameLast;
@@ -104,7 +108,10 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
     }
   }
 
+  // The header has set DataOut(3) for a Function, before any reference.
+  if (recorder_ != nullptr) recorder_->SetFunctionResult(ProcStats.DataOut[kNameParameter] != 0);
   scanner_->CountReferences(text.LowerCased(), PName, currentmodule);
+  if (recorder_ != nullptr) recorder_->EndProcedure();
   // The parameters are gone again; ParamLast keeps its value.
   if (static_cast<int64_t>(registry.GlobalNames.size()) > registry.LocalNameLast) {
     registry.GlobalNames.resize(static_cast<size_t>(registry.LocalNameLast));

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "source/text_primitives.h"
 #include "source/unit_search.h"
@@ -41,13 +42,29 @@ class ProcedureText {
 
   // Appends ":" and `current` to the procedure text.
   void Append(std::u16string_view current) {
+    if (mapping_) MapAppended(current);
     text_ += u':';
     text_ += current;
   }
   // The procedure text, lower-cased.
   const std::u16string& LowerCased();
 
+  // Notes from here on, until the next Clear, on which code line each part
+  // of the text stands; the line joined next is `first_line`. Off, the
+  // building of the text does nothing more than test that it is off.
+  void MapLines(int64_t first_line);
+  // The code line of the text's 1-based `position`, once mapped. A position
+  // in a continued line lies on the physical line that holds it.
+  int64_t LineOf(TextPos position) const;
+
  private:
+  struct LineStart {
+    size_t offset;  // where the line's part begins
+    int64_t line;
+  };
+  // Notes the lines of `current`, about to be appended.
+  void MapAppended(std::u16string_view current);
+
   // The first apostrophe outside string literals at or after `from`, or
   // npos; `inside_literal` says whether `from` lies inside a literal, and
   // when nothing is found it says so for the end of the text.
@@ -64,13 +81,19 @@ class ProcedureText {
   bool kept_inside_literal_ = false;  // whether that end lies inside a literal
   size_t search_from_ = 0;            // where the joined line's comment search begins
   bool inside_literal_ = false;       // whether that place lies inside a literal
+  bool mapping_ = false;              // MapLines was called for this text
+  int64_t line_ = 0;                  // the code line joined last
+  std::vector<LineStart> pieces_;     // the lines of the continuation, in it
+  std::vector<LineStart> lines_;      // the lines of the text, in it
 };
 
 inline std::u16string_view ProcedureText::Join(std::u16string_view line) {
   if (!continues_) continuation_.clear();
   search_from_ = 0;
   inside_literal_ = false;
+  if (mapping_) ++line_;
   if (continuation_.empty()) return TrimBlanks(line);
+  if (mapping_) pieces_.push_back({continuation_.size(), line_});
   continuation_.append(line);
   const std::u16string_view current = TrimBlanks(continuation_);  // begins where it does
   search_from_ = std::min(kept_searched_, current.size());

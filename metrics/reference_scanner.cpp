@@ -16,25 +16,63 @@ void ReferenceScanner::AddCalls(ProcNamesType& e, int16_t currentmodule,
     CheckedIncrement(stats_.Calls, "Calls");
     if (e.Module > 0 && e.Module != currentmodule) Couple(currentmodule, e.Module);
   }
+  if (recorder_ != nullptr) RecordCalls(e, currentmodule, positions);
+}
+
+void ReferenceScanner::RecordCalls(const ProcNamesType& e, int16_t currentmodule,
+                                   std::span<const TextPos> positions) {
+  if (positions.empty()) return;
+  const std::u16string_view name = recorder_->Intern(e.Name);
+  const bool couples = e.Module > 0 && e.Module != currentmodule;
+  for (const TextPos pos : positions) {
+    recorder_->Note(name, ReferenceKind::kCall, ReferenceScope::kProcedure, e.Module, pos,
+                    text_.LineOf(pos), couples, false);
+  }
 }
 
 void ReferenceScanner::AddAccesses(const std::u16string& text, ProcNamesType& e,
                                    int16_t currentmodule, int16_t kind,
                                    std::span<const TextPos> positions) {
+  if (recorder_ == nullptr) {
+    CountAccesses<false>(text, e, currentmodule, kind, positions);
+  } else {
+    CountAccesses<true>(text, e, currentmodule, kind, positions);
+  }
+}
+
+template <bool kRecord>
+void ReferenceScanner::CountAccesses(const std::u16string& text, ProcNamesType& e,
+                                     int16_t currentmodule, int16_t kind,
+                                     std::span<const TextPos> positions) {
   bool written = kind == kNameParameter && e.isByVal != kVbFalse;
   bool read = false;
+  std::u16string_view name;
+  if constexpr (kRecord) {
+    if (!positions.empty()) name = recorder_->Intern(e.Name);
+  }
   for (const TextPos pos : positions) {
-    if (IsAssignmentTarget(text, pos - 1, pos + static_cast<TextPos>(e.Name.size())) != kVbFalse) {
+    const bool assigned =
+        IsAssignmentTarget(text, pos - 1, pos + static_cast<TextPos>(e.Name.size())) != kVbFalse;
+    bool counted = false;
+    if (assigned) {
       if (!written) {
         written = true;
+        counted = true;
         CheckedIncrement(stats_.DataOut[static_cast<size_t>(kind)], "DataOut");
       }
     } else if (!read) {
       read = true;
+      counted = true;
       CheckedIncrement(stats_.DataIn[static_cast<size_t>(kind)], "DataIn");
     }
-    if (kind == kNameGlobal && e.Module > 0 && e.Module != currentmodule) {
-      Couple(currentmodule, e.Module);
+    const bool couples = kind == kNameGlobal && e.Module > 0 && e.Module != currentmodule;
+    if (couples) Couple(currentmodule, e.Module);
+    if constexpr (kRecord) {
+      if (counted || couples) {
+        recorder_->Note(name, assigned ? ReferenceKind::kWrite : ReferenceKind::kRead,
+                        static_cast<ReferenceScope>(kind), e.Module, pos, text_.LineOf(pos),
+                        couples, counted);
+      }
     }
     if (!(kind == kNameGlobal || !read || !written)) return;
   }

@@ -20,6 +20,7 @@
 #include "metrics/metric_records.h"
 #include "metrics/name_registry.h"
 #include "metrics/procedure_text.h"
+#include "metrics/reference_recorder.h"
 #include "platform/controls/list_view.h"
 #include "source/text_primitives.h"
 
@@ -48,6 +49,10 @@ class ReferenceScanner {
   // The text of the procedure being measured; the procedure analysis builds
   // it line by line.
   ProcedureText& Text() { return text_; }
+
+  // Where the references counted from now on are noted, or null for none.
+  // With a recorder the text must map its lines (ProcedureText::MapLines).
+  void SetRecorder(ReferenceRecorder* recorder) { recorder_ = recorder; }
 
   // A run begins: the registry is about to be emptied.
   virtual void StartRun() {}
@@ -81,11 +86,21 @@ class ReferenceScanner {
   // Adds one to the coupling of module `from` to module `to`.
   virtual void Couple(int16_t from, int16_t to) { matrix_.Increment(from, to); }
 
+  // Notes the calls of entry `e` at `positions`, as AddCalls counts them.
+  void RecordCalls(const ProcNamesType& e, int16_t currentmodule,
+                   std::span<const TextPos> positions);
+
   NameRegistry& registry_;
   CouplingMatrix& matrix_;
   ProcMetrics& stats_;
+  ReferenceRecorder* recorder_ = nullptr;
 
  private:
+  // AddAccesses, with or without noting each counted occurrence.
+  template <bool kRecord>
+  void CountAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
+                     int16_t kind, std::span<const TextPos> positions);
+
   ProcedureText text_;
 };
 
