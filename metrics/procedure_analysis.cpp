@@ -9,7 +9,6 @@
 #include "source/text_primitives.h"
 
 namespace qorvex {
-namespace {
 
 const char16_t* KindSuffix(int16_t typ) {
   switch (typ) {
@@ -23,6 +22,8 @@ const char16_t* KindSuffix(int16_t typ) {
       return u"";
   }
 }
+
+namespace {
 
 // The procedure row: module, name with its kind, the counts, the two
 // percentages, an empty FanIn that the run fills later, FanOut and InfoFlow.

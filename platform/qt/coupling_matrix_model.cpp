@@ -1,5 +1,6 @@
 #include "platform/qt/coupling_matrix_model.h"
 
+#include <QFont>
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +44,7 @@ void CouplingMatrixModel::SetCells(CouplingCells cells) {
   beginResetModel();
   cells_ = std::move(cells);
   order_.clear();
+  cycle_of_.clear();
   largest_ = 0;
   for (size_t i = 0; i < cells_.modules.size(); ++i) order_.push_back(static_cast<int64_t>(i) + 1);
   for (const auto& row : cells_.rows) {
@@ -56,6 +58,17 @@ void CouplingMatrixModel::SetOrder(std::vector<int64_t> order) {
   beginResetModel();
   order_ = std::move(order);
   endResetModel();
+}
+
+void CouplingMatrixModel::SetCycles(std::vector<int> cycle_of) {
+  beginResetModel();
+  cycle_of_ = std::move(cycle_of);
+  endResetModel();
+}
+
+int CouplingMatrixModel::CycleOf(int64_t module) const {
+  const auto k = static_cast<size_t>(module - 1);
+  return k < cycle_of_.size() ? cycle_of_[k] : -1;
 }
 
 int CouplingMatrixModel::SectionOf(int64_t module) const {
@@ -92,6 +105,10 @@ QVariant CouplingMatrixModel::data(const QModelIndex& index, int role) const {
       return HeatColour(count, largest_).lightness() < 140 ? QColor(Qt::white) : QColor(Qt::black);
     case Qt::TextAlignmentRole:
       return int(Qt::AlignCenter);
+    case kCycleRole: {
+      const int cycle = CycleOf(ModuleAt(index.row()));
+      return cycle >= 0 && cycle == CycleOf(ModuleAt(index.column())) ? cycle : -1;
+    }
     default:
       return {};
   }
@@ -100,7 +117,16 @@ QVariant CouplingMatrixModel::data(const QModelIndex& index, int role) const {
 QVariant CouplingMatrixModel::headerData(int section, Qt::Orientation, int role) const {
   if (section < 0 || section >= rowCount()) return {};
   const QString& name = cells_.modules[static_cast<size_t>(ModuleAt(section) - 1)];
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return name;
+  if (role == Qt::DisplayRole) return name;
+  const int cycle = CycleOf(ModuleAt(section));
+  if (role == Qt::ToolTipRole) {
+    return cycle < 0 ? name : QStringLiteral("%1 (Zyklus %2)").arg(name).arg(cycle + 1);
+  }
+  if (role == Qt::FontRole && cycle >= 0) {
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+  }
   return {};
 }
 

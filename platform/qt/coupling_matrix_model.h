@@ -3,7 +3,9 @@
 // module j ("is used by"). Rows and columns follow one order of the
 // modules, the same on both axes; a cell shows its count (empty for none),
 // a heat colour rising with the count, and the count with both names as
-// its tooltip.
+// its tooltip. The modules of each cycle (a strongly connected component of
+// more than one module) are given its number: a cell between two modules of
+// one cycle tells it as kCycleRole, their titles are bold.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -38,6 +40,11 @@ class CouplingMatrixModel : public QAbstractTableModel {
   void SetCells(CouplingCells cells);
   // The modules' order on both axes: module indices (1-based), each once.
   void SetOrder(std::vector<int64_t> order);
+  // The cycle of each module (module index - 1), -1 for none.
+  void SetCycles(std::vector<int> cycle_of);
+  // The cycle both modules of a cell are in, or -1.
+  static constexpr int kCycleRole = Qt::UserRole + 1;
+  int CycleOf(int64_t module) const;
   const CouplingCells& Cells() const { return cells_; }
   const std::vector<int64_t>& Order() const { return order_; }
   // The module index shown at a row or column.
@@ -54,6 +61,7 @@ class CouplingMatrixModel : public QAbstractTableModel {
  private:
   CouplingCells cells_;
   std::vector<int64_t> order_;
+  std::vector<int> cycle_of_;
   int64_t largest_ = 0;
 };
 

@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "platform/qt/rotated_header.h"
@@ -11,6 +13,33 @@ namespace qorvex::qt {
 namespace {
 
 constexpr int kLineColumn = 1;
+const QColor kCycleFrame(30, 60, 160);
+
+// Frames the cells of each cycle: a line on every side where the next cell
+// belongs to another cycle or to none, so that a cycle whose modules stand
+// together shows as one framed block.
+class CycleFrames : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const int cycle = index.data(CouplingMatrixModel::kCycleRole).toInt();
+    if (cycle < 0) return;
+    auto other = [&](int row, int column) {
+      const QModelIndex next = index.sibling(row, column);
+      return !next.isValid() || next.data(CouplingMatrixModel::kCycleRole).toInt() != cycle;
+    };
+    const QRect r = option.rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->setPen(QPen(kCycleFrame, 2));
+    if (other(index.row() - 1, index.column())) painter->drawLine(r.topLeft(), r.topRight());
+    if (other(index.row() + 1, index.column())) painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (other(index.row(), index.column() - 1)) painter->drawLine(r.topLeft(), r.bottomLeft());
+    if (other(index.row(), index.column() + 1)) painter->drawLine(r.topRight(), r.bottomRight());
+    painter->restore();
+  }
+};
 
 }  // namespace
 
@@ -23,13 +52,22 @@ CouplingView::CouplingView(QWidget* parent)
       cell_title_(new QLabel(this)),
       list_(new QTreeWidget(this)) {
   order_->addItem(QStringLiteral("Komponentenreihenfolge"));
+  order_->addItem(QStringLiteral("Gruppiert (Zyklen als Bl\u00f6cke)"));
+  // Grouped first: it shows which modules belong together.
+  order_->setCurrentIndex(kClusteredOrder);
   auto* top = new QHBoxLayout;
   auto* label = new QLabel(QStringLiteral("Reihenfolge:"), this);
   label->setBuddy(order_);
   top->addWidget(label);
   top->addWidget(order_, 1);
+  auto* axes = new QLabel(
+      QStringLiteral("Zeile: verwendet \u2192 Spalte: wird verwendet; eine Zelle z\u00e4hlt die "
+                     "Verweise des Codes der Zeile auf Namen der Spalte."),
+      this);
+  axes->setWordWrap(true);
 
   matrix_->setModel(model_);
+  matrix_->setItemDelegate(new CycleFrames(matrix_));
   matrix_->setHorizontalHeader(new RotatedHeader(matrix_));
   matrix_->setSelectionMode(QAbstractItemView::SingleSelection);
   matrix_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -47,6 +85,9 @@ CouplingView::CouplingView(QWidget* parent)
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
+  // Room for a few references however small the dock.
+  list_->setMinimumHeight(6 * (fontMetrics().height() + 4));
+  matrix_->setMinimumHeight(8 * (fontMetrics().height() + 6));
   cycles_->setWordWrap(true);
   cycles_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -63,6 +104,7 @@ CouplingView::CouplingView(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(axes);
   layout->addWidget(splitter, 1);
   layout->addWidget(cycles_);
 
@@ -71,21 +113,50 @@ CouplingView::CouplingView(QWidget* parent)
           [this](const QModelIndex& index) { ListCell(index); });
   connect(list_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OpenReference(item); });
-  Show({});
+  Show({}, {});
 }
 
-void CouplingView::Show(CouplingCells cells) {
+void CouplingView::Show(CouplingCells cells, ModuleComponents components) {
+  components_ = std::move(components);
   model_->SetCells(std::move(cells));
+  std::vector<int> cycle_of(model_->Cells().modules.size(), -1);
+  QStringList cycles;
+  for (size_t c = 0; c < components_.components.size(); ++c) {
+    if (!components_.IsCycle(c)) continue;
+    QStringList names;
+    for (const int64_t module : components_.components[c]) {
+      if (module > static_cast<int64_t>(cycle_of.size())) continue;
+      cycle_of[static_cast<size_t>(module - 1)] = static_cast<int>(cycles.size());
+      names << model_->Cells().modules[static_cast<size_t>(module - 1)];
+    }
+    cycles << QStringLiteral("%1: %2").arg(cycles.size() + 1).arg(names.join(QStringLiteral(", ")));
+  }
+  model_->SetCycles(std::move(cycle_of));
+  if (model_->rowCount() == 0) {
+    cycles_->setText(
+        QStringLiteral("Noch keine Ergebnisse: \u201eAnalyse\u201c im Fenster von Qorvex."));
+  } else if (cycles.isEmpty()) {
+    cycles_->setText(QStringLiteral("Keine Zyklen zwischen den Modulen."));
+  } else {
+    cycles_->setText(QStringLiteral("Zyklen (Module, die einander verwenden, gerahmt):\n") +
+                     cycles.join(QStringLiteral("\n")));
+  }
   ApplyOrder();
-  ListCell({});
 }
 
 void CouplingView::ApplyOrder() {
-  // Only the component order until the module graph is known.
-  cycles_->setText(model_->rowCount() == 0
-                       ? QStringLiteral("Noch keine Ergebnisse: \u201eAnalyse\u201c im Fenster "
-                                        "von Qorvex.")
-                       : QString());
+  std::vector<int64_t> order;
+  if (order_->currentIndex() == kClusteredOrder && !components_.components.empty()) {
+    for (const int64_t module : ClusteredModuleOrder(components_)) {
+      if (module <= static_cast<int64_t>(model_->Cells().modules.size())) order.push_back(module);
+    }
+  } else {
+    for (size_t k = 1; k <= model_->Cells().modules.size(); ++k) {
+      order.push_back(static_cast<int64_t>(k));
+    }
+  }
+  model_->SetOrder(std::move(order));
+  ListCell({});
 }
 
 void CouplingView::ListCell(const QModelIndex& cell) {
@@ -95,13 +166,14 @@ void CouplingView::ListCell(const QModelIndex& cell) {
     cell_title_->setText(QStringLiteral("Ein Klick auf eine Zelle zeigt ihre Verweise."));
     return;
   }
+  const int64_t count = model_->Count(cell);
   listed_from_ = model_->ModuleAt(cell.row());
   listed_to_ = model_->ModuleAt(cell.column());
   const auto& names = model_->Cells().modules;
   cell_title_->setText(QStringLiteral("%1 \u2192 %2: %3 Verweise")
                            .arg(names[static_cast<size_t>(listed_from_ - 1)],
                                 names[static_cast<size_t>(listed_to_ - 1)])
-                           .arg(model_->Count(cell)));
+                           .arg(count));
   if (!references) return;
   for (const CellReference& reference : references(listed_from_, listed_to_)) {
     auto* item = new QTreeWidgetItem(list_, {reference.procedure, QString::number(reference.line),

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/qt/coupling_matrix_model.h"
+#include "ui/module_graph.h"
 
 namespace qorvex::qt {
 
@@ -30,8 +31,10 @@ class CouplingView : public QWidget {
  public:
   explicit CouplingView(QWidget* parent = nullptr);
 
-  // The matrix of a run; an empty one for none.
-  void Show(CouplingCells cells);
+  // The matrix of a run with its modules' components; empty ones for none.
+  void Show(CouplingCells cells, ModuleComponents components);
+  // The entries of the order list.
+  enum Order { kComponentOrder = 0, kClusteredOrder = 1 };
   // Where the references of a cell come from (module indices, 1-based),
   // and what opens the code of module `module` at `line`.
   std::function<std::vector<CellReference>(int64_t from, int64_t to)> references;
@@ -51,6 +54,7 @@ class CouplingView : public QWidget {
   void ListCell(const QModelIndex& cell);
   void OpenReference(QTreeWidgetItem* item);
 
+  ModuleComponents components_;
   QComboBox* order_;
   QTableView* matrix_;
   CouplingMatrixModel* model_;

@@ -3,6 +3,10 @@
 #include <QTimer>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/reference_texts.h"
+#include "ui/module_graph.h"
+#include "ui/procedure_locations.h"
+#include "ui/reference_explanation.h"
 
 namespace qorvex::qt {
 
@@ -12,7 +16,9 @@ ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
       limits_(std::move(limits)),
       coupling_(new CouplingView),
       distribution_(new DistributionView),
-      module_map_(new ModuleMapView) {
+      module_map_(new ModuleMapView),
+      why_(new WhyView),
+      why_action_(new QAction(QStringLiteral("Warum?"), this)) {
   coupling_dock_ = AddDock(QStringLiteral("Kopplung"), QStringLiteral("QorvexCoupling"), coupling_);
   distribution_dock_ =
       AddDock(QStringLiteral("Verteilung"), QStringLiteral("QorvexDistribution"), distribution_);
@@ -23,8 +29,16 @@ ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
   QDockWidget* explorer = window.findChild<QDockWidget*>(QStringLiteral("ProjectExplorer"));
   if (explorer != nullptr) window.tabifyDockWidget(explorer, coupling_dock_);
   window.tabifyDockWidget(coupling_dock_, distribution_dock_);
+  why_dock_ = AddDock(QStringLiteral("Warum?"), QStringLiteral("QorvexWhy"), why_);
   window.tabifyDockWidget(distribution_dock_, module_map_dock_);
+  window.tabifyDockWidget(module_map_dock_, why_dock_);
   coupling_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
+  coupling_->references = [this](int64_t from, int64_t to) { return ReferencesOfCell(from, to); };
+  why_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
+  // F1 is the environment's help; Shift+F1 asks what a thing is about.
+  why_action_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  why_action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(why_action_, &QAction::triggered, this, [this] { ExplainSelected(); });
 }
 
 QDockWidget* ResultViews::AddDock(const QString& title, const QString& name, QWidget* view) {
@@ -38,18 +52,27 @@ QDockWidget* ResultViews::AddDock(const QString& title, const QString& name, QWi
   window_.ViewMenu().addAction(entry);
   // Shown from the menu: in front of the other two, a width to read it in.
   connect(entry, &QAction::triggered, dock, [this, dock](bool shown) {
-    if (!shown) return;
-    dock->raise();
-    if (!dock->isFloating() && dock->width() < 480) {
-      window_.resizeDocks({dock}, {560}, Qt::Horizontal);
-    }
+    if (shown) ShowDock(*dock);
   });
   return dock;
+}
+
+void ResultViews::ShowDock(QDockWidget& dock) {
+  dock.show();
+  dock.raise();
+  if (!dock.isFloating() && dock.width() < 480) {
+    window_.resizeDocks({&dock}, {560}, Qt::Horizontal);
+  }
 }
 
 void ResultViews::Bind(QorvexDoc& doc, QorvexDocView& view) {
   doc_ = &doc;
   view_ = &view;
+  // The views list where the counts come from: the runs note it.
+  doc.RecordReferences(true);
+  ListViewTable& procedures = view.Table(kProcedureTable);
+  procedures.addAction(why_action_);
+  procedures.setContextMenuPolicy(Qt::ActionsContextMenu);
   for (int64_t table = 1; table <= kResultTableCount; ++table) {
     QAbstractItemModel* model = view.Table(table).model();
     connect(model, &QAbstractItemModel::modelReset, this, [this] { ScheduleRefresh(); });
@@ -60,7 +83,7 @@ void ResultViews::Bind(QorvexDoc& doc, QorvexDocView& view) {
   connect(&view, &QObject::destroyed, this, [this] { Unbind(); });
   distribution_->Bind(&view.Table(kProcedureTable));
   module_map_->Bind(&view.Table(kModuleTable), &view.Table(kAverageTable));
-  for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_}) {
+  for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
     dock->toggleViewAction()->setEnabled(true);
   }
   Refresh();
@@ -70,8 +93,9 @@ void ResultViews::Unbind() {
   doc_ = nullptr;
   distribution_->Bind(nullptr);
   module_map_->Bind(nullptr, nullptr);
-  coupling_->Show({});
-  for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_}) {
+  coupling_->Show({}, {});
+  why_->ShowNothing({});
+  for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
     dock->hide();
     dock->toggleViewAction()->setEnabled(false);
   }
@@ -92,16 +116,70 @@ void ResultViews::Refresh() {
   // The matrix belongs to the rows: once they are gone (a cancelled run, a
   // change of the environment) so is what it counted.
   const bool results = project != nullptr && doc_->ListViewResult(kModuleTable).RowCount() > 0;
+  std::vector<QString> modules = results ? ModuleNames() : std::vector<QString>();
+  const auto n = static_cast<int64_t>(modules.size());
+  const std::vector<CouplingEdge> edges = CouplingEdges(doc_->couplingMatrix, n);
+  coupling_->Show(ReadCouplingCells(doc_->couplingMatrix, std::move(modules)),
+                  StronglyConnectedModules(n, edges));
+  if (limits_ && project != nullptr) distribution_->SetLimits(limits_(project->File()));
+  distribution_->Refresh();
+  module_map_->Refresh();
+}
+
+std::vector<QString> ResultViews::ModuleNames() const {
   std::vector<QString> modules;
-  if (results) {
+  if (doc_ == nullptr) return modules;
+  if (const std::shared_ptr<VBProject> project = doc_->MeasuredProject()) {
     for (const auto& component : project->VBComponents()) {
       modules.push_back(ToQString(component->Name()));
     }
   }
-  coupling_->Show(ReadCouplingCells(doc_->couplingMatrix, std::move(modules)));
-  if (limits_ && project != nullptr) distribution_->SetLimits(limits_(project->File()));
-  distribution_->Refresh();
-  module_map_->Refresh();
+  return modules;
+}
+
+std::vector<CellReference> ResultViews::ReferencesOfCell(int64_t from, int64_t to) const {
+  std::vector<CellReference> listed;
+  if (doc_ == nullptr) return listed;
+  const std::vector<RecordedProcedure>& procedures = doc_->RecordedProcedures();
+  for (const RecordedReference* reference : CellReferences(doc_->References(), from, to)) {
+    listed.push_back({ProcedureTitle(procedures[static_cast<size_t>(reference->procedure)]),
+                      reference->line, ToQString(reference->name), ReferenceKindText(*reference)});
+  }
+  return listed;
+}
+
+void ResultViews::ExplainSelected() {
+  if (doc_ == nullptr) return;
+  ShowDock(*why_dock_);
+  const ListItem* row = doc_->ListViewResult(kProcedureTable).SelectedItem();
+  const std::shared_ptr<VBProject> project = doc_->MeasuredProject();
+  if (row == nullptr || project == nullptr) {
+    why_->ShowNothing(QStringLiteral("Keine Zeile von \u201eProzeduren\u201c gew\u00e4hlt."));
+    return;
+  }
+  // The row's module and header line name its procedure among the notes.
+  const ProcedureLocation at = ProcedureLocations(*project).Of(*row);
+  int64_t module = 0;
+  for (int64_t k = 1; k <= project->VBComponents().Count(); ++k) {
+    if (project->VBComponents().Item(k).get() == at.component) module = k;
+  }
+  const std::vector<RecordedProcedure>& procedures = doc_->RecordedProcedures();
+  const std::optional<int32_t> procedure = RecordedProcedureAt(procedures, module, at.line);
+  if (!procedure) {
+    why_->ShowNothing(
+        QStringLiteral("Zu dieser Zeile hat der letzte Lauf keine Verweise "
+                       "notiert; \u201eAnalyse\u201c notiert sie."));
+    return;
+  }
+  const FlowExplanation flow = ExplainFlow(doc_->References(), procedures, *procedure);
+  const ListView& table = doc_->ListViewResult(kProcedureTable);
+  auto cell = [&](const std::u16string_view title) {
+    for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+      if (table.Column(c).Text == title) return ToQString(row->Cell(c));
+    }
+    return QString();
+  };
+  why_->Explain(procedures, *procedure, flow, ModuleNames(), cell(u"FanOut"), cell(u"InfoFlow"));
 }
 
 void ResultViews::OpenCode(int64_t module, int64_t line) {

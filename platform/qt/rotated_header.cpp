@@ -10,10 +10,20 @@ constexpr int kPadding = 6;
 
 }  // namespace
 
+QFont RotatedHeader::FontOf(int logical_index) const {
+  const QVariant given = model() != nullptr
+                             ? model()->headerData(logical_index, orientation(), Qt::FontRole)
+                             : QVariant();
+  if (!given.isValid()) return font();
+  QFont chosen = font();
+  chosen.setBold(given.value<QFont>().bold());
+  return chosen;
+}
+
 QSize RotatedHeader::sectionSizeFromContents(int logical_index) const {
   const QString title =
       model() != nullptr ? model()->headerData(logical_index, orientation()).toString() : QString();
-  const QFontMetrics metrics(font());
+  const QFontMetrics metrics(FontOf(logical_index));
   return {metrics.height() + kPadding, metrics.horizontalAdvance(title) + 2 * kPadding};
 }
 
@@ -35,6 +45,7 @@ void RotatedHeader::paintSection(QPainter* painter, const QRect& rect, int logic
   painter->rotate(-90);
   const QRect turned(kPadding, 0, rect.height() - 2 * kPadding, rect.width());
   painter->setPen(palette().color(QPalette::ButtonText));
+  painter->setFont(FontOf(logical_index));
   painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, title);
   painter->restore();
 }

@@ -14,6 +14,10 @@ class RotatedHeader : public QHeaderView {
   QSize sizeHint() const override;
   QSize sectionSizeFromContents(int logical_index) const override;
   void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override;
+
+ private:
+  // The header's font, bold where the model's title is.
+  QFont FontOf(int logical_index) const;
 };
 
 }  // namespace qorvex::qt
