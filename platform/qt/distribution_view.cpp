@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QHBoxLayout>
+#include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -140,7 +141,7 @@ void DistributionView::Draw() {
   auto* series = new QStackedBarSeries;
   auto* within =
       new QBarSet(limit ? QStringLiteral("bis %1").arg(*limit) : QStringLiteral("Prozeduren"));
-  auto* above = new QBarSet(QStringLiteral("\u00fcber %1 (Grenze)").arg(limit.value_or(0)));
+  auto* above = new QBarSet(QStringLiteral("\u00fcber %1").arg(limit.value_or(0)));
   within->setColor(kWithinColour);
   above->setColor(kAboveColour);
   QStringList labels;
@@ -180,12 +181,39 @@ void DistributionView::Draw() {
   y->setTitleText(QStringLiteral("Prozeduren"));
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(y);
+  if (limit && !bins_.empty()) DrawLimit(*chart, *y, *limit, static_cast<int>(labels.size()));
   connect(series, &QAbstractBarSeries::clicked, this,
           [this, above](int index, QBarSet* set) { FilterBar(index, set == above); });
   QChart* old = chart_->chart();
   chart_->setChart(chart);
   delete old;
   ShowStatus();
+}
+
+void DistributionView::DrawLimit(QChart& chart, QValueAxis& y, int64_t limit, int bars) {
+  // Where the limit falls in category units: bar k spans k - 0.5 to k + 0.5,
+  // its values in equal parts.
+  qreal at = -0.5;
+  for (size_t k = 0; k < bins_.size(); ++k) {
+    const HistogramBin& bin = bins_[k];
+    if (limit < bin.low) break;
+    const auto width = static_cast<qreal>(bin.high - bin.low + 1);
+    at = static_cast<qreal>(k) - 0.5 +
+         static_cast<qreal>(std::min(limit, bin.high) - bin.low + 1) / width;
+  }
+  auto* line = new QLineSeries;
+  line->setName(QStringLiteral("Grenze %1").arg(limit));
+  line->append(at, 0);
+  line->append(at, y.max());
+  QPen pen(kAboveColour, 2, Qt::DashLine);
+  line->setPen(pen);
+  chart.addSeries(line);
+  auto* x = new QValueAxis;
+  x->setRange(-0.5, bars - 0.5);
+  x->setVisible(false);
+  chart.addAxis(x, Qt::AlignBottom);
+  line->attachAxis(x);
+  line->attachAxis(&y);
 }
 
 QPoint DistributionView::BarCentre(int bar, bool above) const {

@@ -1,6 +1,6 @@
 // "Verteilung": a histogram of one numeric column of the procedure table,
 // chosen in a list, with the column's limit from the project's limits file
-// drawn in: the part of each bar above the limit is red. A click on a bar
+// drawn in: a dashed line, and the part of each bar above it red. A click on a bar
 // (or on its red part) shows only those procedures in the table; "Filter
 // aufheben" shows all again. A bar "ohne Wert" counts the empty cells, so
 // that the bars add up to the procedures.
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QValueAxis>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,8 @@ class DistributionView : public QWidget {
 
  private:
   void Draw();
+  // The limit as a dashed line between the bars up to it and those above.
+  void DrawLimit(QChart& chart, QValueAxis& y, int64_t limit, int bars);
   // A click on bar `bar`: the rows of that bar (above the limit or not).
   void FilterBar(int bar, bool above);
   void ShowStatus();

@@ -99,6 +99,7 @@ void ModuleMapView::Draw() {
       if (column >= 0 && row != source_rows.end()) {
         cell = source.index(row->second, column).data().toString();
         tile.value = CellNumber(cell);
+        tile.detail = cell;
       }
       tile.tooltip = QStringLiteral("%1\nLOC: %2\n%3: %4")
                          .arg(name)

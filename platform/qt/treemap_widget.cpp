@@ -63,7 +63,10 @@ void TreemapWidget::paintEvent(QPaintEvent*) {
       continue;
     }
     painter.setPen(Qt::black);
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, tiles_[k].name);
+    const bool detail = !tiles_[k].detail.isEmpty() && inside.height() >= 2 * metrics.height() &&
+                        inside.width() >= metrics.horizontalAdvance(tiles_[k].detail);
+    painter.drawText(inside, Qt::AlignCenter,
+                     detail ? tiles_[k].name + u'\n' + tiles_[k].detail : tiles_[k].name);
   }
 }
 

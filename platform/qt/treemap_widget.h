@@ -1,7 +1,8 @@
 // A treemap drawn on a widget: one tile per entry, its area in proportion
 // to the entry's weight, its colour from green (the least value) through
 // yellow to red (the greatest); an entry without a value is grey. A tile
-// shows its name where it fits; its tooltip is its text.
+// shows its name (and below it its detail) where it fits; its tooltip is
+// its text.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +15,7 @@ struct TreemapTile {
   QString name;
   double weight = 0;
   std::optional<double> value;  // what the colour shows
+  QString detail;               // shown below the name where there is room
   QString tooltip;
 };
 

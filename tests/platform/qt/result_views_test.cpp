@@ -221,5 +221,30 @@ TEST_F(ResultViewsTest, TheBarsCountEveryProcedureAndAClickFiltersTheTable) {
   EXPECT_FALSE(view.ClearButton().isEnabled());
 }
 
+TEST_F(ResultViewsTest, TheModuleMapHasATilePerModuleSizedByItsLinesOfCode) {
+  std::unique_ptr<IdeSession> session = Analysed("Modulkarte");
+  ModuleMapView& view = session->Views().ModuleMap();
+  const QAbstractItemModel& modules = *Table(*session, kModuleTable).model();
+  view.Colours().setCurrentIndex(view.Colours().findText("FanOut"));
+  const std::vector<TreemapTile>& tiles = view.Map().Tiles();
+  const std::vector<QRectF> rects = view.Map().TileRects();
+  // Every row but "(gesamt)", in the table's order.
+  ASSERT_EQ(static_cast<int>(tiles.size()), modules.rowCount() - 1);
+  const double per_line = rects[0].width() * rects[0].height() / tiles[0].weight;
+  for (size_t k = 0; k < tiles.size(); ++k) {
+    const int row = static_cast<int>(k);
+    SCOPED_TRACE(tiles[k].name.toStdString());
+    EXPECT_EQ(tiles[k].name, modules.index(row, 0).data().toString());
+    EXPECT_EQ(QString::number(tiles[k].weight), modules.index(row, 1).data().toString());
+    EXPECT_EQ(QString::number(*tiles[k].value), modules.index(row, 7).data().toString());
+    EXPECT_NEAR(rects[k].width() * rects[k].height() / tiles[k].weight, per_line, 1e-6);
+  }
+  // An average of the averages table: "2.5 {1...4}" is 2.5.
+  view.Colours().setCurrentIndex(view.Colours().findText("\u00d8 McCabe"));
+  const QAbstractItemModel& averages = *Table(*session, kAverageTable).model();
+  EXPECT_EQ(view.Map().Tiles()[0].value, CellNumber(averages.index(0, 2).data().toString()));
+  EXPECT_EQ(view.Map().Tiles()[0].detail, averages.index(0, 2).data().toString());
+}
+
 }  // namespace
 }  // namespace qorvex::qt::testing
