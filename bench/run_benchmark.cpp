@@ -2,7 +2,8 @@
 // the document drives both steps and the completion as a click on "Analyse"
 // does. A pump that notes when the progress caption changes splits the time
 // into step 1, step 2 and the completion. The plain algorithms run on a
-// smaller project for comparison.
+// smaller project for comparison, and the big one once more with every
+// reference recorded.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -48,9 +49,11 @@ std::shared_ptr<qorvex::VBE> LoadProject(int64_t lines, uint64_t seed, const fs:
   return vbe;
 }
 
-void Run(benchmark::State& state, const std::shared_ptr<qorvex::VBE>& vbe, bool literal) {
+void Run(benchmark::State& state, const std::shared_ptr<qorvex::VBE>& vbe, bool literal,
+         bool record = false) {
   double step1 = 0, step2 = 0, completion = 0;
   int64_t rows = 0;
+  size_t references = 0;
   for (auto _ : state) {
     qorvex::UiRuntime runtime;
     qorvex::QorvexDoc* doc_pointer = nullptr;
@@ -59,6 +62,7 @@ void Run(benchmark::State& state, const std::shared_ptr<qorvex::VBE>& vbe, bool 
     qorvex::QorvexDoc doc(runtime);
     doc_pointer = &doc;
     doc.SetLiteralScans(literal);
+    doc.RecordReferences(record);
     doc.InitDoc(vbe, nullptr);
     const auto start = Clock::now();
     doc.C_Analyse.Press();
@@ -68,12 +72,14 @@ void Run(benchmark::State& state, const std::shared_ptr<qorvex::VBE>& vbe, bool 
     step2 += seconds(clock.last_poll - clock.step2_start);
     completion += seconds(end - clock.last_poll);
     rows = doc.ListViewResult(qorvex::kProcedureTable).RowCount();
+    references = doc.References().size();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["step1_s"] = step1 / n;
   state.counters["step2_s"] = step2 / n;
   state.counters["completion_s"] = completion / n;
   state.counters["procedures"] = static_cast<double>(rows);
+  if (record) state.counters["references"] = static_cast<double>(references);
 }
 
 const fs::path kRoot = fs::temp_directory_path() / ("qorvex-run-bench-" + std::to_string(getpid()));
@@ -81,6 +87,11 @@ const fs::path kRoot = fs::temp_directory_path() / ("qorvex-run-bench-" + std::t
 void BM_Run1M(benchmark::State& state) {
   static const auto vbe = LoadProject(1000000, 12, kRoot / "p1m");
   Run(state, vbe, false);
+}
+
+void BM_Run1MRecorded(benchmark::State& state) {
+  static const auto vbe = LoadProject(1000000, 12, kRoot / "p1m");
+  Run(state, vbe, false, true);
 }
 
 void BM_Run100k(benchmark::State& state) {
@@ -95,6 +106,7 @@ void BM_Run100kPlainAlgorithms(benchmark::State& state) {
 
 BENCHMARK(BM_Run100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Run1MRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Run100kPlainAlgorithms)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -169,9 +169,8 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
     stats_.Calls += static_cast<int32_t>(count * static_cast<int64_t>(group.positions.size()));
     // Each occurrence is a call of every entry of the name.
     if (recorder_ != nullptr) {
-      for (const int64_t k : group.positions) {
-        RecordCalls(NameRegistry::At(registry_.ProcNames, k), currentmodule, hit.at);
-      }
+      RecordGroupCalls(NameRegistry::At(registry_.ProcNames, group.positions.front()).Name,
+                       group.positions, currentmodule, hit.at);
     }
   }
   for (const EntryHit& hit : entry_hits) {

@@ -112,7 +112,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   // The header has set DataOut(3) for a Function, before any reference.
   if (recorder_ != nullptr) recorder_->SetFunctionResult(ProcStats.DataOut[kNameParameter] != 0);
   scanner_->CountReferences(text.LowerCased(), PName, currentmodule);
-  if (recorder_ != nullptr) recorder_->EndProcedure();
+  if (recorder_ != nullptr) recorder_->EndProcedure(ProcStats);
   // The parameters are gone again; ParamLast keeps its value.
   if (static_cast<int64_t>(registry.GlobalNames.size()) > registry.LocalNameLast) {
     registry.GlobalNames.resize(static_cast<size_t>(registry.LocalNameLast));

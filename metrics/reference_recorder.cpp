@@ -24,28 +24,20 @@ std::u16string_view ReferenceRecorder::Intern(std::u16string_view name) {
 
 void ReferenceRecorder::BeginProcedure(int16_t module, std::u16string_view name, int16_t kind,
                                        int64_t header_line) {
-  procedures_.push_back({module, Intern(name), kind, header_line, false});
+  RecordedProcedure& procedure = procedures_.emplace_back();
+  procedure.module = module;
+  procedure.name = Intern(name);
+  procedure.kind = kind;
+  procedure.header_line = header_line;
   procedure_begin_ = references_.size();
   module_ = module;
 }
 
-void ReferenceRecorder::Note(std::u16string_view name, ReferenceKind kind, ReferenceScope scope,
-                             int16_t target_module, TextPos position, int64_t line, bool couples,
-                             bool counts_flow) {
-  RecordedReference& r = references_.emplace_back();
-  r.procedure = static_cast<int32_t>(procedures_.size()) - 1;
-  r.module = module_;
-  r.target_module = target_module;
-  r.line = line;
-  r.position = position;
-  r.name = name;
-  r.kind = kind;
-  r.scope = scope;
-  r.couples = couples;
-  r.counts_flow = counts_flow;
-}
-
-void ReferenceRecorder::EndProcedure() {
+void ReferenceRecorder::EndProcedure(const ProcMetrics& counted) {
+  RecordedProcedure& procedure = procedures_.back();
+  procedure.calls = counted.Calls;
+  procedure.data_in = counted.DataIn;
+  procedure.data_out = counted.DataOut;
   // The scans visit names in the order of their tables, which differs
   // between the scanners; positions, then kind and module, give one order.
   const auto key = [](const RecordedReference& r) {

@@ -7,12 +7,14 @@
 // cell.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "metrics/metric_records.h"
 #include "source/name_hash_map.h"
 #include "source/text_primitives.h"
 
@@ -31,6 +33,12 @@ struct RecordedProcedure {
   int16_t kind = 0;              // 0 plain, 1 Property Let, 2 Property Set, 3 Property Get
   int64_t header_line = 0;       // the code line of its header, as its row's tag holds it
   bool function_result = false;  // a Function: its result is one write of kind parameter
+  // What the scans counted for it, as its row shows them: Calls is its
+  // FanOut, DataIn and DataOut (indices 1..3 by name kind) the parts of its
+  // InfoFlow.
+  int32_t calls = 0;
+  std::array<int32_t, 4> data_in{};
+  std::array<int32_t, 4> data_out{};
 };
 
 struct RecordedReference {
@@ -68,9 +76,9 @@ class ReferenceRecorder {
   // Intern, at `position` of its text, on code line `line`.
   void Note(std::u16string_view name, ReferenceKind kind, ReferenceScope scope,
             int16_t target_module, TextPos position, int64_t line, bool couples, bool counts_flow);
-  // The procedure's references are all noted: they are put in the order of
-  // their positions.
-  void EndProcedure();
+  // The procedure's references are all noted, and `counted` holds what they
+  // counted: the references are put in the order of their positions.
+  void EndProcedure(const ProcMetrics& counted);
 
   // In the order of measurement; a procedure's references in text order.
   const std::vector<RecordedReference>& References() const { return references_; }
@@ -84,5 +92,22 @@ class ReferenceRecorder {
   std::deque<std::u16string> names_;  // a deque keeps its strings in place
   NameHashMap<std::u16string_view> interned_;
 };
+
+// Inline: a run with the recorder on notes every reference here.
+inline void ReferenceRecorder::Note(std::u16string_view name, ReferenceKind kind,
+                                    ReferenceScope scope, int16_t target_module, TextPos position,
+                                    int64_t line, bool couples, bool counts_flow) {
+  RecordedReference& r = references_.emplace_back();
+  r.procedure = static_cast<int32_t>(procedures_.size()) - 1;
+  r.module = module_;
+  r.target_module = target_module;
+  r.line = line;
+  r.position = position;
+  r.name = name;
+  r.kind = kind;
+  r.scope = scope;
+  r.couples = couples;
+  r.counts_flow = counts_flow;
+}
 
 }  // namespace qorvex

@@ -30,6 +30,25 @@ void ReferenceScanner::RecordCalls(const ProcNamesType& e, int16_t currentmodule
   }
 }
 
+void ReferenceScanner::RecordGroupCalls(std::u16string_view name,
+                                        std::span<const int64_t> entries, int16_t currentmodule,
+                                        std::span<const TextPos> positions) {
+  if (positions.empty()) return;
+  const std::u16string_view kept = recorder_->Intern(name);
+  // The lines once for all entries: a name may be declared in hundreds of
+  // classes.
+  lines_.clear();
+  for (const TextPos pos : positions) lines_.push_back(text_.LineOf(pos));
+  for (const int64_t k : entries) {
+    const int16_t module = NameRegistry::At(registry_.ProcNames, k).Module;
+    const bool couples = module > 0 && module != currentmodule;
+    for (size_t n = 0; n < positions.size(); ++n) {
+      recorder_->Note(kept, ReferenceKind::kCall, ReferenceScope::kProcedure, module, positions[n],
+                      lines_[n], couples, false);
+    }
+  }
+}
+
 void ReferenceScanner::AddAccesses(const std::u16string& text, ProcNamesType& e,
                                    int16_t currentmodule, int16_t kind,
                                    std::span<const TextPos> positions) {

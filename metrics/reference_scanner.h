@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "metrics/coupling_matrix.h"
 #include "metrics/metric_records.h"
@@ -89,6 +90,10 @@ class ReferenceScanner {
   // Notes the calls of entry `e` at `positions`, as AddCalls counts them.
   void RecordCalls(const ProcNamesType& e, int16_t currentmodule,
                    std::span<const TextPos> positions);
+  // Notes the calls at `positions` of every entry of a group of public
+  // procedures, all named `name`.
+  void RecordGroupCalls(std::u16string_view name, std::span<const int64_t> entries,
+                        int16_t currentmodule, std::span<const TextPos> positions);
 
   NameRegistry& registry_;
   CouplingMatrix& matrix_;
@@ -102,6 +107,7 @@ class ReferenceScanner {
                      int16_t kind, std::span<const TextPos> positions);
 
   ProcedureText text_;
+  std::vector<int64_t> lines_;  // scratch of RecordGroupCalls
 };
 
 // The scanner a run uses, or with `literal` the reference one.
