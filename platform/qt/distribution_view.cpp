@@ -72,10 +72,7 @@ void DistributionView::Bind(ListViewTable* procedures) {
   Refresh();
 }
 
-void DistributionView::SetLimits(ProcedureLimits limits) {
-  limits_ = std::move(limits);
-  Draw();
-}
+void DistributionView::SetLimits(ProcedureLimits limits) { limits_ = std::move(limits); }
 
 void DistributionView::Refresh() {
   const QString chosen = columns_->currentText();

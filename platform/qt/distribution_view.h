@@ -37,6 +37,7 @@ class DistributionView : public QWidget {
   // The procedure table whose cells the histogram counts and whose rows a
   // click filters; null for none.
   void Bind(ListViewTable* procedures);
+  // The limits drawn in from the next Refresh on.
   void SetLimits(ProcedureLimits limits);
   // Reads the table's cells again.
   void Refresh();
