@@ -67,7 +67,10 @@ void DistributionView::Bind(ListViewTable* procedures) {
   table_ = procedures;
   if (procedures != nullptr) {
     filter_ = new TableRowFilter(*procedures);
-    filter_->changed = [this] { ShowStatus(); };
+    filter_->changed = [this] {
+      ShowStatus();
+      if (filter_changed) filter_changed();
+    };
   }
   Refresh();
 }
@@ -75,6 +78,7 @@ void DistributionView::Bind(ListViewTable* procedures) {
 void DistributionView::SetLimits(ProcedureLimits limits) { limits_ = std::move(limits); }
 
 void DistributionView::Refresh() {
+  if (filter_ && filter_->Active()) filter_->Clear();
   const QString chosen = columns_->currentText();
   QStringList titles;
   if (table_) {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QValueAxis>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,8 +40,11 @@ class DistributionView : public QWidget {
   void Bind(ListViewTable* procedures);
   // The limits drawn in from the next Refresh on.
   void SetLimits(ProcedureLimits limits);
-  // Reads the table's cells again.
+  // Reads the table's cells again. New results end a filter: its bar was
+  // one of the results before.
   void Refresh();
+  // Called after each change of the rows the filter shows.
+  std::function<void()> filter_changed;
 
   QComboBox& Columns() const { return *columns_; }
   QChartView& Chart() const { return *chart_; }

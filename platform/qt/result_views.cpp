@@ -1,5 +1,6 @@
 #include "platform/qt/result_views.h"
 
+#include <QStatusBar>
 #include <QTimer>
 
 #include "platform/qt/qt_text.h"
@@ -35,6 +36,20 @@ ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
   coupling_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
   coupling_->references = [this](int64_t from, int64_t to) { return ReferencesOfCell(from, to); };
   why_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
+  // The table's filter is told where it shows, even with "Verteilung" closed.
+  distribution_->filter_changed = [this] {
+    const TableRowFilter* filter = distribution_->Filter();
+    if (filter != nullptr && filter->Active()) {
+      window_.statusBar()->showMessage(
+          QStringLiteral("Prozeduren gefiltert: %1 (%2 von %3); \u201eFilter aufheben\u201c in "
+                         "\u201eVerteilung\u201c zeigt alle.")
+              .arg(filter->Description())
+              .arg(filter->Shown())
+              .arg(doc_ != nullptr ? doc_->ListViewResult(kProcedureTable).RowCount() : 0));
+    } else {
+      window_.statusBar()->clearMessage();
+    }
+  };
   // F1 is the environment's help; Shift+F1 asks what a thing is about.
   why_action_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
   why_action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -7,6 +7,7 @@
 // the project's limits file, and a click on a bar filters the table.
 #include <QApplication>
 #include <QHeaderView>
+#include <QStatusBar>
 #include <QTest>
 
 #include "apps/qorvex-ide/project_limits.h"
@@ -206,6 +207,9 @@ TEST_F(ResultViewsTest, TheBarsCountEveryProcedureAndAClickFiltersTheTable) {
   QTest::mouseClick(view.Chart().viewport(), Qt::LeftButton, {},
                     view.BarCentre(static_cast<int>(bins.size()) - 1, true));
   EXPECT_EQ(ShownRowTexts(procedures, 1), QStringList{"MonatsName"});
+  EXPECT_TRUE(session->Window().statusBar()->currentMessage().contains(
+      "McCabe 14 (1 von " + QString::number(total) + ")"))
+      << session->Window().statusBar()->currentMessage().toStdString();
   // The bar of the value 2, also once the table is sorted by McCabe.
   QTest::mouseClick(view.Chart().viewport(), Qt::LeftButton, {}, view.BarCentre(1, false));
   ASSERT_EQ(bins[1].low, 2);
@@ -219,6 +223,28 @@ TEST_F(ResultViewsTest, TheBarsCountEveryProcedureAndAClickFiltersTheTable) {
   Click(view.ClearButton());
   EXPECT_EQ(ShownRowTexts(procedures, 0).size(), total);
   EXPECT_FALSE(view.ClearButton().isEnabled());
+  EXPECT_TRUE(session->Window().statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(ResultViewsTest, AChangeOfTheProjectsEmptiesTheViewsWithTheTables) {
+  std::unique_ptr<IdeSession> session = Analysed("Verteilung");
+  DistributionView& distribution = session->Views().Distribution();
+  QTest::mouseClick(distribution.Chart().viewport(), Qt::LeftButton, {},
+                    distribution.BarCentre(0, false));
+  ASSERT_TRUE(distribution.Filter()->Active());
+  // Another project makes the results stale: the document empties its tables.
+  const std::string other = scratch_.Write(
+      "other/Andere.vbp", "Type=Exe\r\nModule=modA; modA.bas\r\nName=\"Andere\"\r\n");
+  scratch_.Write("other/modA.bas", "Attribute VB_Name = \"modA\"\r\nPublic Sub A()\r\nEnd Sub\r\n");
+  session->Window().AddProjects({other});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return session->Views().Coupling().Model().rowCount() == 0; }));
+  EXPECT_TRUE(distribution.Bins().empty());
+  EXPECT_FALSE(distribution.Filter()->Active());
+  EXPECT_EQ(distribution.WithoutValue(), 0);
+  EXPECT_TRUE(session->Views().ModuleMap().Map().Tiles().empty());
+  // "Warum?" finds no row to explain.
+  session->Views().WhyAction().trigger();
+  EXPECT_EQ(session->Views().Why().Tree().topLevelItemCount(), 0);
 }
 
 TEST_F(ResultViewsTest, TheModuleMapHasATilePerModuleSizedByItsLinesOfCode) {
