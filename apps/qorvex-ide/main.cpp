@@ -71,7 +71,12 @@ int main(int argc, char** argv) {
       QStringLiteral("open one of Qorvex's views of the last run: Kopplung, Verteilung or "
                      "Modulkarte"),
       QStringLiteral("NAME"));
-  parser.addOptions({encoding, code, screenshot, analyse, view});
+  const QCommandLineOption cell(
+      QStringLiteral("cell"),
+      QStringLiteral("in Kopplung, list the references of the cell of module FROM's row and "
+                     "module TO's column after the run"),
+      QStringLiteral("FROM,TO"));
+  parser.addOptions({encoding, code, screenshot, analyse, view, cell});
   // Wrong usage ends with status 2, as with the command line's qorvex.
   if (!parser.parse(QApplication::arguments())) {
     std::fprintf(stderr, "qorvex-ide: %s\n", parser.errorText().toLocal8Bit().constData());
@@ -122,6 +127,22 @@ int main(int argc, char** argv) {
     }
     // After the run that --analyse starts, as the menu entry would.
     QTimer::singleShot(0, &window, [dock] { dock->toggleViewAction()->trigger(); });
+  }
+  if (parser.isSet(cell)) {
+    const QStringList modules = parser.value(cell).split(u',');
+    if (modules.size() != 2) {
+      std::fprintf(stderr, "qorvex-ide: --cell takes FROM,TO\n");
+      return 2;
+    }
+    // Once the run has ended (it lets events run, so a timer of no delay
+    // could fire during it), with the results it left read.
+    QTimer::singleShot(250, &window, [&session, modules] {
+      session.Views().Refresh();
+      if (!session.Views().Coupling().SelectCell(modules[0], modules[1])) {
+        std::fprintf(stderr, "qorvex-ide: no cell %s,%s\n", modules[0].toLocal8Bit().constData(),
+                     modules[1].toLocal8Bit().constData());
+      }
+    });
   }
   if (parser.isSet(screenshot)) {
     // Late enough for the window to have been laid out and painted.

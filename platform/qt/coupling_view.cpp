@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/rotated_header.h"
 
@@ -96,16 +97,16 @@ CouplingView::CouplingView(QWidget* parent)
   below_layout->setContentsMargins(0, 0, 0, 0);
   below_layout->addWidget(cell_title_);
   below_layout->addWidget(list_, 1);
-  auto* splitter = new QSplitter(Qt::Vertical, this);
-  splitter->addWidget(matrix_);
-  splitter->addWidget(below);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 1);
+  splitter_ = new QSplitter(Qt::Vertical, this);
+  splitter_->addWidget(matrix_);
+  splitter_->addWidget(below);
+  splitter_->setStretchFactor(0, 3);
+  splitter_->setStretchFactor(1, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(axes);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(splitter_, 1);
   layout->addWidget(cycles_);
 
   connect(order_, &QComboBox::currentIndexChanged, this, [this] { ApplyOrder(); });
@@ -157,6 +158,36 @@ void CouplingView::ApplyOrder() {
   }
   model_->SetOrder(std::move(order));
   ListCell({});
+  FitSplit();
+}
+
+void CouplingView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitSplit();
+}
+
+void CouplingView::FitSplit() {
+  // A small matrix leaves the rest of the height to its references.
+  const int total = std::max(splitter_->height(), 1);
+  const int matrix = matrix_->horizontalHeader()->sizeHint().height() +
+                     matrix_->verticalHeader()->length() + 2 * matrix_->frameWidth() + 4;
+  const int least = matrix_->minimumHeight();
+  const int shown = std::clamp(matrix, least, std::max(total * 3 / 4, least));
+  splitter_->setSizes({shown, std::max(total - shown, 1)});
+}
+
+bool CouplingView::SelectCell(const QString& from, const QString& to) {
+  int row = -1, column = -1;
+  for (int s = 0; s < model_->rowCount(); ++s) {
+    const QString name = model_->headerData(s, Qt::Vertical, Qt::DisplayRole).toString();
+    if (name == from && row < 0) row = s;
+    if (name == to && column < 0) column = s;
+  }
+  if (row < 0 || column < 0) return false;
+  const QModelIndex cell = model_->index(row, column);
+  matrix_->setCurrentIndex(cell);
+  ListCell(cell);
+  return true;
 }
 
 void CouplingView::ListCell(const QModelIndex& cell) {
@@ -170,10 +201,12 @@ void CouplingView::ListCell(const QModelIndex& cell) {
   listed_from_ = model_->ModuleAt(cell.row());
   listed_to_ = model_->ModuleAt(cell.column());
   const auto& names = model_->Cells().modules;
-  cell_title_->setText(QStringLiteral("%1 \u2192 %2: %3 Verweise")
-                           .arg(names[static_cast<size_t>(listed_from_ - 1)],
-                                names[static_cast<size_t>(listed_to_ - 1)])
-                           .arg(count));
+  cell_title_->setText(
+      QStringLiteral("%1 \u2192 %2: %3 %4")
+          .arg(names[static_cast<size_t>(listed_from_ - 1)],
+               names[static_cast<size_t>(listed_to_ - 1)])
+          .arg(count)
+          .arg(count == 1 ? QStringLiteral("Verweis") : QStringLiteral("Verweise")));
   if (!references) return;
   for (const CellReference& reference : references(listed_from_, listed_to_)) {
     auto* item = new QTreeWidgetItem(list_, {reference.procedure, QString::number(reference.line),

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSplitter>
 #include <QTableView>
 #include <QTreeWidget>
 #include <functional>
@@ -40,6 +41,10 @@ class CouplingView : public QWidget {
   std::function<std::vector<CellReference>(int64_t from, int64_t to)> references;
   std::function<void(int64_t module, int64_t line)> open_code;
 
+  // Selects the cell of module `from`'s row and module `to`'s column and
+  // lists its references, as a click does; false when no module has a name.
+  bool SelectCell(const QString& from, const QString& to);
+
   CouplingMatrixModel& Model() const { return *model_; }
   QTableView& Matrix() const { return *matrix_; }
   QComboBox& Order() const { return *order_; }
@@ -49,13 +54,19 @@ class CouplingView : public QWidget {
   int64_t ListedFrom() const { return listed_from_; }
   int64_t ListedTo() const { return listed_to_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ApplyOrder();
+  // Gives the matrix the height it needs, the references the rest.
+  void FitSplit();
   void ListCell(const QModelIndex& cell);
   void OpenReference(QTreeWidgetItem* item);
 
   ModuleComponents components_;
   QComboBox* order_;
+  QSplitter* splitter_ = nullptr;
   QTableView* matrix_;
   CouplingMatrixModel* model_;
   QLabel* cycles_;

@@ -36,18 +36,24 @@ ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
   coupling_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
   coupling_->references = [this](int64_t from, int64_t to) { return ReferencesOfCell(from, to); };
   why_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
-  // The table's filter is told where it shows, even with "Verteilung" closed.
+  why_->name_of = [this](const RecordedReference& reference) { return SpelledName(reference); };
+  // The table's filter is told where it shows, even with "Verteilung"
+  // closed; the message before it comes back when it ends.
   distribution_->filter_changed = [this] {
+    QStatusBar* bar = window_.statusBar();
     const TableRowFilter* filter = distribution_->Filter();
     if (filter != nullptr && filter->Active()) {
-      window_.statusBar()->showMessage(
+      if (!filter_message_shown_) message_before_filter_ = bar->currentMessage();
+      filter_message_shown_ = true;
+      bar->showMessage(
           QStringLiteral("Prozeduren gefiltert: %1 (%2 von %3); \u201eFilter aufheben\u201c in "
                          "\u201eVerteilung\u201c zeigt alle.")
               .arg(filter->Description())
               .arg(filter->Shown())
               .arg(doc_ != nullptr ? doc_->ListViewResult(kProcedureTable).RowCount() : 0));
-    } else {
-      window_.statusBar()->clearMessage();
+    } else if (filter_message_shown_) {
+      filter_message_shown_ = false;
+      bar->showMessage(message_before_filter_);
     }
   };
   // F1 is the environment's help; Shift+F1 asks what a thing is about.
@@ -152,13 +158,27 @@ std::vector<QString> ResultViews::ModuleNames() const {
   return modules;
 }
 
+QString ResultViews::SpelledName(const RecordedReference& reference) const {
+  const QString name = ToQString(reference.name);
+  const std::shared_ptr<VBProject> project = doc_ != nullptr ? doc_->MeasuredProject() : nullptr;
+  if (project == nullptr || reference.module < 1 ||
+      reference.module > project->VBComponents().Count()) {
+    return name;
+  }
+  const CodeModule& code = project->VBComponents().Item(reference.module)->CodeModule();
+  if (reference.line < 1 || reference.line > code.CountOfLines()) return name;
+  const QString line = ToQString(code.Line(reference.line));
+  const qsizetype at = line.indexOf(name, 0, Qt::CaseInsensitive);
+  return at < 0 ? name : line.mid(at, name.size());
+}
+
 std::vector<CellReference> ResultViews::ReferencesOfCell(int64_t from, int64_t to) const {
   std::vector<CellReference> listed;
   if (doc_ == nullptr) return listed;
   const std::vector<RecordedProcedure>& procedures = doc_->RecordedProcedures();
   for (const RecordedReference* reference : CellReferences(doc_->References(), from, to)) {
     listed.push_back({ProcedureTitle(procedures[static_cast<size_t>(reference->procedure)]),
-                      reference->line, ToQString(reference->name), ReferenceKindText(*reference)});
+                      reference->line, SpelledName(*reference), ReferenceKindText(*reference)});
   }
   return listed;
 }

@@ -59,6 +59,8 @@ class ResultViews : public QObject {
   void ExplainSelected();
   void ShowDock(QDockWidget& dock);
   std::vector<QString> ModuleNames() const;
+  // The name as the line of the reference spells it.
+  QString SpelledName(const RecordedReference& reference) const;
 
   HostWindow& window_;
   ProcedureLimitsReader limits_;
@@ -74,6 +76,8 @@ class ResultViews : public QObject {
   QorvexDoc* doc_ = nullptr;
   QPointer<QorvexDocView> view_;
   bool refresh_pending_ = false;
+  bool filter_message_shown_ = false;
+  QString message_before_filter_;
 };
 
 }  // namespace qorvex::qt

@@ -68,10 +68,11 @@ void WhyView::Explain(std::span<const RecordedProcedure> procedures, int32_t pro
     item->setExpanded(true);
     return item;
   };
-  auto add = [&modules](QTreeWidgetItem* parent, const RecordedReference& reference) {
-    auto* item = new QTreeWidgetItem(
-        parent, {ToQString(reference.name), QString::number(reference.line),
-                 ReferenceKindText(reference), ModuleName(modules, reference.target_module)});
+  auto add = [this, &modules](QTreeWidgetItem* parent, const RecordedReference& reference) {
+    auto* item =
+        new QTreeWidgetItem(parent, {name_of ? name_of(reference) : ToQString(reference.name),
+                                     QString::number(reference.line), ReferenceKindText(reference),
+                                     ModuleName(modules, reference.target_module)});
     item->setTextAlignment(kLineColumn, Qt::AlignRight | Qt::AlignVCenter);
     item->setData(kLineColumn, Qt::UserRole, QVariant::fromValue<qlonglong>(reference.line));
   };

@@ -30,6 +30,9 @@ class WhyView : public QWidget {
 
   // What opens the code of module `module` at `line`.
   std::function<void(int64_t module, int64_t line)> open_code;
+  // The name of a reference as the code spells it (else the recorded,
+  // lower-cased one).
+  std::function<QString(const RecordedReference& reference)> name_of;
 
   QTreeWidget& Tree() const { return *tree_; }
   QLabel& Summary() const { return *summary_; }

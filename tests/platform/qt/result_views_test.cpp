@@ -223,7 +223,7 @@ TEST_F(ResultViewsTest, TheBarsCountEveryProcedureAndAClickFiltersTheTable) {
   Click(view.ClearButton());
   EXPECT_EQ(ShownRowTexts(procedures, 0).size(), total);
   EXPECT_FALSE(view.ClearButton().isEnabled());
-  EXPECT_TRUE(session->Window().statusBar()->currentMessage().isEmpty());
+  EXPECT_EQ(session->Window().statusBar()->currentMessage(), "Bereit");
 }
 
 TEST_F(ResultViewsTest, AChangeOfTheProjectsEmptiesTheViewsWithTheTables) {
