@@ -101,8 +101,9 @@ class AnalysisDocument : public Control {
   // notes go.
   void RecordReferences(bool on);
   bool RecordsReferences() const { return recorder_ != nullptr; }
-  // The notes of the last run, empty when none were taken; valid until the
-  // next run starts or recording is switched off.
+  // The notes of the last run, empty when none were taken or the run was
+  // cancelled or failed; valid until the next run starts or recording is
+  // switched off.
   const std::vector<RecordedReference>& References() const;
   const std::vector<RecordedProcedure>& RecordedProcedures() const;
 

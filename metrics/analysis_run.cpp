@@ -75,6 +75,7 @@ void AnalysisDocument::C_Analyse_Click() {
     if (!Run()) {
       // Cancelled, or the environment changed under the run.
       Init(kVbFalse);
+      if (recorder_ != nullptr) recorder_->Clear();
       EndRun();
       if (run_invalidated_) {
         runtime_.messages->Show(
@@ -223,6 +224,8 @@ void AnalysisDocument::EndRun() {
 
 void AnalysisDocument::FailRun(const std::string& what) {
   last_failure_ = RunFailure{what, current_module_, current_procedure_};
+  // The notes belong to tables that are emptied.
+  if (recorder_ != nullptr) recorder_->Clear();
   // Each step on its own, so that one failing step cannot leave the window
   // locked, the button disabled or the form open.
   try {

@@ -61,8 +61,4 @@ int32_t RoundedPercentage(int32_t part, int32_t whole);
 // Scope counters are indexed 0..1; anything else is a subscript error.
 int32_t& ScopeCounter(std::array<int32_t, 2>& counters, int64_t index);
 
-// What a procedure row puts behind a property procedure's name, by its
-// kind: "(Get)", "(Let)", "(Set)"; nothing for other procedures.
-const char16_t* KindSuffix(int16_t typ);
-
 }  // namespace qorvex

@@ -9,20 +9,6 @@
 #include "source/text_primitives.h"
 
 namespace qorvex {
-
-const char16_t* KindSuffix(int16_t typ) {
-  switch (typ) {
-    case kProcGet:
-      return u"(Get)";
-    case kProcLet:
-      return u"(Let)";
-    case kProcSet:
-      return u"(Set)";
-    default:
-      return u"";
-  }
-}
-
 namespace {
 
 // The procedure row: module, name with its kind, the counts, the two
@@ -34,7 +20,7 @@ std::u16string ProcedureRow(const std::u16string& module, const std::u16string& 
   row += module;
   row += u'\t';
   row += PName;
-  row += KindSuffix(typ);
+  row += ProcedureKindSuffix(typ);
   for (const int32_t v : {stats.Par, stats.McCabe, stats.Indent, stats.LOC, stats.Stmts}) {
     row += u'\t';
     AppendDecimal(row, v);
@@ -64,7 +50,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   const Procedure& procedure = *existing;
   CodeModule& code = comp.CodeModule();
   current_procedure_.assign(PName);
-  current_procedure_ += KindSuffix(typ);
+  current_procedure_ += ProcedureKindSuffix(typ);
   const int64_t n = procedure.CountLines;
   CheckedIncrement(ScopeCounter(ModuleStats.Procs, i), "procedure count");
   const int64_t s = procedure.StartLine;

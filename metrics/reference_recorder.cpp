@@ -5,7 +5,22 @@
 #include <algorithm>
 #include <tuple>
 
+#include "source/object_model.h"
+
 namespace qorvex {
+
+const char16_t* ProcedureKindSuffix(int16_t kind) {
+  switch (kind) {
+    case kProcGet:
+      return u"(Get)";
+    case kProcLet:
+      return u"(Let)";
+    case kProcSet:
+      return u"(Set)";
+    default:
+      return u"";
+  }
+}
 
 void ReferenceRecorder::Clear() {
   references_.clear();

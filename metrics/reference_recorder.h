@@ -26,6 +26,10 @@ enum class ReferenceKind : uint8_t { kCall, kRead, kWrite };
 // DataIn and DataOut (global, module-level, parameter).
 enum class ReferenceScope : uint8_t { kProcedure = 0, kGlobal = 1, kModule = 2, kParameter = 3 };
 
+// "(Get)", "(Let)" or "(Set)" for a property procedure of that kind, else
+// nothing: what its row adds to the name.
+const char16_t* ProcedureKindSuffix(int16_t kind);
+
 // A procedure measured while recording.
 struct RecordedProcedure {
   int16_t module = 0;            // module index of its component
@@ -39,6 +43,9 @@ struct RecordedProcedure {
   int32_t calls = 0;
   std::array<int32_t, 4> data_in{};
   std::array<int32_t, 4> data_out{};
+
+  // The name as the procedure's row shows it: "Wert(Get)".
+  std::u16string RowName() const { return std::u16string(name) + ProcedureKindSuffix(kind); }
 };
 
 struct RecordedReference {

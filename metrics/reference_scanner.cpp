@@ -30,9 +30,8 @@ void ReferenceScanner::RecordCalls(const ProcNamesType& e, int16_t currentmodule
   }
 }
 
-void ReferenceScanner::RecordGroupCalls(std::u16string_view name,
-                                        std::span<const int64_t> entries, int16_t currentmodule,
-                                        std::span<const TextPos> positions) {
+void ReferenceScanner::RecordGroupCalls(std::u16string_view name, std::span<const int64_t> entries,
+                                        int16_t currentmodule, std::span<const TextPos> positions) {
   if (positions.empty()) return;
   const std::u16string_view kept = recorder_->Intern(name);
   // The lines once for all entries: a name may be declared in hundreds of

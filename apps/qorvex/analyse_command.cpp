@@ -12,6 +12,7 @@
 #include "apps/qorvex/analysis_session.h"
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
+#include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/limit_check.h"
 #include "apps/qorvex/list_choice.h"
@@ -148,6 +149,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     coupled = doc.ComboModul.List(module);
   }
 
+  doc.RecordReferences(options.references);
   doc.C_Analyse.Press();
   session.FinishRun();
 
@@ -162,8 +164,21 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     return kExitCancelled;
   }
   if (options.limits) findings = FindingsOfRun(doc, SelectedProject(doc), *options.limits);
-  printed =
-      options.coupling ? PrintCoupling(doc, options, coupled) : PrintRun(doc, options, findings);
+  PrintoutHeading heading;
+  FillHeading(doc, options, heading);
+  if (options.coupling_graph) {
+    const int status = WriteCouplingGraph(doc, heading, options);
+    if (status != kExitOk) return status;
+  }
+  if (options.coupling) {
+    printed = PrintCoupling(doc, options, coupled);
+  } else if (options.coupling_matrix) {
+    printed = PrintMatrix(doc, heading, options);
+  } else if (options.references) {
+    printed = PrintReferences(doc, heading, options);
+  } else if (PrintsTables(options)) {
+    printed = PrintRun(doc, options, findings);
+  }
   return kExitOk;
 }
 
@@ -200,6 +215,7 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     PrintError("cancelled");
     return kExitCancelled;
   }
+  if (!PrintsToOutput(options)) return kExitOk;
   const int status = WriteOutput(options.output, text);
   if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
   if (status == kExitOk && over_limit) return kExitOverLimit;

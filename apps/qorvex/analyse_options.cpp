@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "apps/qorvex/cli_common.h"
+#include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
 
 namespace qorvex::cli {
@@ -68,6 +69,17 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
        "print, instead of the tables, the modules this\n"
        "component refers to (FanOut) and those that\n"
        "refer to it (FanIn), from a run over all modules"},
+      {"coupling-matrix", 0, "",
+       "print, instead of the tables, the coupling matrix:\n"
+       "per module, its references to each module"},
+      {"references", 0, "",
+       "print, instead of the tables, each reference the\n"
+       "run counted: where it is, the name, its kind and\n"
+       "the module declaring the name"},
+      {"coupling-graph", 0, "FILE",
+       "write the modules' graph to FILE.dot (DOT), or\n"
+       "to FILE.svg drawn by Graphviz's dot; - for DOT\n"
+       "on standard output; the tables are not printed"},
       {"format", 0, ChoiceNames(kOutputFormats, "|", "|"),
        "output format (default: " + std::string(kOutputFormats[0].name) + ")"},
       {"table", 0, ChoiceNames(kTableChoices, "|", "|"),
@@ -121,6 +133,12 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           o.module = given.value;
         } else if (name == "coupling") {
           o.coupling = given.value;
+        } else if (name == "coupling-matrix") {
+          o.coupling_matrix = true;
+        } else if (name == "references") {
+          o.references = true;
+        } else if (name == "coupling-graph") {
+          o.coupling_graph = given.value;
         } else if (name == "format") {
           o.format = ChoiceValue(given.value, kOutputFormats, "format");
           return o.format != nullptr;
@@ -154,7 +172,11 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
   if (o.coupling && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage("--coupling prints no tables to hold to limits: it takes no --limit");
   }
-  if (!o.coupling && !ReadLimits(limit_files, limit_values, o.limits)) {
+  if (const std::optional<std::string> problem =
+          CouplingPrintoutProblem(o, !(limit_files.empty() && limit_values.empty()))) {
+    return WrongUsage(*problem);
+  }
+  if (PrintsTables(o) && !ReadLimits(limit_files, limit_values, o.limits)) {
     return ParseOutcome::kWrongUsage;
   }
   return outcome;

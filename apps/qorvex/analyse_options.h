@@ -18,6 +18,13 @@ struct AnalyseOptions : CommonOptions {
   std::optional<std::string> module;
   // The module whose coupling is printed instead of the tables.
   std::optional<std::string> coupling;
+  // Printed instead of the tables: the coupling matrix, every reference the
+  // run counted.
+  bool coupling_matrix = false;
+  bool references = false;
+  // Where the modules' graph is written: FILE.dot, FILE.svg, or "-" for DOT
+  // on standard output.
+  std::optional<std::string> coupling_graph;
   const OutputFormat* format = &kOutputFormats[0];
   const TableChoice* table = nullptr;  // none: all of them
   // From --limit-file and --limit, else from ./.qorvex-limits; none when

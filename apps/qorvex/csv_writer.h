@@ -4,6 +4,7 @@
 // UTF-8 as they are: quoting keeps line breaks inside their cell.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ class CsvWriter {
 
   void Cell(std::u16string_view text);
   void Cell(std::string_view utf8);
+  void Cell(int64_t value) { Cell(std::string_view(std::to_string(value))); }
   void EndLine() {
     text_ += "\r\n";
     at_line_start_ = true;

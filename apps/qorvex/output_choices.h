@@ -12,6 +12,8 @@
 #include "apps/qorvex/coupling_output.h"
 #include "apps/qorvex/csv_output.h"
 #include "apps/qorvex/findings_output.h"
+#include "apps/qorvex/matrix_output.h"
+#include "apps/qorvex/references_output.h"
 #include "apps/qorvex/sarif_output.h"
 #include "apps/qorvex/table_output.h"
 #include "metrics/result_tables.h"
@@ -27,17 +29,23 @@ struct OutputFormat {
   // What --coupling prints instead of the tables; none for a format of
   // findings alone, which has no coupling to print.
   std::string (*write_coupling)(const CouplingPrintout& printout);
+  // What --coupling-matrix and --references print instead of the tables;
+  // none for a format of findings alone.
+  std::string (*write_matrix)(const MatrixPrintout& printout);
+  std::string (*write_references)(const ReferencesPrintout& printout);
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
-    {"text", FormatText, false, JoinBlocks, FormatCouplingText},
-    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv},
-    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson},
-    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv},
-    {"warnings", FormatWarnings, false, JoinLines, nullptr},
-    {"sarif", FormatSarif, false, JoinSarif, nullptr},
-    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr},
+    {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
+     FormatReferencesText},
+    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv},
+    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
+     FormatReferencesJson},
+    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv},
+    {"warnings", FormatWarnings, false, JoinLines, nullptr, nullptr, nullptr},
+    {"sarif", FormatSarif, false, JoinSarif, nullptr, nullptr, nullptr},
+    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr, nullptr, nullptr},
 };
 
 // In the order of the tabs, which is the order they are printed in.

@@ -1,12 +1,11 @@
 #include "platform/qt/reference_texts.h"
 
-#include "metrics/metric_records.h"
 #include "platform/qt/qt_text.h"
 
 namespace qorvex::qt {
 
 QString ProcedureTitle(const RecordedProcedure& procedure) {
-  return ToQString(procedure.name) + QString::fromUtf16(KindSuffix(procedure.kind));
+  return ToQString(procedure.RowName());
 }
 
 QString ReferenceKindText(const RecordedReference& reference) {

@@ -2,6 +2,8 @@
 // line, and that each run starts afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "source/utf.h"
 #include "tests/support/vb_project.h"
 
@@ -69,6 +71,46 @@ TEST(ReferenceRecorderTest, NotesWhatTheScansCountOnTheirCodeLines) {
     s.Analyse();
     EXPECT_TRUE(s.doc->References().empty());
   }
+}
+
+// A procedure that calls `name` `count` times, a hundred calls a line.
+std::string Caller(const std::string& proc, const std::string& name, int count) {
+  std::string code = "Public Sub " + proc + "()\n";
+  for (int done = 0; done < count; done += 100) {
+    code += "    ";
+    for (int k = done; k < std::min(count, done + 100); ++k) code += name + ": ";
+    code += "\n";
+  }
+  return code + "End Sub\n";
+}
+
+TEST(ReferenceRecorderTest, ACancelledOrFailedRunLeavesNoNotes) {
+  // With `calls` calls from each of B and D to Shared; 20,000 each overflow
+  // its fan-in.
+  auto project = [](int calls) {
+    return TempProject({{"Module", "A", "Public Sub Shared()\nEnd Sub\n"},
+                        {"Module", "B", Caller("P1", "Shared", calls)},
+                        {"Module", "C", "Public Sub Q()\n    Shared\nEnd Sub\n"},
+                        {"Module", "D", Caller("P2", "Shared", calls)}});
+  };
+  const TempProject small = project(300);
+  Session s(small.Load());
+  s.doc->RecordReferences(true);
+  s.Analyse();
+  ASSERT_EQ(s.doc->References().size(), 601u);
+  // Cancelled in step 2, after B was measured.
+  const int64_t polls = s.events.Polls();
+  s.events.At(polls + polls * 3 / 4, [&s] { s.doc->ProgressForm()->C_Abbrechen.Press(); });
+  s.Analyse();
+  ASSERT_EQ(s.doc->ListViewResult(1).RowCount(), 0);
+  EXPECT_TRUE(s.doc->References().empty());
+
+  const TempProject big = project(20000);
+  Session failing(big.Load());
+  failing.doc->RecordReferences(true);
+  failing.Analyse();
+  ASSERT_TRUE(failing.doc->LastFailure().has_value());
+  EXPECT_TRUE(failing.doc->References().empty());
 }
 
 }  // namespace

@@ -27,19 +27,6 @@ std::shared_ptr<VBE> LoadVbp(const std::string& vbp) {
   return vbe;
 }
 
-const char16_t* KindSuffix(int16_t kind) {
-  switch (kind) {
-    case 3:
-      return u"(Get)";
-    case 1:
-      return u"(Let)";
-    case 2:
-      return u"(Set)";
-    default:
-      return u"";
-  }
-}
-
 // The procedure rows. columns, 1-based.
 constexpr int64_t kFanInColumn = 11, kFanOutColumn = 12, kInfoFlowColumn = 13;
 
@@ -87,7 +74,7 @@ void ExpectNotesAddUp(const Session& s, const std::string& what) {
     const ListItem& row = rows.Row(static_cast<int64_t>(k) + 1);
     const std::string where = what + ", " + ToUtf8(p.name);
     ASSERT_EQ(row.Text(), components.Item(p.module)->Name()) << where;
-    ASSERT_EQ(row.SubItem(1), std::u16string(p.name) + KindSuffix(p.kind)) << where;
+    ASSERT_EQ(row.SubItem(1), p.RowName()) << where;
     EXPECT_EQ(Decimal(p.header_line), row.Tag()) << where;
     EXPECT_EQ(sums[k].calls, p.calls) << where;
     EXPECT_EQ(Decimal(sums[k].calls), row.Cell(kFanOutColumn)) << where;

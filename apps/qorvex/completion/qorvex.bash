@@ -1,7 +1,8 @@
 # Bash completion for qorvex: the commands, their options, the values of
 # --format, --table and --warnings, code pages for --encoding, .vbp/.vbg
-# files and folders, and for --project, --module and --coupling the names in
-# the projects already named on the command line.
+# files and folders, files for -o, --limit-file and --coupling-graph, and for
+# --project, --module and --coupling the names in the projects already named
+# on the command line.
 #
 # Options and their values are read from `qorvex COMMAND --help`, and the
 # names from `qorvex inspect`, so that they always match the program. Names
@@ -29,8 +30,8 @@ _qorvex_choices() {
 # Whether option $1 of the analyse and inspect commands takes a value.
 _qorvex_takes_value() {
   case $1 in
-    --project | --module | --coupling | --format | --table | --limit | --limit-file | --encoding | -o | \
-      --output | --warnings)
+    --project | --module | --coupling | --coupling-graph | --format | --table | --limit | \
+      --limit-file | --encoding | -o | --output | --warnings)
       return 0
       ;;
   esac
@@ -140,7 +141,7 @@ _qorvex() {
       _qorvex_add < <(_qorvex_names "${option#--}")
       return
       ;;
-    -o | --output | --limit-file)
+    -o | --output | --limit-file | --coupling-graph)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return

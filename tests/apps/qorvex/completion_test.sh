@@ -53,6 +53,9 @@ complete_line "modMain" analyse "$dir" --coupling = m
 complete_line "Alpha" analyse --coupling "$dir/b/Odd.vbp" "$dir/a/Alpha.vbp" --project ""
 complete_line "$dir/a/Alpha.vbp" analyse -q --format tsv "$dir/a/"
 complete_line "" analyse --module ""  # no paths yet: no names
+complete_line "$dir/a/Alpha.vbp" analyse --coupling-graph "$dir/a/Al"
+# The value of --coupling-graph is no path to measure.
+complete_line "modMain" analyse --coupling-graph "$dir/g.dot" "$dir/a/Alpha.vbp" --module m
 
 if [[ -e $dir/ran ]]; then
   echo "FAIL: a name read from a project file was run"

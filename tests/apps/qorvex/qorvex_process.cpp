@@ -58,6 +58,13 @@ ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessS
     const int no_input = open("/dev/null", O_RDONLY);
     if (no_input < 0 || dup2(no_input, STDIN_FILENO) < 0) _exit(126);
     if (!setup.working_folder.empty() && chdir(setup.working_folder.c_str()) != 0) _exit(126);
+    for (const std::string& variable : setup.environment) {
+      const size_t equals = variable.find('=');
+      if (equals == std::string::npos ||
+          setenv(variable.substr(0, equals).c_str(), variable.c_str() + equals + 1, 1) != 0) {
+        _exit(126);
+      }
+    }
     if (setup.as_ordinary_user && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(126);
     }

@@ -21,6 +21,8 @@ struct ProcessSetup {
   // the child takes uid and gid 65534 (nobody) before it starts qorvex.
   bool as_ordinary_user = false;
   std::string working_folder;  // empty: the test's own
+  // Variables set in the child's environment, as NAME=VALUE.
+  std::vector<std::string> environment;
 };
 
 ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessSetup& setup = {});
