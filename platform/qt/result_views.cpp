@@ -25,14 +25,14 @@ ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
       AddDock(QStringLiteral("Verteilung"), QStringLiteral("QorvexDistribution"), distribution_);
   module_map_dock_ =
       AddDock(QStringLiteral("Modulkarte"), QStringLiteral("QorvexModuleMap"), module_map_);
-  // One place beside the code for all three, a tab each beside the
-  // project explorer's, so that a view has the height of the explorer.
-  QDockWidget* explorer = window.findChild<QDockWidget*>(QStringLiteral("ProjectExplorer"));
-  if (explorer != nullptr) window.tabifyDockWidget(explorer, coupling_dock_);
-  window.tabifyDockWidget(coupling_dock_, distribution_dock_);
   why_dock_ = AddDock(QStringLiteral("Warum?"), QStringLiteral("QorvexWhy"), why_);
-  window.tabifyDockWidget(distribution_dock_, module_map_dock_);
-  window.tabifyDockWidget(module_map_dock_, why_dock_);
+  // Without a saved place, one place beside the code for all four, a tab
+  // each beside the project explorer's, so that a view has its height.
+  QDockWidget* beside = window.findChild<QDockWidget*>(QStringLiteral("ProjectExplorer"));
+  for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
+    if (unplaced_.contains(dock) && beside != nullptr) window.tabifyDockWidget(beside, dock);
+    beside = dock;
+  }
   coupling_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
   coupling_->references = [this](int64_t from, int64_t to) { return ReferencesOfCell(from, to); };
   why_->open_code = [this](int64_t module, int64_t line) { OpenCode(module, line); };
@@ -66,12 +66,18 @@ QDockWidget* ResultViews::AddDock(const QString& title, const QString& name, QWi
   auto* dock = new QDockWidget(title, &window_);
   dock->setObjectName(name);
   dock->setWidget(view);
-  window_.addDockWidget(Qt::RightDockWidgetArea, dock);
-  dock->hide();
+  // The place the host's layout kept, else the right-hand side.
+  if (window_.restoreDockWidget(dock)) {
+    if (dock->isVisibleTo(&window_)) open_at_start_.push_back(dock);
+  } else {
+    window_.addDockWidget(Qt::RightDockWidgetArea, dock);
+    unplaced_.insert(dock);
+  }
+  dock->hide();  // until Qorvex is connected
   QAction* entry = dock->toggleViewAction();
-  entry->setEnabled(false);  // until Qorvex is connected
+  entry->setEnabled(false);
   window_.ViewMenu().addAction(entry);
-  // Shown from the menu: in front of the other two, a width to read it in.
+  // Shown from the menu: in front of the others, a width to read it in.
   connect(entry, &QAction::triggered, dock, [this, dock](bool shown) {
     if (shown) ShowDock(*dock);
   });
@@ -81,7 +87,7 @@ QDockWidget* ResultViews::AddDock(const QString& title, const QString& name, QWi
 void ResultViews::ShowDock(QDockWidget& dock) {
   dock.show();
   dock.raise();
-  if (!dock.isFloating() && dock.width() < 480) {
+  if (unplaced_.erase(&dock) > 0 && !dock.isFloating() && dock.width() < 480) {
     window_.resizeDocks({&dock}, {560}, Qt::Horizontal);
   }
 }
@@ -107,6 +113,9 @@ void ResultViews::Bind(QorvexDoc& doc, QorvexDocView& view) {
   for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
     dock->toggleViewAction()->setEnabled(true);
   }
+  // Those that were open when the host last closed, once.
+  for (QDockWidget* dock : open_at_start_) dock->show();
+  open_at_start_.clear();
   Refresh();
 }
 

@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/qt/coupling_view.h"
 #include "platform/qt/distribution_view.h"
@@ -75,6 +77,10 @@ class ResultViews : public QObject {
   QDockWidget* why_dock_;
   QorvexDoc* doc_ = nullptr;
   QPointer<QorvexDocView> view_;
+  // Docks without a saved place (they get a width when first shown), and
+  // those the saved layout had open.
+  std::set<QDockWidget*> unplaced_;
+  std::vector<QDockWidget*> open_at_start_;
   bool refresh_pending_ = false;
   bool filter_message_shown_ = false;
   QString message_before_filter_;

@@ -247,6 +247,24 @@ TEST_F(ResultViewsTest, AChangeOfTheProjectsEmptiesTheViewsWithTheTables) {
   EXPECT_EQ(session->Views().Why().Tree().topLevelItemCount(), 0);
 }
 
+TEST_F(ResultViewsTest, TheViewsKeepTheirPlacesFromOneStartToTheNext) {
+  {
+    std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+    MenuEntry(*session, "Verteilung").trigger();
+    QDockWidget& dock = session->Views().DistributionDock();
+    ASSERT_TRUE(dock.isVisible());
+    dock.setFloating(true);
+    dock.setGeometry(40, 50, 420, 330);
+    session->Window().SaveLayout();
+  }
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  const QDockWidget& dock = session->Views().DistributionDock();
+  EXPECT_TRUE(dock.isVisible());
+  EXPECT_TRUE(dock.isFloating());
+  EXPECT_EQ(dock.size(), QSize(420, 330));
+  EXPECT_FALSE(session->Views().CouplingDock().isVisible());
+}
+
 TEST_F(ResultViewsTest, TheModuleMapHasATilePerModuleSizedByItsLinesOfCode) {
   std::unique_ptr<IdeSession> session = Analysed("Modulkarte");
   ModuleMapView& view = session->Views().ModuleMap();
