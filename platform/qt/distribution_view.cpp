@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/qt/cell_number.h"
+#include "platform/qt/combo_box_items.h"
 
 namespace qorvex::qt {
 namespace {
@@ -87,19 +88,13 @@ void DistributionView::Refresh() {
       titles << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     }
   }
-  {
+  if (titles != ItemTexts(*columns_)) {
     const QSignalBlocker quiet(columns_);
-    if (titles != [this] {
-          QStringList shown;
-          for (int i = 0; i < columns_->count(); ++i) shown << columns_->itemText(i);
-          return shown;
-        }()) {
-      columns_->clear();
-      columns_->addItems(titles);
-      // McCabe first, where the table has it: the column most look at.
-      const int start = titles.indexOf(chosen.isEmpty() ? QStringLiteral("McCabe") : chosen);
-      columns_->setCurrentIndex(std::max(start, 0));
-    }
+    columns_->clear();
+    columns_->addItems(titles);
+    // McCabe first, where the table has it: the column most look at.
+    const int start = titles.indexOf(chosen.isEmpty() ? QStringLiteral("McCabe") : chosen);
+    columns_->setCurrentIndex(std::max(start, 0));
   }
   Draw();
 }

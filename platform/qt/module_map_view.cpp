@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/qt/cell_number.h"
+#include "platform/qt/combo_box_items.h"
 
 namespace qorvex::qt {
 namespace {
@@ -68,9 +69,7 @@ void ModuleMapView::Refresh() {
       choices << kAveragePrefix + model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     }
   }
-  QStringList shown;
-  for (int i = 0; i < colours_->count(); ++i) shown << colours_->itemText(i);
-  if (choices != shown) {
+  if (choices != ItemTexts(*colours_)) {
     const QSignalBlocker quiet(colours_);
     colours_->clear();
     colours_->addItems(choices);
