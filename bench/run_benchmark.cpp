@@ -84,15 +84,16 @@ void Run(benchmark::State& state, const std::shared_ptr<qorvex::VBE>& vbe, bool 
 
 const fs::path kRoot = fs::temp_directory_path() / ("qorvex-run-bench-" + std::to_string(getpid()));
 
-void BM_Run1M(benchmark::State& state) {
+// One project for the runs with and without recording, so that both find
+// the same memory.
+const std::shared_ptr<qorvex::VBE>& Project1M() {
   static const auto vbe = LoadProject(1000000, 12, kRoot / "p1m");
-  Run(state, vbe, false);
+  return vbe;
 }
 
-void BM_Run1MRecorded(benchmark::State& state) {
-  static const auto vbe = LoadProject(1000000, 12, kRoot / "p1m");
-  Run(state, vbe, false, true);
-}
+void BM_Run1M(benchmark::State& state) { Run(state, Project1M(), false); }
+
+void BM_Run1MRecorded(benchmark::State& state) { Run(state, Project1M(), false, true); }
 
 void BM_Run100k(benchmark::State& state) {
   static const auto vbe = LoadProject(100000, 11, kRoot / "p100k");

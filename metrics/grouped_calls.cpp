@@ -21,6 +21,7 @@ constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
 void IndexedScanner::StartRun() {
   public_groups_.Clear();
+  recorded_group_names_.clear();
   pending_groups_.clear();
   pending_module_ = 0;
   coupling_bound_ = 0;
@@ -91,6 +92,7 @@ bool IndexedScanner::EnsurePublicGroups() {
   if (public_groups_.BuiltFor(registry_.PublicProcCount, registry_.generation)) return false;
   FlushGroupedCalls();
   public_groups_.Build(registry_.ProcNames, registry_.PublicProcCount, registry_.generation);
+  recorded_group_names_.clear();
   return true;
 }
 
@@ -169,8 +171,13 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
     stats_.Calls += static_cast<int32_t>(count * static_cast<int64_t>(group.positions.size()));
     // Each occurrence is a call of every entry of the name.
     if (recorder_ != nullptr) {
-      RecordGroupCalls(NameRegistry::At(registry_.ProcNames, group.positions.front()).Name,
-                       group.positions, currentmodule, hit.at);
+      if (recorded_group_names_.size() <= hit.group) recorded_group_names_.resize(hit.group + 1);
+      std::u16string_view& name = recorded_group_names_[hit.group];
+      if (name.empty()) {
+        name =
+            recorder_->Intern(NameRegistry::At(registry_.ProcNames, group.positions.front()).Name);
+      }
+      RecordGroupCalls(name, group.positions, currentmodule, hit.at);
     }
   }
   for (const EntryHit& hit : entry_hits) {

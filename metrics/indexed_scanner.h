@@ -83,7 +83,10 @@ class IndexedScanner : public ReferenceScanner {
   std::vector<TextPos> searched_;  // occurrences of a name that is not plain
   PublicCallGroups public_groups_;
   std::vector<size_t> pending_groups_;  // groups with references not yet in the matrix
-  int16_t pending_module_ = 0;          // the module those references come from
+  // Each group's name as the recorder keeps it, once it was noted; empty
+  // before. Rebuilt with the groups.
+  std::vector<std::u16string_view> recorded_group_names_;
+  int16_t pending_module_ = 0;  // the module those references come from
   // No cell of the pending module's row can exceed this, group references
   // included; while it stays within 16 bits no cell can overflow.
   int64_t coupling_bound_ = 0;

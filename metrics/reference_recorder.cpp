@@ -3,7 +3,6 @@
 #include "metrics/reference_recorder.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "source/object_model.h"
 
@@ -55,12 +54,18 @@ void ReferenceRecorder::EndProcedure(const ProcMetrics& counted) {
   procedure.data_out = counted.DataOut;
   // The scans visit names in the order of their tables, which differs
   // between the scanners; positions, then kind and module, give one order.
+  // References of the same position, kind and module are the same.
+  const auto first = references_.begin() + static_cast<std::ptrdiff_t>(procedure_begin_);
   const auto key = [](const RecordedReference& r) {
-    return std::tuple(r.position, r.kind, r.scope, r.target_module);
+    return static_cast<uint64_t>(r.position) << 20 | static_cast<uint64_t>(r.kind) << 18 |
+           static_cast<uint64_t>(r.scope) << 16 | static_cast<uint16_t>(r.target_module);
   };
-  std::stable_sort(
-      references_.begin() + static_cast<std::ptrdiff_t>(procedure_begin_), references_.end(),
-      [&](const RecordedReference& a, const RecordedReference& b) { return key(a) < key(b); });
+  const auto before = [&](const RecordedReference& a, const RecordedReference& b) {
+    return key(a) < key(b);
+  };
+  if (!std::is_sorted(first, references_.end(), before)) {
+    std::sort(first, references_.end(), before);
+  }
 }
 
 }  // namespace qorvex

@@ -33,7 +33,6 @@ void ReferenceScanner::RecordCalls(const ProcNamesType& e, int16_t currentmodule
 void ReferenceScanner::RecordGroupCalls(std::u16string_view name, std::span<const int64_t> entries,
                                         int16_t currentmodule, std::span<const TextPos> positions) {
   if (positions.empty()) return;
-  const std::u16string_view kept = recorder_->Intern(name);
   // The lines once for all entries: a name may be declared in hundreds of
   // classes.
   lines_.clear();
@@ -42,7 +41,7 @@ void ReferenceScanner::RecordGroupCalls(std::u16string_view name, std::span<cons
     const int16_t module = NameRegistry::At(registry_.ProcNames, k).Module;
     const bool couples = module > 0 && module != currentmodule;
     for (size_t n = 0; n < positions.size(); ++n) {
-      recorder_->Note(kept, ReferenceKind::kCall, ReferenceScope::kProcedure, module, positions[n],
+      recorder_->Note(name, ReferenceKind::kCall, ReferenceScope::kProcedure, module, positions[n],
                       lines_[n], couples, false);
     }
   }

@@ -91,7 +91,7 @@ class ReferenceScanner {
   void RecordCalls(const ProcNamesType& e, int16_t currentmodule,
                    std::span<const TextPos> positions);
   // Notes the calls at `positions` of every entry of a group of public
-  // procedures, all named `name`.
+  // procedures, all named `name`, a copy made by the recorder's Intern.
   void RecordGroupCalls(std::u16string_view name, std::span<const int64_t> entries,
                         int16_t currentmodule, std::span<const TextPos> positions);
 

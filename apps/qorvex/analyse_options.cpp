@@ -102,10 +102,11 @@ std::string AnalyseHelp() {
       "analyse",
       "Measures a project as the tool window's \"Analyse\" does and prints its three\n"
       "result tables (\"Prozeduren\", \"\xc3\x98 Prozeduren\", \"Module\"), or with --coupling\n"
-      "the coupling lists that a double-click on the module's row shows.\n",
+      "the coupling lists that a double-click on the module's row shows; or the\n"
+      "coupling matrix, the references the run counted, or the modules' graph.\n",
       AnalyseOptionSpecs(),
       {
-          {0, "the tables or the coupling lists were written, no value above its limit"},
+          {0, "the output was written, no value above its limit"},
           {1,
            "the run failed (the message says where), or the output could not be "
            "written"},
