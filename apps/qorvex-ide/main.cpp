@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "apps/qorvex-ide/project_limits.h"
 #include "platform/qt/ide_session.h"
@@ -34,6 +35,16 @@ QDockWidget* ViewDock(const qorvex::qt::ResultViews& views, const QString& title
     if (dock->windowTitle() == title) return dock;
   }
   return nullptr;
+}
+
+// Calls `then` once no run of Qorvex is in progress.
+void AfterRun(IdeSession& session, const std::function<void()>& then) {
+  const qorvex::QorvexDoc* doc = session.Document();
+  if (doc == nullptr || !doc->Running()) {
+    then();
+    return;
+  }
+  QTimer::singleShot(50, &session.Window(), [&session, then] { AfterRun(session, then); });
 }
 
 }  // namespace
@@ -128,27 +139,33 @@ int main(int argc, char** argv) {
     // After the run that --analyse starts, as the menu entry would.
     QTimer::singleShot(0, &window, [dock] { dock->toggleViewAction()->trigger(); });
   }
+  QStringList cell_modules;
   if (parser.isSet(cell)) {
-    const QStringList modules = parser.value(cell).split(u',');
-    if (modules.size() != 2) {
+    cell_modules = parser.value(cell).split(u',');
+    if (cell_modules.size() != 2) {
       std::fprintf(stderr, "qorvex-ide: --cell takes FROM,TO\n");
       return 2;
     }
-    // Once the run has ended (it lets events run, so a timer of no delay
-    // could fire during it), with the results it left read.
-    QTimer::singleShot(250, &window, [&session, modules] {
-      session.Views().Refresh();
-      if (!session.Views().Coupling().SelectCell(modules[0], modules[1])) {
-        std::fprintf(stderr, "qorvex-ide: no cell %s,%s\n", modules[0].toLocal8Bit().constData(),
-                     modules[1].toLocal8Bit().constData());
-      }
-    });
   }
-  if (parser.isSet(screenshot)) {
-    // Late enough for the window to have been laid out and painted.
-    QTimer::singleShot(500, &window, [&] {
-      const bool saved = window.grab().save(parser.value(screenshot), "PNG");
-      QApplication::exit(saved ? 0 : 1);
+  if (parser.isSet(cell) || parser.isSet(screenshot)) {
+    // Late enough for the window to have been laid out and painted, and
+    // once the run --analyse started has ended (it lets events run, so that
+    // a timer may fire during it).
+    QTimer::singleShot(250, &window, [&] {
+      AfterRun(session, [&] {
+        if (!cell_modules.isEmpty()) {
+          session.Views().Refresh();
+          if (!session.Views().Coupling().SelectCell(cell_modules[0], cell_modules[1])) {
+            std::fprintf(stderr, "qorvex-ide: no cell %s\n",
+                         parser.value(cell).toLocal8Bit().constData());
+          }
+        }
+        if (!parser.isSet(screenshot)) return;
+        QTimer::singleShot(250, &window, [&] {
+          const bool saved = window.grab().save(parser.value(screenshot), "PNG");
+          QApplication::exit(saved ? 0 : 1);
+        });
+      });
     });
   }
   const int status = QApplication::exec();

@@ -14,6 +14,7 @@ namespace qorvex::qt {
 namespace {
 
 constexpr int kLineColumn = 1;
+constexpr int kNamesShown = 8;  // of a cycle in its list
 const QColor kCycleFrame(30, 60, 160);
 
 // Frames the cells of each cycle: a line on every side where the next cell
@@ -50,6 +51,7 @@ CouplingView::CouplingView(QWidget* parent)
       matrix_(new QTableView(this)),
       model_(new CouplingMatrixModel(this)),
       cycles_(new QLabel(this)),
+      cycle_list_(new QListWidget(this)),
       cell_title_(new QLabel(this)),
       list_(new QTreeWidget(this)) {
   order_->addItem(QStringLiteral("Komponentenreihenfolge"));
@@ -90,7 +92,9 @@ CouplingView::CouplingView(QWidget* parent)
   list_->setMinimumHeight(6 * (fontMetrics().height() + 4));
   matrix_->setMinimumHeight(8 * (fontMetrics().height() + 6));
   cycles_->setWordWrap(true);
-  cycles_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A long entry is cut: its tooltip names every module of the cycle.
+  cycle_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  cycle_list_->setTextElideMode(Qt::ElideRight);
 
   auto* below = new QWidget(this);
   auto* below_layout = new QVBoxLayout(below);
@@ -108,10 +112,19 @@ CouplingView::CouplingView(QWidget* parent)
   layout->addWidget(axes);
   layout->addWidget(splitter_, 1);
   layout->addWidget(cycles_);
+  layout->addWidget(cycle_list_);
 
   connect(order_, &QComboBox::currentIndexChanged, this, [this] { ApplyOrder(); });
   connect(matrix_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& index) { ListCell(index); });
+  connect(cycle_list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // The cell of the cycle's first module with itself: the block's corner.
+    const int section = model_->SectionOf(item->data(Qt::UserRole).toLongLong());
+    if (section < 0) return;
+    const QModelIndex corner = model_->index(section, section);
+    matrix_->scrollTo(corner, QAbstractItemView::PositionAtTop);
+    matrix_->setCurrentIndex(corner);
+  });
   connect(list_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OpenReference(item); });
   Show({}, {});
@@ -121,26 +134,45 @@ void CouplingView::Show(CouplingCells cells, ModuleComponents components) {
   components_ = std::move(components);
   model_->SetCells(std::move(cells));
   std::vector<int> cycle_of(model_->Cells().modules.size(), -1);
-  QStringList cycles;
+  cycle_list_->clear();
   for (size_t c = 0; c < components_.components.size(); ++c) {
     if (!components_.IsCycle(c)) continue;
+    const int number = cycle_list_->count();
     QStringList names;
     for (const int64_t module : components_.components[c]) {
       if (module > static_cast<int64_t>(cycle_of.size())) continue;
-      cycle_of[static_cast<size_t>(module - 1)] = static_cast<int>(cycles.size());
+      cycle_of[static_cast<size_t>(module - 1)] = number;
       names << model_->Cells().modules[static_cast<size_t>(module - 1)];
     }
-    cycles << QStringLiteral("%1: %2").arg(cycles.size() + 1).arg(names.join(QStringLiteral(", ")));
+    if (names.isEmpty()) continue;
+    // A long cycle is named by its first modules; the tooltip has them all.
+    const QString shown =
+        names.size() > kNamesShown
+            ? QStringList(names.mid(0, kNamesShown)).join(", ") + QStringLiteral(", \u2026")
+            : names.join(", ");
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1: %2 Module \u2013 %3").arg(number + 1).arg(names.size()).arg(shown),
+        cycle_list_);
+    item->setToolTip(names.join(", "));
+    item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(components_.components[c].front()));
   }
   model_->SetCycles(std::move(cycle_of));
+  cycle_list_->setVisible(cycle_list_->count() > 0);
+  // As high as its entries, at most four.
+  const int rows = std::min(cycle_list_->count(), 4);
+  if (rows > 0) {
+    cycle_list_->setFixedHeight(rows * cycle_list_->sizeHintForRow(0) +
+                                2 * cycle_list_->frameWidth());
+  }
   if (model_->rowCount() == 0) {
     cycles_->setText(
         QStringLiteral("Noch keine Ergebnisse: \u201eAnalyse\u201c im Fenster von Qorvex."));
-  } else if (cycles.isEmpty()) {
+  } else if (cycle_list_->count() == 0) {
     cycles_->setText(QStringLiteral("Keine Zyklen zwischen den Modulen."));
   } else {
-    cycles_->setText(QStringLiteral("Zyklen (Module, die einander verwenden, gerahmt):\n") +
-                     cycles.join(QStringLiteral("\n")));
+    cycles_->setText(QStringLiteral("Zyklen (Module, die einander verwenden, gerahmt): %1; ein "
+                                    "Klick zeigt einen in der Matrix.")
+                         .arg(cycle_list_->count()));
   }
   ApplyOrder();
 }

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QSplitter>
 #include <QTableView>
 #include <QTreeWidget>
@@ -49,7 +50,9 @@ class CouplingView : public QWidget {
   QTableView& Matrix() const { return *matrix_; }
   QComboBox& Order() const { return *order_; }
   QTreeWidget& References() const { return *list_; }
-  QLabel& Cycles() const { return *cycles_; }
+  QLabel& CyclesTitle() const { return *cycles_; }
+  // One entry per cycle; a click shows it in the matrix.
+  QListWidget& Cycles() const { return *cycle_list_; }
   // The cell whose references the list shows: module indices, 0 for none.
   int64_t ListedFrom() const { return listed_from_; }
   int64_t ListedTo() const { return listed_to_; }
@@ -70,6 +73,7 @@ class CouplingView : public QWidget {
   QTableView* matrix_;
   CouplingMatrixModel* model_;
   QLabel* cycles_;
+  QListWidget* cycle_list_;
   QLabel* cell_title_;
   QTreeWidget* list_;
   int64_t listed_from_ = 0;

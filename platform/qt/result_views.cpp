@@ -141,7 +141,9 @@ void ResultViews::ScheduleRefresh() {
 }
 
 void ResultViews::Refresh() {
-  if (doc_ == nullptr || !view_) return;
+  // A run lets events run: its rows and counts are not complete yet, and
+  // resuming the tables' repainting at its end refreshes again.
+  if (doc_ == nullptr || !view_ || doc_->Running()) return;
   const std::shared_ptr<VBProject> project = doc_->MeasuredProject();
   // The matrix belongs to the rows: once they are gone (a cancelled run, a
   // change of the environment) so is what it counted.

@@ -116,10 +116,21 @@ TEST_F(ResultViewsTest, TheMatrixCellsAreTheCouplingListsOfEveryModule) {
       }
     }
   }
-  // The example's modules that use each other: one cycle, framed.
-  EXPECT_TRUE(
-      view.Cycles().text().contains("modGlobals, modFormat, modDatei, clsBuchung, clsKonto"))
-      << view.Cycles().text().toStdString();
+  // The example's modules that use each other: one cycle, its modules
+  // together in the grouped order, framed; a click on it shows its corner.
+  ASSERT_EQ(view.Cycles().count(), 1);
+  EXPECT_EQ(view.Cycles().item(0)->text(),
+            "1: 5 Module \u2013 modGlobals, modFormat, modDatei, clsBuchung, clsKonto");
+  view.Order().setCurrentIndex(CouplingView::kClusteredOrder);
+  const QAbstractItemModel& matrix = *view.Matrix().model();
+  QStringList framed;
+  for (int s = 0; s < matrix.rowCount(); ++s) {
+    const int cycle = matrix.index(s, s).data(CouplingMatrixModel::kCycleRole).toInt();
+    if (cycle == 0) framed << matrix.headerData(s, Qt::Vertical, Qt::DisplayRole).toString();
+  }
+  EXPECT_EQ(framed, QStringList({"modGlobals", "modFormat", "modDatei", "clsBuchung", "clsKonto"}));
+  ClickCell(view.Cycles(), view.Cycles().model()->index(0, 0));
+  EXPECT_EQ(view.Matrix().currentIndex(), matrix.index(1, 1));
 }
 
 TEST_F(ResultViewsTest, AClickListsTheCellsReferencesAndADoubleClickOpensTheCodeAtOne) {
