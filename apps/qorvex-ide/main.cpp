@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
                                 QStringLiteral("NAME"));
   const QCommandLineOption screenshot(
       QStringLiteral("screenshot"),
-      QStringLiteral("save a picture of the window as PNG once it is shown, then quit"),
+      QStringLiteral("save a picture of the window as PNG once it is shown (and the run of "
+                     "--analyse has ended), then quit"),
       QStringLiteral("FILE"));
   const QCommandLineOption analyse(
       QStringLiteral("analyse"),
