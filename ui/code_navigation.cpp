@@ -28,9 +28,12 @@ void QorvexDoc::showcode(ListItem* itm) {
   if (project == nullptr || project != measured_project_.lock()) return;
   const ProcedureLocation at = ProcedureLocations(*project).Of(*itm);
   if (at.component == nullptr || at.line == 0) return;
-  const CodeModule& module = at.component->CodeModule();
-  // Code that has become shorter since the run opens at its last line.
-  const int64_t line = std::min(at.line, std::max<int64_t>(module.CountOfLines(), 1));
+  ShowCodeAt(*at.component, at.line);
+}
+
+void QorvexDoc::ShowCodeAt(const VBComponent& component, int64_t line) {
+  const CodeModule& module = component.CodeModule();
+  line = std::min(line, std::max<int64_t>(module.CountOfLines(), 1));
   // The pane is asked for anew for each step, as the environment's object
   // model is; a host without code panes opens nothing.
   if (auto pane = module.CodePane()) pane->SetSelection(line, 1, line, 1);

@@ -41,6 +41,11 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   // procedure's header line at the top, the caret at its start and the
   // keyboard focus in the window.
   void showcode(ListItem* itm);
+  // Opens the component's code window as showcode does, at `line` of its
+  // code; code that has become shorter since the run opens at its last line.
+  void ShowCodeAt(const VBComponent& component, int64_t line);
+  // The project whose rows the tables hold, or null.
+  std::shared_ptr<VBProject> MeasuredProject() const { return measured_project_.lock(); }
 
   // Project and module selection.
   void setze_projekte();

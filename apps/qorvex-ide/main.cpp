@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
+#include "apps/qorvex-ide/project_limits.h"
 #include "platform/qt/ide_session.h"
 #include "platform/qt/qt_text.h"
 #include "platform/vbfiles/decoding.h"
@@ -24,6 +26,25 @@ qorvex::VBComponent* FindComponent(qorvex::VBE& vbe, const QString& name) {
     }
   }
   return nullptr;
+}
+
+// The dock of the view with that title, or null.
+QDockWidget* ViewDock(const qorvex::qt::ResultViews& views, const QString& title) {
+  for (QDockWidget* dock :
+       {&views.CouplingDock(), &views.DistributionDock(), &views.ModuleMapDock()}) {
+    if (dock->windowTitle() == title) return dock;
+  }
+  return nullptr;
+}
+
+// Calls `then` once no run of Qorvex is in progress.
+void AfterRun(IdeSession& session, const std::function<void()>& then) {
+  const qorvex::QorvexDoc* doc = session.Document();
+  if (doc == nullptr || !doc->Running()) {
+    then();
+    return;
+  }
+  QTimer::singleShot(50, &session.Window(), [&session, then] { AfterRun(session, then); });
 }
 
 }  // namespace
@@ -51,12 +72,23 @@ int main(int argc, char** argv) {
                                 QStringLiteral("NAME"));
   const QCommandLineOption screenshot(
       QStringLiteral("screenshot"),
-      QStringLiteral("save a picture of the window as PNG once it is shown, then quit"),
+      QStringLiteral("save a picture of the window as PNG once it is shown (and the run of "
+                     "--analyse has ended), then quit"),
       QStringLiteral("FILE"));
   const QCommandLineOption analyse(
       QStringLiteral("analyse"),
       QStringLiteral("click \"Analyse\" in Qorvex's window once it is shown"));
-  parser.addOptions({encoding, code, screenshot, analyse});
+  const QCommandLineOption view(
+      QStringLiteral("view"),
+      QStringLiteral("open one of Qorvex's views of the last run: Kopplung, Verteilung or "
+                     "Modulkarte"),
+      QStringLiteral("NAME"));
+  const QCommandLineOption cell(
+      QStringLiteral("cell"),
+      QStringLiteral("in Kopplung, list the references of the cell of module FROM's row and "
+                     "module TO's column after the run"),
+      QStringLiteral("FROM,TO"));
+  parser.addOptions({encoding, code, screenshot, analyse, view, cell});
   // Wrong usage ends with status 2, as with the command line's qorvex.
   if (!parser.parse(QApplication::arguments())) {
     std::fprintf(stderr, "qorvex-ide: %s\n", parser.errorText().toLocal8Bit().constData());
@@ -71,7 +103,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qorvex-ide: unknown encoding '%s'\n", options.load.encoding.c_str());
     return 2;
   }
-  IdeSession session(std::move(options));
+  IdeSession session(std::move(options), qorvex::ide::ReadProjectLimits);
   HostWindow& window = session.Window();
   std::vector<std::string> inputs;
   for (const QString& path : parser.positionalArguments()) inputs.push_back(path.toStdString());
@@ -98,11 +130,43 @@ int main(int argc, char** argv) {
       }
     });
   }
-  if (parser.isSet(screenshot)) {
-    // Late enough for the window to have been laid out and painted.
-    QTimer::singleShot(500, &window, [&] {
-      const bool saved = window.grab().save(parser.value(screenshot), "PNG");
-      QApplication::exit(saved ? 0 : 1);
+  if (parser.isSet(view)) {
+    QDockWidget* dock = ViewDock(session.Views(), parser.value(view));
+    if (dock == nullptr) {
+      std::fprintf(stderr, "qorvex-ide: no view named '%s'\n",
+                   parser.value(view).toLocal8Bit().constData());
+      return 2;
+    }
+    // After the run that --analyse starts, as the menu entry would.
+    QTimer::singleShot(0, &window, [dock] { dock->toggleViewAction()->trigger(); });
+  }
+  QStringList cell_modules;
+  if (parser.isSet(cell)) {
+    cell_modules = parser.value(cell).split(u',');
+    if (cell_modules.size() != 2) {
+      std::fprintf(stderr, "qorvex-ide: --cell takes FROM,TO\n");
+      return 2;
+    }
+  }
+  if (parser.isSet(cell) || parser.isSet(screenshot)) {
+    // Late enough for the window to have been laid out and painted, and
+    // once the run --analyse started has ended (it lets events run, so that
+    // a timer may fire during it).
+    QTimer::singleShot(250, &window, [&] {
+      AfterRun(session, [&] {
+        if (!cell_modules.isEmpty()) {
+          session.Views().Refresh();
+          if (!session.Views().Coupling().SelectCell(cell_modules[0], cell_modules[1])) {
+            std::fprintf(stderr, "qorvex-ide: no cell %s\n",
+                         parser.value(cell).toLocal8Bit().constData());
+          }
+        }
+        if (!parser.isSet(screenshot)) return;
+        QTimer::singleShot(250, &window, [&] {
+          const bool saved = window.grab().save(parser.value(screenshot), "PNG");
+          QApplication::exit(saved ? 0 : 1);
+        });
+      });
     });
   }
   const int status = QApplication::exec();

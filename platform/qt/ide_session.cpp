@@ -28,13 +28,17 @@ class StopRunOnClose : public QObject {
 
 }  // namespace
 
-IdeSession::IdeSession(HostWindowOptions options)
+IdeSession::IdeSession(HostWindowOptions options, ProcedureLimitsReader limits)
     : settings_(settings::IniSettingsStore::ForCurrentUser()) {
   options.document_views = [this](UserDocument& document, QWidget* parent) -> QWidget* {
     auto* doc = dynamic_cast<QorvexDoc*>(&document);
-    return doc != nullptr ? new QorvexDocView(*doc, runtime_.Windows(), parent) : nullptr;
+    if (doc == nullptr) return nullptr;
+    auto* view = new QorvexDocView(*doc, runtime_.Windows(), parent);
+    views_->Bind(*doc, *view);
+    return view;
   };
   window_ = std::make_unique<HostWindow>(std::move(options));
+  views_ = new ResultViews(*window_, std::move(limits));
   connection_ = std::make_unique<AddInConnection>(*window_, runtime_.Runtime(), settings_);
   // Qorvex is the one add-in this host can create.
   manager_ = std::make_unique<AddInManager>(

@@ -3,7 +3,8 @@
 // settings in the user's configuration folder, Qorvex's connection, and the
 // add-in manager over the user's add-in list, which connects the add-ins
 // at start-up as the environment does and offers "Add-In-Manager …" in the
-// "Add-Ins" menu.
+// "Add-Ins" menu. Qorvex's views of the last run ("Kopplung", "Verteilung",
+// "Modulkarte") are docks of the main window beside its tool window.
 #pragma once
 
 #include <QPointer>
@@ -17,14 +18,16 @@
 #include "platform/qt/desktop_runtime.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/qorvex_doc_view.h"
+#include "platform/qt/result_views.h"
 #include "platform/settings/settings_store.h"
 
 namespace qorvex::qt {
 
 class IdeSession {
  public:
-  // `options.document_views` is the session's own.
-  explicit IdeSession(HostWindowOptions options = {});
+  // `options.document_views` is the session's own; `limits` reads the
+  // limits the histogram draws in (none without it).
+  explicit IdeSession(HostWindowOptions options = {}, ProcedureLimitsReader limits = {});
   ~IdeSession();
   IdeSession(const IdeSession&) = delete;
   IdeSession& operator=(const IdeSession&) = delete;
@@ -49,11 +52,13 @@ class IdeSession {
   // The connected add-in's document and its view; null while unloaded.
   QorvexDoc* Document() const;
   QorvexDocView* DocumentView() const;
+  ResultViews& Views() const { return *views_; }
 
  private:
   DesktopRuntime runtime_;
   settings::IniSettingsStore settings_;
   std::unique_ptr<HostWindow> window_;
+  ResultViews* views_ = nullptr;  // the window's
   std::unique_ptr<AddInConnection> connection_;
   std::unique_ptr<AddInManager> manager_;
   QPointer<AddInManagerDialog> manager_dialog_;

@@ -1,6 +1,7 @@
 // `qorvex-ide` run as a user would, on the offscreen platform: it opens the
 // projects and a code window, clicks "Analyse" and saves a picture of
-// itself on request, and refuses wrong options.
+// itself on request, also with one of Qorvex's views open, and refuses wrong
+// options.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -29,13 +30,19 @@ TEST(QorvexIdeTest, OpensTheProjectAndACodeWindowAnalysesAndSavesAPicture) {
                                 QORVEX_EXAMPLE_PROJECT + "'"),
             0);
   EXPECT_TRUE(IsPng(ReadFile(picture)));
+  // With one of Qorvex's views of the run open.
+  const std::string view = scratch.path() + "/view.png";
+  EXPECT_EQ(RunIde(scratch, "--analyse --view Kopplung --screenshot '" + view + "' '" +
+                                QORVEX_EXAMPLE_PROJECT + "'"),
+            0);
+  EXPECT_TRUE(IsPng(ReadFile(view)));
 }
 
 TEST(QorvexIdeTest, WrongOptionsEndWithStatusTwo) {
   ScratchDir scratch;
   const std::string project = std::string("'") + QORVEX_EXAMPLE_PROJECT + "'";
   for (const std::string& arguments :
-       {"--code Nirgends " + project, "--encoding NOPE " + project}) {
+       {"--code Nirgends " + project, "--encoding NOPE " + project, "--view Nirgends " + project}) {
     EXPECT_EQ(RunIde(scratch, arguments), 2) << arguments;
   }
 }

@@ -34,8 +34,9 @@ QorvexDoc& Document(const IdeSession& session) {
 }  // namespace
 
 std::unique_ptr<IdeSession> IdeTest::Start(const std::vector<std::string>& inputs,
-                                           HostWindowOptions options) {
-  auto session = std::make_unique<IdeSession>(std::move(options));
+                                           HostWindowOptions options,
+                                           ProcedureLimitsReader limits) {
+  auto session = std::make_unique<IdeSession>(std::move(options), std::move(limits));
   session->Start(inputs);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&session->Window()));
   return session;

@@ -24,7 +24,8 @@ class IdeTest : public ::testing::Test {
  protected:
   // A session started on the inputs, its window shown.
   std::unique_ptr<IdeSession> Start(const std::vector<std::string>& inputs,
-                                    HostWindowOptions options = {});
+                                    HostWindowOptions options = {},
+                                    ProcedureLimitsReader limits = {});
 
   // The setting in the user's QorvexAddIn.ini; nothing when none is stored.
   std::optional<std::string> DisplayOnConnect() const;
