@@ -3,9 +3,7 @@
 // both scanners, on the fixtures, the example and generated projects.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -143,20 +141,15 @@ TEST(ReferenceSumsTest, GeneratedProjects) {
     int64_t modules;
   } shapes[] = {{5000, 3, 0}, {3000, 42, 30}};
   for (const Shape& shape : shapes) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("qorvex-reference-sums-" + std::to_string(std::random_device{}()));
-    bench::GeneratorOptions options;
-    options.lines = shape.lines;
-    options.seed = shape.seed;
-    options.modules = shape.modules;
-    bench::WriteProject(options, dir.string());
-    const auto vbe = LoadVbp((dir / "Generated.vbp").string());
+    const ScratchDir dir;
+    bench::WriteProject({.lines = shape.lines, .seed = shape.seed, .modules = shape.modules},
+                        dir.path());
+    const auto vbe = LoadVbp(dir.path() + "/Generated.vbp");
     const std::string what = "seed " + std::to_string(shape.seed);
     ExpectNotesAddUpForBothScanners(vbe, what);
     // One module selected: only its references are noted.
     Session probe(vbe);
     ExpectNotesAddUpForBothScanners(vbe, what + ", one module", probe.doc->ComboModul.List(2));
-    std::filesystem::remove_all(dir);
   }
 }
 

@@ -3,13 +3,12 @@
 // table cell, every registry count and every coupling cell must agree.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bench/project_generator.h"
 #include "platform/vbfiles/loader.h"
+#include "tests/support/test_files.h"
 #include "tests/support/vb_project.h"
 
 namespace qorvex::testing {
@@ -51,7 +50,8 @@ void ExpectSameResults(const std::shared_ptr<VBE>& vbe, const std::u16string& mo
   ASSERT_FALSE(literal.doc->LastFailure().has_value()) << what;
   ASSERT_FALSE(indexed.doc->LastFailure().has_value()) << what;
   ASSERT_GT(literal.Rows(1).size(), 0u) << what;
-  for (int t = 1; t <= 3; ++t) EXPECT_EQ(literal.Rows(t), indexed.Rows(t)) << what << ", table " << t;
+  for (int t = 1; t <= 3; ++t)
+    EXPECT_EQ(literal.Rows(t), indexed.Rows(t)) << what << ", table " << t;
   ExpectSameCounts(literal, indexed, what);
 }
 
@@ -112,9 +112,10 @@ TEST(ScanEquivalenceTest, CountsNearTheSixteenBitLimit) {
   ExpectSameResults(near.Load(), u"(alle Module)", "near the limit");
 
   // A cell overflows: every call from C to Shared counts twice for module A.
-  TempProject cell({{"Module", "A", shared + shared},
-                    {"Module", "B", shared},
-                    {"Module", "C", Caller("P1", {"Shared"}, 10000) + Caller("P2", {"Shared"}, 10000)}});
+  TempProject cell(
+      {{"Module", "A", shared + shared},
+       {"Module", "B", shared},
+       {"Module", "C", Caller("P1", {"Shared"}, 10000) + Caller("P2", {"Shared"}, 10000)}});
   ExpectSameFailure(cell.Load(), "coupling cell");
 
   // `used` overflows: the calls of two modules add up beyond 32,767.
@@ -132,14 +133,10 @@ TEST(ScanEquivalenceTest, GeneratedProjectsOfSeveralShapes) {
     int64_t modules;
   } shapes[] = {{4000, 1, 0}, {6000, 7, 4}, {3000, 42, 30}};
   for (const Shape& shape : shapes) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("qorvex-equivalence-" + std::to_string(std::random_device{}()));
-    bench::GeneratorOptions options;
-    options.lines = shape.lines;
-    options.seed = shape.seed;
-    options.modules = shape.modules;
-    bench::WriteProject(options, dir.string());
-    const auto vbe = LoadVbp((dir / "Generated.vbp").string());
+    const ScratchDir dir;
+    bench::WriteProject({.lines = shape.lines, .seed = shape.seed, .modules = shape.modules},
+                        dir.path());
+    const auto vbe = LoadVbp(dir.path() + "/Generated.vbp");
     const std::string what = "seed " + std::to_string(shape.seed);
     ExpectSameResults(vbe, u"(alle Module)", what);
     // One module selected: the second component's entry.
@@ -148,24 +145,30 @@ TEST(ScanEquivalenceTest, GeneratedProjectsOfSeveralShapes) {
     // Cancelled in step 2, after some of the modules.
     probe.Analyse();
     ExpectSameCountsAfterCancel(vbe, probe.events.Polls() * 3 / 4, what + ", cancelled");
-    std::filesystem::remove_all(dir);
   }
 }
 
 TEST(ScanEquivalenceTest, ExampleProject) {
-  ExpectSameResults(LoadVbp(std::string(QORVEX_SOURCE_DIR) + "/examples/Haushaltsbuch/Haushaltsbuch.vbp"),
-                    u"(alle Module)", "example");
+  ExpectSameResults(
+      LoadVbp(std::string(QORVEX_SOURCE_DIR) + "/examples/Haushaltsbuch/Haushaltsbuch.vbp"),
+      u"(alle Module)", "example");
 }
 
 TEST(ScanEquivalenceTest, NamesThatAreNotPlainIdentifiers) {
   // Non-ASCII letters in names, a name inside a longer one, literals with
   // doubled quotes, and the same name public in two modules.
-  TempProject project({{"Module", "M\xc3\xa4", "Public gr\xc3\xb6\xc3\x9f" "e As Long\n"
-                                              "Public Sub Z\xc3\xa4hle()\n    gr\xc3\xb6\xc3\x9f" "e = 1\nEnd Sub\n"},
+  TempProject project({{"Module", "M\xc3\xa4",
+                        "Public gr\xc3\xb6\xc3\x9f"
+                        "e As Long\n"
+                        "Public Sub Z\xc3\xa4hle()\n    gr\xc3\xb6\xc3\x9f"
+                        "e = 1\nEnd Sub\n"},
                        {"Module", "N", "Public Sub Shared()\nEnd Sub\n"},
-                       {"Module", "O", "Public Sub Shared()\nEnd Sub\n"
-                                       "Sub Use()\n    x = \"Shared \"\" Shared\" & Shared: Z\xc3\xa4hle\n"
-                                       "    gr\xc3\xb6\xc3\x9f" "e = gr\xc3\xb6\xc3\x9f" "e + 1: xShared\nEnd Sub\n"}});
+                       {"Module", "O",
+                        "Public Sub Shared()\nEnd Sub\n"
+                        "Sub Use()\n    x = \"Shared \"\" Shared\" & Shared: Z\xc3\xa4hle\n"
+                        "    gr\xc3\xb6\xc3\x9f"
+                        "e = gr\xc3\xb6\xc3\x9f"
+                        "e + 1: xShared\nEnd Sub\n"}});
   ExpectSameResults(project.Load(), u"(alle Module)", "non-plain names");
 }
 
