@@ -16,6 +16,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 work=${FUZZ_WORK:-$(mktemp -d "${TMPDIR:-/tmp}/qorvex-fuzz-XXXXXX")}
 targets=(project_files module_file statement_scan analysis)
+# The targets write their inputs (and the analysis its output, with fsync)
+# into scratch folders for every run: in memory where the machine has it, so
+# that a stall of the disk is not taken for a hang.
+scratch=${TMPDIR:-/tmp}
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; fi
 
 dictionary() { if [ "$1" = project_files ]; then echo vbp.dict; else echo vb.dict; fi; }
 
@@ -25,7 +30,7 @@ for t in "${targets[@]}"; do
   [ -x "$fuzzer" ] || { echo "fuzz.sh: $fuzzer not built (make fuzz)" >&2; exit 2; }
   mkdir -p "$work/$t/corpus" "$work/$t/found"
   cp -n "$root/fuzz/corpus/$t/"* "$work/$t/corpus/"
-  "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
+  TMPDIR=$scratch "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
     -print_final_stats=1 -dict="$root/fuzz/dict/$(dictionary "$t")" \
     -artifact_prefix="$work/$t/found/" "$work/$t/corpus" >"$work/$t/log" 2>&1 &
   pids+=($!)
