@@ -10,18 +10,29 @@ JOBS ?= $(shell nproc)
 DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
   qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth
 
+# The fuzz targets need Clang with libFuzzer's library; Debian 12's clang
+# (14) crashes on the vector comparisons of the scanners, clang 19 builds them.
+FUZZ_CLANG ?= 19
+FUZZ_PACKAGES = clang-$(FUZZ_CLANG) libclang-rt-$(FUZZ_CLANG)-dev
+
 PREFIX ?= /usr/local
 
-.PHONY: deps build run ide test sanitize bench install clean
+.PHONY: deps fuzz-deps build run ide test sanitize bench fuzz install clean
 
-deps:
-	@missing=""; for p in $(DEBIAN_PACKAGES); do \
+# Installs those of the packages $(1) that are missing.
+install_missing = missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
 	  $$SUDO apt-get update -qq && $$SUDO apt-get install -y -qq $$missing; \
 	fi
+
+deps:
+	@$(call install_missing,$(DEBIAN_PACKAGES))
+
+fuzz-deps:
+	@$(call install_missing,$(FUZZ_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -47,10 +58,16 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVEX_BENCH=ON -DQORVEX_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
 
+# The libFuzzer targets, sanitized, in $(BUILD)-fuzz; tools/fuzz.sh SECONDS runs them.
+fuzz: deps fuzz-deps
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVEX_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz
+
 # The command, its manual page and its shell completions below $(PREFIX)
 # (DESTDIR, when set, is put in front, for packaging).
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz

@@ -1,0 +1,5 @@
+Attribute VB_Name = "Grüße"
+Sub Änderung()
+  s = "€Ÿ"
+End Sub
+

@@ -1,0 +1,1 @@
+Sub A()If 1 ThenElseIf 2 ThenEnd IfEnd Sub

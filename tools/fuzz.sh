@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# tools/fuzz.sh SECONDS: runs each fuzz target of build-fuzz (`make fuzz`) for
+# SECONDS, all at once, one process each, over a scratch copy of its seed
+# corpus (fuzz/corpus/TARGET) with its dictionary (fuzz/dict), so that a run
+# never grows the repository. Prints each target's executions and coverage;
+# fails when a target finds a crash, a hang (10 s) or more than 2 GB of
+# memory, printing the path of the input that did it.
+#
+# FUZZ_BUILD names another build folder; FUZZ_WORK a folder to work in, kept
+# afterwards with the grown corpora (otherwise a temporary one, kept only
+# when something was found).
+set -euo pipefail
+
+seconds=${1:?usage: tools/fuzz.sh SECONDS}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD:-$root/build-fuzz}
+work=${FUZZ_WORK:-$(mktemp -d "${TMPDIR:-/tmp}/qorvex-fuzz-XXXXXX")}
+targets=(project_files module_file statement_scan analysis)
+# The targets write their inputs (and the analysis its output, with fsync)
+# into scratch folders for every run: in memory where the machine has it, so
+# that a stall of the disk is not taken for a hang.
+scratch=${TMPDIR:-/tmp}
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; fi
+
+dictionary() { if [ "$1" = project_files ]; then echo vbp.dict; else echo vb.dict; fi; }
+
+pids=()
+for t in "${targets[@]}"; do
+  fuzzer=$build/fuzz/${t}_fuzzer
+  [ -x "$fuzzer" ] || { echo "fuzz.sh: $fuzzer not built (make fuzz)" >&2; exit 2; }
+  mkdir -p "$work/$t/corpus" "$work/$t/found"
+  cp -n "$root/fuzz/corpus/$t/"* "$work/$t/corpus/"
+  TMPDIR=$scratch "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
+    -print_final_stats=1 -dict="$root/fuzz/dict/$(dictionary "$t")" \
+    -artifact_prefix="$work/$t/found/" "$work/$t/corpus" >"$work/$t/log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for k in "${!targets[@]}"; do
+  t=${targets[$k]}
+  status=0
+  wait "${pids[$k]}" || status=$?
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t/log" | grep -o '[0-9]*$' || true)
+  last=$(grep -E '^#[0-9]+' "$work/$t/log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
+  echo "$t: ${runs:-?} executions, ${last:-no coverage line}"
+  found=$(find "$work/$t/found" -type f)
+  if [ -n "$found" ] || [ "$status" -ne 0 ]; then
+    failed=1
+    echo "$t: the fuzzer failed (exit status $status); its log: $work/$t/log" >&2
+    for f in $found; do echo "$t: input that failed: $f" >&2; done
+  fi
+done
+
+if [ "$failed" -eq 0 ] && [ -z "${FUZZ_WORK:-}" ]; then rm -rf "$work"; fi
+exit "$failed"
