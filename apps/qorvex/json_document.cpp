@@ -84,7 +84,7 @@ class Reader {
       if (!Literal(":")) return Fail("':' expected after a member's name"), false;
       JsonNode value;
       if (!Value(value, depth + 1)) return false;
-      node.members.emplace_back(std::move(name), std::move(value));
+      node.members.push_back({std::move(name), std::move(value)});
       SkipBlanks();
       if (Literal("}")) return true;
       if (!Literal(",")) return Fail("',' or '}' expected"), false;

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace qorvex::cli {
+
+struct JsonMember;
 
 struct JsonNode {
   enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject };
@@ -20,10 +21,17 @@ struct JsonNode {
   std::optional<int64_t> integer;
   std::string text;  // a string's UTF-8, a number's digits as written
   std::vector<JsonNode> items;
-  std::vector<std::pair<std::string, JsonNode>> members;  // in the order written
+  std::vector<JsonMember> members;  // in the order written
 
   // The member `name` of an object; none when there is none.
   const JsonNode* Member(std::string_view name) const;
+};
+
+// One member of an object. Its own type, not a pair: a pair cannot hold the
+// node type before that is complete.
+struct JsonMember {
+  std::string name;
+  JsonNode value;
 };
 
 // The document `text`; none, with the reason in `problem` and its line in
