@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh SECONDS: runs each fuzz target of build-fuzz (`make fuzz`) for
-# SECONDS, all at once, one process each, over a scratch copy of its seed
-# corpus (fuzz/corpus/TARGET) with its dictionary (fuzz/dict), so that a run
+# SECONDS, all at once, one process each, over a scratch copy of its seeds
+# (fuzz/seeds says which) with its dictionary (fuzz/dict), so that a run
 # never grows the repository. Prints each target's executions and coverage;
 # fails when a target finds a crash, a hang (10 s) or more than 2 GB of
 # memory, printing the path of the input that did it.
@@ -24,12 +24,30 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; fi
 
 dictionary() { if [ "$1" = project_files ]; then echo vbp.dict; else echo vb.dict; fi; }
 
+# Copies target $1's seeds into folder $2, each named by its path, so that two
+# files of one name in different folders are both kept.
+copy_seeds() {
+  local target=$1 into=$2 folders corpus extensions line
+  folders=$(awk '$1 == "folders" { $1 = ""; print }' "$root/fuzz/seeds")
+  line=$(awk -v t="$target" '$1 == t { $1 = ""; print }' "$root/fuzz/seeds")
+  read -r corpus extensions <<<"$line"
+  cp "$root/fuzz/corpus/$corpus/"* "$into/"
+  for extension in $extensions; do
+    for folder in $folders; do
+      find "$root/$folder" -type f -iname "*.$extension" -print0 |
+        while IFS= read -r -d '' file; do
+          cp "$file" "$into/$(echo "${file#"$root"/}" | tr '/' '_')"
+        done
+    done
+  done
+}
+
 pids=()
 for t in "${targets[@]}"; do
   fuzzer=$build/fuzz/${t}_fuzzer
   [ -x "$fuzzer" ] || { echo "fuzz.sh: $fuzzer not built (make fuzz)" >&2; exit 2; }
   mkdir -p "$work/$t/corpus" "$work/$t/found"
-  cp -n "$root/fuzz/corpus/$t/"* "$work/$t/corpus/"
+  copy_seeds "$t" "$work/$t/corpus"
   TMPDIR=$scratch "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 \
     -print_final_stats=1 -dict="$root/fuzz/dict/$(dictionary "$t")" \
     -artifact_prefix="$work/$t/found/" "$work/$t/corpus" >"$work/$t/log" 2>&1 &

@@ -1,2 +1,0 @@
-Sub P()
-End Sub

@@ -1,5 +1,0 @@
-Attribute VB_Name = "Grüße"
-Sub Änderung()
-  s = "€Ÿ"
-End Sub
-

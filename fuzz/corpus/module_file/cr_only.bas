@@ -1,1 +1,0 @@
-Sub A()If 1 ThenElseIf 2 ThenEnd IfEnd Sub

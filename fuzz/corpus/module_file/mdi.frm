@@ -1,1 +1,0 @@
-VERSION 5.00Begin VB.MDIForm mdiMain   Caption = "x"EndAttribute VB_Name = "mdiMain"
