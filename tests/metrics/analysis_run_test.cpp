@@ -79,20 +79,9 @@ TEST(AnalysisRunTest, CancelInEitherStepEmptiesAndDisablesTheTables) {
   }
 }
 
-// A procedure `Caller` that calls `callee` `count` times, a hundred calls a line.
-std::string Caller(const std::string& callee, int count) {
-  std::string code = "Public Sub Caller()\n";
-  for (int done = 0; done < count; done += 100) {
-    code += "    ";
-    for (int k = done; k < std::min(count, done + 100); ++k) code += callee + ": ";
-    code += "\n";
-  }
-  return code + "End Sub\n";
-}
-
 TEST(AnalysisRunTest, AnOverflowEndsTheRunWithAMessage) {
   TempProject project({{"Module", "A", "Public Sub Target()\nEnd Sub\n"},
-                       {"Module", "B", Caller("Target", 40000)}});
+                       {"Module", "B", CallingProcedure("Caller", {"Target"}, 40000)}});
   Session s(project.Load());
   s.Analyse();
   ASSERT_TRUE(s.doc->LastFailure().has_value());
@@ -117,7 +106,7 @@ TEST(AnalysisRunTest, ACouplingOverflowNamesItsCell) {
   // the cell B -> A overflows while Target's fan-in is still below the limit.
   TempProject project(
       {{"Module", "A", "Public Sub Target()\nEnd Sub\nPublic Sub Target()\nEnd Sub\n"},
-       {"Module", "B", Caller("Target", 20000)}});
+       {"Module", "B", CallingProcedure("Caller", {"Target"}, 20000)}});
   Session s(project.Load());
   s.Analyse();
   ASSERT_TRUE(s.doc->LastFailure().has_value());

@@ -73,25 +73,14 @@ TEST(ReferenceRecorderTest, NotesWhatTheScansCountOnTheirCodeLines) {
   }
 }
 
-// A procedure that calls `name` `count` times, a hundred calls a line.
-std::string Caller(const std::string& proc, const std::string& name, int count) {
-  std::string code = "Public Sub " + proc + "()\n";
-  for (int done = 0; done < count; done += 100) {
-    code += "    ";
-    for (int k = done; k < std::min(count, done + 100); ++k) code += name + ": ";
-    code += "\n";
-  }
-  return code + "End Sub\n";
-}
-
 TEST(ReferenceRecorderTest, ACancelledOrFailedRunLeavesNoNotes) {
   // With `calls` calls from each of B and D to Shared; 20,000 each overflow
   // its fan-in.
   auto project = [](int calls) {
     return TempProject({{"Module", "A", "Public Sub Shared()\nEnd Sub\n"},
-                        {"Module", "B", Caller("P1", "Shared", calls)},
+                        {"Module", "B", CallingProcedure("P1", {"Shared"}, calls)},
                         {"Module", "C", "Public Sub Q()\n    Shared\nEnd Sub\n"},
-                        {"Module", "D", Caller("P2", "Shared", calls)}});
+                        {"Module", "D", CallingProcedure("P2", {"Shared"}, calls)}});
   };
   const TempProject small = project(300);
   Session s(small.Load());

@@ -153,27 +153,16 @@ TEST(ReferenceSumsTest, GeneratedProjects) {
   }
 }
 
-// A procedure that calls each of `names` `count` times, a hundred calls a line.
-std::string Caller(const std::string& proc, const std::vector<std::string>& names, int count) {
-  std::string code = "Public Sub " + proc + "()\n";
-  for (const std::string& name : names) {
-    for (int done = 0; done < count; done += 100) {
-      code += "    ";
-      for (int k = done; k < std::min(count, done + 100); ++k) code += name + ": ";
-      code += "\n";
-    }
-  }
-  return code + "End Sub\n";
-}
-
 TEST(ReferenceSumsTest, SharedNamesAndCountsNearTheLimit) {
   // A name public in two modules is a call of both; a module whose cells
   // could reach the 16-bit limit is counted entry by entry.
   const std::string shared = "Public Sub Shared()\nEnd Sub\n";
-  TempProject project({{"Module", "A", shared + "Public G As Long\n"},
-                       {"Class", "B", shared + "Public Sub Other()\n  Shared: G = 1\nEnd Sub\n"},
-                       {"Module", "C", Caller("P1", {"Shared", "Other", "G"}, 12000)},
-                       {"Module", "D", Caller("P2", {"Shared"}, 300) + Caller("P3", {"G"}, 3)}});
+  TempProject project(
+      {{"Module", "A", shared + "Public G As Long\n"},
+       {"Class", "B", shared + "Public Sub Other()\n  Shared: G = 1\nEnd Sub\n"},
+       {"Module", "C", CallingProcedure("P1", {"Shared", "Other", "G"}, 12000)},
+       {"Module", "D",
+        CallingProcedure("P2", {"Shared"}, 300) + CallingProcedure("P3", {"G"}, 3)}});
   ExpectNotesAddUpForBothScanners(project.Load(), "near the limit");
 }
 

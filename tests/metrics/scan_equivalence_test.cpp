@@ -70,19 +70,6 @@ void ExpectSameCountsAfterCancel(const std::shared_ptr<VBE>& vbe, int64_t poll,
   ExpectSameCounts(literal, indexed, what);
 }
 
-// A procedure that calls each of `names` `count` times, a hundred calls a line.
-std::string Caller(const std::string& proc, const std::vector<std::string>& names, int count) {
-  std::string code = "Public Sub " + proc + "()\n";
-  for (const std::string& name : names) {
-    for (int done = 0; done < count; done += 100) {
-      code += "    ";
-      for (int k = done; k < std::min(count, done + 100); ++k) code += name + ": ";
-      code += "\n";
-    }
-  }
-  return code + "End Sub\n";
-}
-
 void ExpectSameFailure(const std::shared_ptr<VBE>& vbe, const std::string& what) {
   Session literal(vbe);
   literal.doc->SetLiteralScans(true);
@@ -106,23 +93,24 @@ TEST(ScanEquivalenceTest, CountsNearTheSixteenBitLimit) {
   // counted entry by entry; the modules after it are grouped again.
   TempProject near({{"Module", "A", shared},
                     {"Module", "B", other},
-                    {"Module", "C", Caller("P1", {"Shared", "Other"}, 20000)},
-                    {"Module", "D", Caller("P2", {"Shared"}, 3000)},
-                    {"Module", "E", Caller("P3", {"Other"}, 5)}});
+                    {"Module", "C", CallingProcedure("P1", {"Shared", "Other"}, 20000)},
+                    {"Module", "D", CallingProcedure("P2", {"Shared"}, 3000)},
+                    {"Module", "E", CallingProcedure("P3", {"Other"}, 5)}});
   ExpectSameResults(near.Load(), u"(alle Module)", "near the limit");
 
   // A cell overflows: every call from C to Shared counts twice for module A.
   TempProject cell(
       {{"Module", "A", shared + shared},
        {"Module", "B", shared},
-       {"Module", "C", Caller("P1", {"Shared"}, 10000) + Caller("P2", {"Shared"}, 10000)}});
+       {"Module", "C",
+        CallingProcedure("P1", {"Shared"}, 10000) + CallingProcedure("P2", {"Shared"}, 10000)}});
   ExpectSameFailure(cell.Load(), "coupling cell");
 
   // `used` overflows: the calls of two modules add up beyond 32,767.
   TempProject used({{"Module", "A", shared},
                     {"Module", "B", shared},
-                    {"Module", "C", Caller("P1", {"Shared"}, 17000)},
-                    {"Module", "D", Caller("P2", {"Shared"}, 17000)}});
+                    {"Module", "C", CallingProcedure("P1", {"Shared"}, 17000)},
+                    {"Module", "D", CallingProcedure("P2", {"Shared"}, 17000)}});
   ExpectSameFailure(used.Load(), "used");
 }
 

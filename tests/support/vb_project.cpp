@@ -1,6 +1,7 @@
 // Temporary Visual Basic projects for tests.
 #include "tests/support/vb_project.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -103,6 +104,19 @@ std::vector<std::string> Session::Rows(int64_t table) const {
     rows.push_back(ToUtf8(row));
   }
   return rows;
+}
+
+std::string CallingProcedure(const std::string& proc, const std::vector<std::string>& names,
+                             int count) {
+  std::string code = "Public Sub " + proc + "()\n";
+  for (const std::string& name : names) {
+    for (int done = 0; done < count; done += 100) {
+      code += "    ";
+      for (int k = done; k < std::min(count, done + 100); ++k) code += name + ": ";
+      code += "\n";
+    }
+  }
+  return code + "End Sub\n";
 }
 
 }  // namespace qorvex::testing

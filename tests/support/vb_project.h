@@ -48,4 +48,9 @@ struct Session {
   std::unique_ptr<QorvexDoc> doc;
 };
 
+// The code of a public Sub `proc` that calls each of `names` `count` times,
+// a hundred calls a line: enough calls to reach a 16-bit counter's limit.
+std::string CallingProcedure(const std::string& proc, const std::vector<std::string>& names,
+                             int count);
+
 }  // namespace qorvex::testing
