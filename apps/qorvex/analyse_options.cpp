@@ -184,14 +184,6 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           CouplingPrintoutProblem(o, !(limit_files.empty() && limit_values.empty()))) {
     return WrongUsage(*problem);
   }
-  if (!PrintsTables(o)) {
-    if (const std::optional<std::string> report = GivenReportOption(o.report)) {
-      const char* const option = o.coupling_matrix ? "--coupling-matrix"
-                                 : o.references    ? "--references"
-                                                   : "--coupling-graph";
-      return WrongUsage(std::string(option) + " prints no tables: it takes no " + *report);
-    }
-  }
   if (PrintsTables(o) && !ReadLimits(limit_files, limit_values, o.limits)) {
     return ParseOutcome::kWrongUsage;
   }

@@ -10,6 +10,7 @@
 #include "apps/qorvex/graphviz.h"
 #include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/output_target.h"
+#include "apps/qorvex/report_options.h"
 
 namespace qorvex::cli {
 namespace {
@@ -92,6 +93,9 @@ std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& o, bool
           "--coupling-graph - and the printout would both go to standard output: give the "
           "printout -o FILE");
     }
+  }
+  if (const std::optional<std::string> report = GivenReportOption(o.report)) {
+    return std::string(option) + " prints no tables: it takes no " + *report;
   }
   return std::nullopt;
 }

@@ -20,7 +20,7 @@ bool PrintsToOutput(const AnalyseOptions& options);
 
 // What is wrong with the combination of --coupling-matrix, --references and
 // --coupling-graph with the other options (`limits_given`: --limit or
-// --limit-file); none when nothing is.
+// --limit-file; the sorting and baseline options); none when nothing is.
 std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& options,
                                                    bool limits_given);
 

@@ -238,6 +238,11 @@ TEST_F(CouplingPrintoutsTest, OptionsTheyRefuse) {
       {{"--coupling-graph", "-", "--references"},
        "--coupling-graph - and the printout would both go to standard output: give the "
        "printout -o FILE"},
+      {{"--coupling-matrix", "--sort=McCabe"},
+       "--coupling-matrix prints no tables: it takes no --sort"},
+      {{"--references", "--top=3"}, "--references prints no tables: it takes no --top"},
+      {{"--coupling-graph", graph, "--save-baseline=b.json"},
+       "--coupling-graph prints no tables: it takes no --save-baseline"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.front() + " " + c.options.back());
