@@ -23,12 +23,7 @@ std::u16string_view CellWriter::Key(std::u16string_view text, std::u16string_vie
 
 CellWriter::CellWriter(ListView& table, const std::u16string& header, bool by_second_key)
     : by_second_key_(by_second_key) {
-  for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
-    if (table.Column(c).Text == header) {
-      column_ = c;
-      break;
-    }
-  }
+  column_ = table.ColumnTitled(header);
   if (column_ == 0) return;
   // The rows are read once: their keys go one after another into one
   // buffer, which the index views once it is filled.

@@ -107,13 +107,7 @@ ListItem& AddRowFromTabs(ListView& table, std::u16string row) {
 
 void SetCellByHeader(ListView& table, const std::u16string& key, const std::u16string& key2,
                      const std::u16string& header, const std::u16string& value) {
-  int64_t column = 0;
-  for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
-    if (table.Column(c).Text == header) {
-      column = c;
-      break;
-    }
-  }
+  const int64_t column = table.ColumnTitled(header);
   if (column == 0) return;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     ListItem& item = table.Row(r);

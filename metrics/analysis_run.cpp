@@ -206,10 +206,11 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
   }
 
   if (TotalStats.ProcCount > 0 && ListViewResult(kAverageTable).RowCount() > 1) {
-    AddRowFromTabs(ListViewResult(kAverageTable), u"(gesamt)\t" + FormatAverageRow(TotalStats));
+    AddRowFromTabs(ListViewResult(kAverageTable),
+                   std::u16string(kTotalRowName) + u"\t" + FormatAverageRow(TotalStats));
   }
   if (TotalStats.ProcCount > 0 && modules.RowCount() > 1) {
-    AddRowFromTabs(modules, u"(gesamt)\t" + FormatModuleRow(TotalStats));
+    AddRowFromTabs(modules, std::u16string(kTotalRowName) + u"\t" + FormatModuleRow(TotalStats));
   }
 }
 

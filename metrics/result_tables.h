@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace qorvex {
 
@@ -12,5 +13,8 @@ enum ResultTable : int64_t {
   kModuleTable = 3,     // "Module": one row per module
 };
 inline constexpr int64_t kResultTableCount = 3;
+
+// The first cell of the totals row that ends the averages and module tables.
+inline constexpr std::u16string_view kTotalRowName = u"(gesamt)";
 
 }  // namespace qorvex

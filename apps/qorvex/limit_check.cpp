@@ -6,20 +6,11 @@
 
 #include "apps/qorvex/cell_values.h"
 #include "apps/qorvex/suppression_comment.h"
+#include "metrics/result_tables.h"
 #include "ui/procedure_locations.h"
 
 namespace qorvex::cli {
 namespace {
-
-constexpr std::u16string_view kTotalRow = u"(gesamt)";
-
-// The column of `table` titled `title`; 0 when there is none.
-int64_t ColumnNumber(const ListView& table, std::u16string_view title) {
-  for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
-    if (table.Column(c).Text == title) return c;
-  }
-  return 0;
-}
 
 std::optional<int64_t> CellValue(const ListItem& row, int64_t column, const ColumnLimit& limit) {
   const std::u16string_view cell = row.Cell(column);
@@ -59,7 +50,7 @@ const VBComponent* ComponentNamed(VBProject& project, std::u16string_view name) 
 
 void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLimit& limit,
                        const ProcedureLocations& locations, std::vector<Finding>& findings) {
-  const int64_t column = ColumnNumber(table, limit.title);
+  const int64_t column = table.ColumnTitled(limit.title);
   if (column == 0) return;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ListItem& row = table.Row(r);
@@ -89,11 +80,11 @@ void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLi
 
 void ModuleFindings(const ListView& table, VBProject& project, const ColumnLimit& limit,
                     std::vector<Finding>& findings) {
-  const int64_t column = ColumnNumber(table, limit.title);
+  const int64_t column = table.ColumnTitled(limit.title);
   if (column == 0) return;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ListItem& row = table.Row(r);
-    if (row.Cell(1) == kTotalRow) continue;
+    if (row.Cell(1) == kTotalRowName) continue;
     const std::optional<int64_t> value = CellValue(row, column, limit);
     if (!value || *value <= limit.max) continue;
     Finding finding{

@@ -37,10 +37,7 @@ RunSummary SummaryOfRun(const ListView& procedures, const ListView& modules,
   RunSummary summary;
   summary.projects = 1;
   summary.procedures = procedures.RowCount();
-  int64_t loc = 0;
-  for (int64_t c = 1; c <= modules.ColumnCount(); ++c) {
-    if (modules.Column(c).Text == u"LOC") loc = c;
-  }
+  const int64_t loc = modules.ColumnTitled(u"LOC");
   for (int64_t r = 1; r <= modules.RowCount(); ++r) {
     const ListItem& row = modules.Row(r);
     if (row.Cell(1) == kTotalRowName) continue;

@@ -40,13 +40,6 @@ std::string UnknownColumn(std::string_view name) {
   return problem + " (did you mean " + ToUtf8(names[closest[0]]) + "?)";
 }
 
-int64_t ColumnTitled(const ListView& table, std::u16string_view title) {
-  for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
-    if (table.Column(c).Text == title) return c;
-  }
-  return 0;
-}
-
 bool IsTotal(const ListView& table, int64_t row) { return table.Row(row).Cell(1) == kTotalRowName; }
 
 // The rows other than totals, with the key each is sorted by.
@@ -123,7 +116,7 @@ bool ReadTableSort(std::string_view text, TableSort& sort, std::string& problem)
 }
 
 std::vector<int64_t> RowOrder(const ListView& table, const TableSort* sort) {
-  const int64_t column = sort != nullptr ? ColumnTitled(table, sort->title) : 0;
+  const int64_t column = sort != nullptr ? table.ColumnTitled(sort->title) : 0;
   std::vector<int64_t> rows;
   if (column == 0) {
     for (int64_t r = 1; r <= table.RowCount(); ++r) {

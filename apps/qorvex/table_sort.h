@@ -13,9 +13,6 @@
 
 namespace qorvex::cli {
 
-// The first cell of a totals row, which stays last and is no row of its own.
-inline constexpr std::u16string_view kTotalRowName = u"(gesamt)";
-
 struct TableSort {
   ResultTable table = kProcedureTable;  // kProcedureTable or kModuleTable
   std::u16string title;                 // the column's title in that table

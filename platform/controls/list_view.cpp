@@ -110,6 +110,13 @@ const ColumnHeader& ListView::Column(int64_t index) const {
   return columns_[static_cast<size_t>(index - 1)];
 }
 
+int64_t ListView::ColumnTitled(std::u16string_view title) const {
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    if (columns_[c].Text == title) return static_cast<int64_t>(c) + 1;
+  }
+  return 0;
+}
+
 ListItem& ListView::AddRow(std::u16string text) {
   const int64_t index = RowCount() + 1;
   Notify(ControlChange::kRowsAboutToBeInserted, index, index);

@@ -75,6 +75,8 @@ class ListView : public Control {
   void ClearColumns();
   int64_t ColumnCount() const { return static_cast<int64_t>(columns_.size()); }
   const ColumnHeader& Column(int64_t index) const;  // 1-based
+  // The index of the first column titled `title`; 0 when none is.
+  int64_t ColumnTitled(std::u16string_view title) const;
 
   // Rows.
   ListItem& AddRow(std::u16string text);

@@ -4,13 +4,14 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "metrics/result_tables.h"
 #include "platform/qt/cell_number.h"
 #include "platform/qt/combo_box_items.h"
+#include "platform/qt/qt_text.h"
 
 namespace qorvex::qt {
 namespace {
 
-const QString kTotalRow = QStringLiteral("(gesamt)");
 const QString kAveragePrefix = QStringLiteral("\u00d8 ");
 constexpr int kLocColumn = 1;  // of the module table
 
@@ -89,7 +90,7 @@ void ModuleMapView::Draw() {
     const std::map<QString, int> source_rows = RowsByModule(source);
     for (int r = 0; r < modules.rowCount(); ++r) {
       const QString name = modules.index(r, 0).data().toString();
-      if (name == kTotalRow) continue;
+      if (name == ToQString(kTotalRowName)) continue;
       TreemapTile tile;
       tile.name = name;
       tile.weight = CellNumber(modules.index(r, kLocColumn).data().toString()).value_or(0);

@@ -220,10 +220,8 @@ void ResultViews::ExplainSelected() {
   const FlowExplanation flow = ExplainFlow(doc_->References(), procedures, *procedure);
   const ListView& table = doc_->ListViewResult(kProcedureTable);
   auto cell = [&](const std::u16string_view title) {
-    for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
-      if (table.Column(c).Text == title) return ToQString(row->Cell(c));
-    }
-    return QString();
+    const int64_t column = table.ColumnTitled(title);
+    return column > 0 ? ToQString(row->Cell(column)) : QString();
   };
   why_->Explain(procedures, *procedure, flow, ModuleNames(), cell(u"FanOut"), cell(u"InfoFlow"));
 }
