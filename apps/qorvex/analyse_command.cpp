@@ -14,7 +14,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/coupling_printouts.h"
-#include "apps/qorvex/interrupt.h"
+#include "platform/system/interrupt.h"
 #include "apps/qorvex/limit_check.h"
 #include "apps/qorvex/list_choice.h"
 #include "apps/qorvex/output_choices.h"
@@ -209,7 +209,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
   }
   // A Ctrl-C that came after the run's last poll (its completion polls no
   // more) still means the user does not want the tables.
-  if (doc.CancelRequested != kVbFalse || InterruptRequested()) {
+  if (doc.CancelRequested != kVbFalse || system::InterruptRequested()) {
     PrintError("cancelled");
     return kExitCancelled;
   }
@@ -287,7 +287,7 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     if (options.report.timing) total.seconds = SecondsSince(start);
     text += options.format->write_summary(total);
   }
-  if (InterruptRequested()) {
+  if (system::InterruptRequested()) {
     PrintError("cancelled");
     return kExitCancelled;
   }

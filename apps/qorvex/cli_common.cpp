@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "apps/qorvex/commands.h"
-#include "apps/qorvex/interrupt.h"
+#include "platform/system/interrupt.h"
 #include "source/visible_text.h"
 
 namespace qorvex::cli {
@@ -32,7 +32,7 @@ void PrintUsageError(const std::string& problem) {
 
 std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine& progress,
                                             int& status) {
-  InstallInterruptHandler();
+  system::InstallInterruptHandler();
   LoadOptions load_options;
   load_options.encoding = o.encoding;
   load_options.progress = [&progress](int64_t files_read) {
@@ -40,7 +40,7 @@ std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine
       progress.Draw("Laden: " + std::to_string(files_read) +
                     (files_read == 1 ? " Datei" : " Dateien"));
     }
-    return !InterruptRequested();
+    return !system::InterruptRequested();
   };
   LoadResult loaded = LoadInputs(o.paths, load_options);
   progress.Clear();

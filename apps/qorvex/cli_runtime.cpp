@@ -1,7 +1,7 @@
 // Ctrl-C and the progress form during a run.
 #include "apps/qorvex/cli_runtime.h"
 
-#include "apps/qorvex/interrupt.h"
+#include "platform/system/interrupt.h"
 #include "metrics/analysis_document.h"
 #include "source/utf.h"
 
@@ -24,7 +24,7 @@ std::string ProgressText(FrmAnalyse& form) {
 void CliEventPump::DoEvents() {
   FrmAnalyse* form = document_.ProgressForm();
   if (form == nullptr) return;
-  if (InterruptRequested()) form->C_Abbrechen.Press();
+  if (system::InterruptRequested()) form->C_Abbrechen.Press();
   if (progress_.Due()) progress_.Draw(ProgressText(*form));
 }
 

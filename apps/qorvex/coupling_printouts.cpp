@@ -8,7 +8,7 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/coupling_graph.h"
 #include "apps/qorvex/graphviz.h"
-#include "apps/qorvex/interrupt.h"
+#include "platform/system/interrupt.h"
 #include "apps/qorvex/output_target.h"
 #include "apps/qorvex/report_options.h"
 
@@ -125,7 +125,7 @@ int WriteCouplingGraph(QorvexDoc& doc, const PrintoutHeading& heading,
     std::string svg, problem;
     if (!RenderSvg(text, svg, problem)) {
       // Ctrl-C reaches dot too.
-      if (InterruptRequested()) {
+      if (system::InterruptRequested()) {
         PrintError("cancelled");
         return kExitCancelled;
       }

@@ -3,13 +3,13 @@
 // sign and the overline for them, and it is a Japanese IDE's code page.
 #include "apps/qorvex/encoding_check.h"
 
-#include "platform/vbfiles/iconv_converter.h"
+#include "platform/system/code_page_converter.h"
 
 namespace qorvex::cli {
 
 std::string EncodingProblem(const std::string& name) {
   const std::string how_to_list = " (iconv -l lists the valid names)";
-  vbfiles::IconvConverter converter(name);
+  system::CodePageConverter converter(name);
   if (name.empty() || !converter.ok()) return "unknown encoding '" + name + "'" + how_to_list;
   std::string ascii = "\t\n\r";
   for (char c = ' '; c < '~'; ++c) {

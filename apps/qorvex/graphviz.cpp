@@ -1,107 +1,32 @@
-// posix_spawnp with dot's standard input and output on pipes; the graph is
-// written from a thread of its own while the drawing is read, so that
-// neither side waits for the other when both are large.
+// dot run through the system's child process helper, its ends told in words.
 #include "apps/qorvex/graphviz.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <thread>
-#include <vector>
-
-extern char** environ;
+#include "platform/system/child_process.h"
 
 namespace qorvex::cli {
-namespace {
-
-// Closes its descriptor when it goes.
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() { Close(); }
-  void Close() {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-};
-
-bool MakePipe(Descriptor& read_end, Descriptor& write_end) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  read_end.fd = fds[0];
-  write_end.fd = fds[1];
-  return true;
-}
-
-// Writes all of `text` to `fd` and closes it; a reader that has gone ends
-// the writing (EPIPE), not the process: SIGPIPE is blocked in this thread.
-void WriteAll(Descriptor& fd, const std::string& text) {
-  sigset_t pipe_signal;
-  sigemptyset(&pipe_signal);
-  sigaddset(&pipe_signal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
-  for (size_t done = 0; done < text.size();) {
-    const ssize_t n = write(fd.fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  fd.Close();
-  // A SIGPIPE raised by the write stays pending on this thread, which ends.
-}
-
-}  // namespace
 
 bool RenderSvg(const std::string& dot_text, std::string& svg, std::string& problem) {
-  Descriptor input_read, input_write, output_read, output_write;
-  if (!MakePipe(input_read, input_write) || !MakePipe(output_read, output_write)) {
-    problem = std::string("cannot run dot: ") + std::strerror(errno);
-    return false;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input_read.fd, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output_write.fd, STDOUT_FILENO);
-  std::string program = "dot";
-  std::string format = "-Tsvg";
-  std::vector<char*> argv = {program.data(), format.data(), nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, "dot", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    problem = spawned == ENOENT
-                  ? "Graphviz's dot was not found on PATH (install Graphviz, or write a .dot "
-                    "file and draw it elsewhere)"
-                  : std::string("cannot run dot: ") + std::strerror(spawned);
-    return false;
-  }
-  input_read.Close();
-  output_write.Close();
-
-  std::thread writer(WriteAll, std::ref(input_write), std::cref(dot_text));
-  svg.clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(output_read.fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    svg.append(buffer, static_cast<size_t>(n));
-  }
-  writer.join();
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) {
-      problem = std::string("cannot wait for dot: ") + std::strerror(errno);
+  const system::ChildRun run = system::RunPiped("dot", {"-Tsvg"}, dot_text, svg);
+  switch (run.end) {
+    case system::ChildRun::End::kExited:
+      if (run.code == 0) return true;
+      problem = "dot failed with exit status " + std::to_string(run.code);
       return false;
-    }
+    case system::ChildRun::End::kSignalled:
+      problem = "dot ended by signal " + std::to_string(run.code);
+      return false;
+    case system::ChildRun::End::kNotFound:
+      problem =
+          "Graphviz's dot was not found on PATH (install Graphviz, or write a .dot "
+          "file and draw it elsewhere)";
+      return false;
+    case system::ChildRun::End::kNotStarted:
+      problem = "cannot run dot: " + run.problem;
+      return false;
+    case system::ChildRun::End::kNotWaited:
+      problem = "cannot wait for dot: " + run.problem;
+      return false;
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  problem = WIFEXITED(status) ? "dot failed with exit status " + std::to_string(WEXITSTATUS(status))
-                              : "dot ended by signal " + std::to_string(WTERMSIG(status));
   return false;
 }
 

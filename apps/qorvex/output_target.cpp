@@ -1,50 +1,13 @@
-// Writing the output with POSIX calls, so that every failure has its errno.
+// Writing the output: streams and devices as they are, files atomically.
 #include "apps/qorvex/output_target.h"
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
-#include <cstring>
 
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "platform/files/atomic_file.h"
+#include "platform/system/output_device.h"
 
 namespace qorvex::cli {
 namespace {
-
-// Writes all of `text` to `fd`; false with errno set on a failure.
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n >= 0) {
-      text.remove_prefix(static_cast<size_t>(n));
-    } else if (errno == EAGAIN) {  // a non-blocking descriptor: wait until it takes more
-      pollfd ready{fd, POLLOUT, 0};
-      poll(&ready, 1, -1);
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The descriptor that a name of an open descriptor stands for; -1 for any
-// other name.
-int DescriptorNamed(const std::string& target) {
-  if (target == "-" || target == "/dev/stdout") return STDOUT_FILENO;
-  if (target == "/dev/stderr") return STDERR_FILENO;
-  const std::string_view prefix = "/dev/fd/";
-  if (target.rfind(prefix, 0) != 0 || target.size() == prefix.size()) return -1;
-  int fd = -1;
-  const char* const end = target.data() + target.size();
-  const auto [ptr, ec] = std::from_chars(target.data() + prefix.size(), end, fd);
-  return ec == std::errc() && ptr == end ? fd : -1;
-}
 
 int Failed(const std::string& target, const std::string& reason) {
   PrintError("cannot write " + target + ": " + reason);
@@ -54,29 +17,10 @@ int Failed(const std::string& target, const std::string& reason) {
 }  // namespace
 
 int WriteOutput(const std::string& target, std::string_view text) {
-  const int descriptor = DescriptorNamed(target.empty() ? "-" : target);
-  if (descriptor >= 0) {
-    if (WriteAll(descriptor, text)) return kExitOk;
-    return Failed(target.empty() || target == "-" ? "standard output" : target,
-                  std::strerror(errno));
-  }
-  struct stat info;
-  if (stat(target.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return Failed(target, std::strerror(EISDIR));
-    if (!S_ISREG(info.st_mode)) {
-      // A device or a FIFO is no file to replace: it takes the text itself.
-      const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
-      if (fd < 0) return Failed(target, std::strerror(errno));
-      const bool written = WriteAll(fd, text);
-      const int write_errno = errno;
-      if (close(fd) != 0 && written) return Failed(target, std::strerror(errno));
-      return written ? kExitOk : Failed(target, std::strerror(write_errno));
-    }
-    // The check a shell's `>` meets when it opens the file; without it the
-    // rename would replace a file that its owner made read-only.
-    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-      return Failed(target, std::strerror(errno));
-    }
+  const bool standard_output = target.empty() || target == "-";
+  if (const auto written = system::WriteUnlessFile(standard_output ? "-" : target, text)) {
+    if (written->empty()) return kExitOk;
+    return Failed(standard_output ? "standard output" : target, *written);
   }
   std::string error;
   if (!files::WriteFileAtomically(target, text, error)) return Failed(target, error);

@@ -1,51 +1,31 @@
-// The terminal's width from TIOCGWINSZ, read again after each SIGWINCH.
+// The line drawn in place on the terminal, within its width.
 #include "apps/qorvex/progress_line.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 
 #include "apps/qorvex/display_width.h"
+#include "platform/system/terminal.h"
 
 namespace qorvex::cli {
-namespace {
 
-volatile std::sig_atomic_t resized = 1;  // the width is read on the first draw
-
-void OnResize(int) { resized = 1; }
-
-size_t TerminalColumns() {
-  winsize size{};
-  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
-  return size.ws_col;
-}
-
-}  // namespace
-
-ProgressLine::ProgressLine(bool wanted) : visible_(wanted && isatty(STDERR_FILENO) != 0) {
-  if (!visible_) return;
-  struct sigaction action {};
-  action.sa_handler = OnResize;
-  action.sa_flags = SA_RESTART;  // reads and writes in progress go on
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGWINCH, &action, nullptr);
+ProgressLine::ProgressLine(bool wanted) : visible_(wanted && system::StandardErrorIsTerminal()) {
+  if (visible_) system::WatchTerminalSize();
 }
 
 bool ProgressLine::Due() {
   if (!visible_) return false;
   // A few redraws a second are plenty for a person and cost nothing.
   const auto now = std::chrono::steady_clock::now();
-  if (resized == 0 && now - last_draw_ < std::chrono::milliseconds(100)) return false;
+  if (system::TerminalResized()) resized_ = true;
+  if (!resized_ && now - last_draw_ < std::chrono::milliseconds(100)) return false;
   last_draw_ = now;
   return true;
 }
 
 void ProgressLine::Draw(std::string_view text) {
-  if (resized != 0) {
-    resized = 0;
-    columns_ = TerminalColumns();
+  if (resized_) {
+    resized_ = false;
+    columns_ = system::StandardErrorColumns();
   }
   // The last columns stay free: a terminal that wraps on reaching the last
   // one would start a new line at every redraw, and the echo of Ctrl-C

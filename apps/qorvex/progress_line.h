@@ -1,6 +1,6 @@
 // One line of progress on standard error while it is a terminal: cut to the
 // terminal's width so that it never wraps, redrawn in place a few times a
-// second, and at once when the terminal's width changes (SIGWINCH).
+// second, and at once when the terminal's width changes.
 #pragma once
 
 #include <chrono>
@@ -28,6 +28,7 @@ class ProgressLine {
  private:
   bool visible_;
   bool drawn_ = false;
+  bool resized_ = true;  // the width is read on the first draw
   size_t columns_ = 80;
   std::chrono::steady_clock::time_point last_draw_{};
 };

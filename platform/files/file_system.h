@@ -1,4 +1,5 @@
-// The few POSIX file operations the loader needs, with errors as text.
+// The few file operations the loader needs, with errors as text; each
+// system has its own file of them in platform/system/.
 #pragma once
 
 #include <optional>
@@ -17,8 +18,9 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
                                                   std::string& error);
 
 bool PathExists(const std::string& path);
-// Why `path` (links followed) names nothing: "no such file or directory",
-// or the system's reason, such as a loop of links; empty when it exists.
+inline constexpr char kNoSuchPath[] = "no such file or directory";
+// Why `path` (links followed) names nothing: kNoSuchPath, or the system's
+// reason, such as a loop of links; empty when it exists.
 std::string MissingPathReason(const std::string& path);
 bool IsDirectory(const std::string& path);  // follows symbolic links
 bool IsSymbolicLink(const std::string& path);
@@ -40,5 +42,11 @@ std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path,
 
 // The canonical absolute path, or the path itself when it has none.
 std::string CanonicalPath(const std::string& path);
+
+// The name of the entry of `folder` ("" for the current one) that `name`
+// names by the file system's own rule, as stored: `name` itself on POSIX,
+// the stored case on Windows, where names compare without case. None when
+// there is no such entry.
+std::optional<std::string> NameOnDisk(const std::string& folder, const std::string& name);
 
 }  // namespace qorvex::files

@@ -1,10 +1,5 @@
-// The user's configuration folder from the environment.
+// The XDG base directory rules for the configuration folder.
 #include "platform/settings/config_dir.h"
-
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 
 namespace qorvex::settings {
 namespace {
@@ -24,14 +19,6 @@ std::optional<std::string> ConfigDirectoryFrom(const char* xdg_config_home, cons
   if (IsAbsolute(xdg_config_home)) return Join(xdg_config_home, "qorvex");
   if (IsAbsolute(home)) return Join(home, ".config/qorvex");
   return std::nullopt;
-}
-
-std::optional<std::string> UserConfigDirectory() {
-  const char* home = std::getenv("HOME");
-  if (home == nullptr) {
-    if (const passwd* user = getpwuid(getuid())) home = user->pw_dir;
-  }
-  return ConfigDirectoryFrom(std::getenv("XDG_CONFIG_HOME"), home);
 }
 
 }  // namespace qorvex::settings

@@ -1,9 +1,6 @@
 // INI files read and replaced through the shared file helpers.
 #include "platform/settings/ini_storage.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <stdexcept>
 
 #include "platform/files/atomic_file.h"
@@ -12,8 +9,11 @@
 namespace qorvex::settings {
 
 std::optional<IniFile> ReadIniFile(const std::string& path, std::string& error) {
-  struct stat info;
-  if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) return IniFile();
+  // A missing file holds no settings yet; a dangling link is an error.
+  if (!files::PathExists(path) && !files::IsSymbolicLink(path) &&
+      files::MissingPathReason(path) == files::kNoSuchPath) {
+    return IniFile();
+  }
   std::string bytes;
   if (!files::ReadWholeFile(path, bytes, error)) return std::nullopt;
   return IniFile::Parse(bytes);

@@ -12,7 +12,7 @@ namespace {
 // has a decoder of its own, and building the table (every pair of bytes
 // goes through iconv) takes milliseconds.
 std::optional<SingleByteTable> SharedSingleByteTable(const std::string& code_page,
-                                                     IconvConverter& converter) {
+                                                     system::CodePageConverter& converter) {
   static std::mutex mutex;
   static std::map<std::string, std::optional<SingleByteTable>> tables;
   const std::lock_guard<std::mutex> lock(mutex);
@@ -23,12 +23,12 @@ std::optional<SingleByteTable> SharedSingleByteTable(const std::string& code_pag
 
 }  // namespace
 
-bool IsKnownEncoding(const std::string& name) { return IconvConverter(name).ok(); }
+bool IsKnownEncoding(const std::string& name) { return system::CodePageConverter(name).ok(); }
 
 Decoder::Decoder(const std::string& code_page)
-    : converter_(std::make_unique<IconvConverter>(code_page)) {
+    : converter_(std::make_unique<system::CodePageConverter>(code_page)) {
   ok_ = converter_->ok();
-  if (!ok_) converter_ = std::make_unique<IconvConverter>("WINDOWS-1252");
+  if (!ok_) converter_ = std::make_unique<system::CodePageConverter>("WINDOWS-1252");
   if (!converter_->ok()) {
     converter_.reset();
     return;

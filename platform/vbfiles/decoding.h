@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/vbfiles/iconv_converter.h"
+#include "platform/system/code_page_converter.h"
 #include "platform/vbfiles/single_byte_table.h"
 #include "platform/vbfiles/utf8_decoding.h"
 
@@ -32,7 +32,7 @@ class Decoder {
   std::u16string_view Decode(std::string_view bytes, std::u16string& buffer);
 
  private:
-  std::unique_ptr<IconvConverter> converter_;  // null when not even WINDOWS-1252 opens
+  std::unique_ptr<system::CodePageConverter> converter_;  // null when not even WINDOWS-1252 opens
   bool ok_ = false;
   bool ascii_identical_ = false;  // code page maps bytes 0..127 to themselves
   std::optional<SingleByteTable> table_;  // single-byte code pages only

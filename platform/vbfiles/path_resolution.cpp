@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/files/file_system.h"
+#include "platform/system/path_syntax.h"
 
 namespace qorvex::vbfiles {
 namespace {
@@ -23,10 +24,19 @@ std::vector<std::string> SplitSegments(const std::string& path) {
   return segments;
 }
 
-// The entry of `folder` named `segment`: as written when it exists, else the
-// first entry in byte order that matches without regard to ASCII case.
+// Where `path` has its last separator, or npos.
+size_t LastSeparator(const std::string& path) {
+  for (size_t i = path.size(); i > 0; --i) {
+    if (system::IsPathSeparator(path[i - 1])) return i - 1;
+  }
+  return std::string::npos;
+}
+
+// The entry of `folder` named `segment`: as the file system finds it (as
+// written, or on Windows the stored case of it), else the first entry in
+// byte order that matches without regard to ASCII case.
 std::optional<std::string> FindEntry(const std::string& folder, const std::string& segment) {
-  if (files::PathExists(JoinPath(folder.empty() ? "." : folder, segment))) return segment;
+  if (auto name = files::NameOnDisk(folder.empty() ? "." : folder, segment)) return name;
   for (const std::string& name : files::ListDirectory(folder.empty() ? "." : folder)) {
     if (EqualsIgnoringAsciiCase(name, segment)) return name;
   }
@@ -51,20 +61,21 @@ std::string Unquote(std::string text) {
 }
 
 std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
+  const size_t slash = LastSeparator(path);
   if (slash == std::string::npos) return "";
-  if (slash == 0) return "/";
+  const size_t root = system::RootLength(path);
+  if (slash < root) return path.substr(0, root);
   return path.substr(0, slash);
 }
 
 std::string FileNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
+  const size_t slash = LastSeparator(path);
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
-  if (folder.back() == '/') return folder + name;
+  if (system::IsPathSeparator(folder.back())) return folder + name;
   return folder + "/" + name;
 }
 
@@ -73,6 +84,14 @@ std::optional<ResolvedPath> ResolvePath(const std::string& base, const std::stri
   for (char& c : written) {
     if (c == '\\') c = '/';
   }
+  // A rooted path is looked up from its root, where roots may be written.
+  std::string folder = base;  // where the next segment is looked up
+  ResolvedPath result;
+  const size_t root = system::WrittenRootsResolve() ? system::RootLength(written) : 0;
+  if (root > 0) {
+    folder = result.written = written.substr(0, root);
+    written.erase(0, root);
+  }
   if (written.empty() || written[0] == '/') return std::nullopt;
   const bool drive_letter = written.size() >= 2 && written[1] == ':' &&
                             ((written[0] >= 'A' && written[0] <= 'Z') ||
@@ -80,10 +99,6 @@ std::optional<ResolvedPath> ResolvePath(const std::string& base, const std::stri
   if (drive_letter) return std::nullopt;
 
   const std::vector<std::string> segments = SplitSegments(written);
-  const bool exists_as_written = files::PathExists(JoinPath(base.empty() ? "." : base, written));
-
-  ResolvedPath result;
-  std::string folder = base;  // where the next segment is looked up
   std::vector<std::string> normalised;
   for (size_t i = 0; i < segments.size(); ++i) {
     const std::string& segment = segments[i];
@@ -98,11 +113,9 @@ std::optional<ResolvedPath> ResolvePath(const std::string& base, const std::stri
         normalised.push_back("..");
       }
     } else {
-      if (!exists_as_written) {
-        const std::optional<std::string> entry = FindEntry(folder, segment);
-        if (!entry) return std::nullopt;
-        found = *entry;
-      }
+      const std::optional<std::string> entry = FindEntry(folder, segment);
+      if (!entry) return std::nullopt;
+      found = *entry;
       folder = JoinPath(folder, found);
       normalised.push_back(found);
     }
@@ -111,6 +124,7 @@ std::optional<ResolvedPath> ResolvePath(const std::string& base, const std::stri
   }
   if (normalised.empty()) return std::nullopt;
   result.open_path = folder.empty() ? "." : folder;
+  result.relative = result.written.substr(0, root);  // a rooted path stays absolute
   for (size_t i = 0; i < normalised.size(); ++i) {
     if (i > 0) result.relative += '/';
     result.relative += normalised[i];

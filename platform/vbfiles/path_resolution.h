@@ -17,7 +17,7 @@ struct ResolvedPath {
 
 // `written` as it stands in the file (quotes and '\' allowed); `base` is the
 // folder it is relative to ("" for the current one). Nothing when the path
-// has a drive letter, is rooted, or does not resolve.
+// is rooted where such paths do not resolve (POSIX), or does not resolve.
 std::optional<ResolvedPath> ResolvePath(const std::string& base, const std::string& written);
 
 // Removes one pair of surrounding double quotes.

@@ -6,18 +6,18 @@
 
 namespace qorvex::vbfiles {
 
-std::optional<SingleByteTable> BuildSingleByteTable(IconvConverter& converter) {
+std::optional<SingleByteTable> BuildSingleByteTable(system::CodePageConverter& converter) {
   SingleByteTable table;
   for (int b = 0; b < 256; ++b) {
     char16_t unit = 0;
     switch (converter.ConvertByte(static_cast<unsigned char>(b), &unit)) {
-      case IconvConverter::ByteResult::kUnit:
+      case system::CodePageConverter::ByteResult::kUnit:
         table.units[static_cast<size_t>(b)] = unit;
         break;
-      case IconvConverter::ByteResult::kUndefined:
+      case system::CodePageConverter::ByteResult::kUndefined:
         table.units[static_cast<size_t>(b)] = 0xFFFD;
         break;
-      case IconvConverter::ByteResult::kOther:
+      case system::CodePageConverter::ByteResult::kOther:
         return std::nullopt;
     }
   }

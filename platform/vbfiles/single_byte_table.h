@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/vbfiles/iconv_converter.h"
+#include "platform/system/code_page_converter.h"
 
 namespace qorvex::vbfiles {
 
@@ -20,7 +20,7 @@ struct SingleByteTable {
 // The table of the converter's code page, U+FFFD for undefined bytes; none
 // when some byte does not stand on its own (multi-byte and stateful code
 // pages, and those that combine a letter with a following accent).
-std::optional<SingleByteTable> BuildSingleByteTable(IconvConverter& converter);
+std::optional<SingleByteTable> BuildSingleByteTable(system::CodePageConverter& converter);
 
 std::u16string DecodeSingleByte(const SingleByteTable& table, std::string_view bytes);
 // The same into `out`, which has room for bytes.size() units.

@@ -1,7 +1,7 @@
 // Ctrl-C while a command loads or measures: the loading stops, a run ends as
 // a cancel ("Abbrechen"), nothing is printed and the status is 130. Its own
 // executable, since the interrupt stays noted for the rest of the process.
-#include "apps/qorvex/interrupt.h"
+#include "platform/system/interrupt.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ namespace {
 
 // Pressed once for the whole executable: each test may also run alone.
 void PressCtrlC() {
-  if (cli::InterruptRequested()) return;
-  cli::InstallInterruptHandler();
+  if (system::InterruptRequested()) return;
+  system::InstallInterruptHandler();
   std::raise(SIGINT);
-  ASSERT_TRUE(cli::InterruptRequested());
+  ASSERT_TRUE(system::InterruptRequested());
 }
 
 TEST(InterruptTest, CtrlCWhileLoadingCancelsEitherCommandAndPrintsNothing) {

@@ -152,7 +152,7 @@ TEST(SingleByteTableTest, DecodesEveryByteAsIconvDoes) {
       {"CP037", u""},  // EBCDIC: not even ASCII stands for itself
   };
   for (const Case& c : cases) {
-    IconvConverter converter(c.code_page);
+    system::CodePageConverter converter(c.code_page);
     const std::optional<SingleByteTable> table = BuildSingleByteTable(converter);
     ASSERT_TRUE(table) << c.code_page;
     const std::u16string decoded = DecodeSingleByte(*table, every_byte);
@@ -176,7 +176,7 @@ TEST(SingleByteTableTest, NoTableWhereBytesDoNotStandAlone) {
       {"UTF-16LE", std::string_view("a\0", 2), u"a"},
   };
   for (const Case& c : cases) {
-    IconvConverter converter(c.code_page);
+    system::CodePageConverter converter(c.code_page);
     ASSERT_TRUE(converter.ok()) << c.code_page;
     EXPECT_FALSE(BuildSingleByteTable(converter)) << c.code_page;
     EXPECT_EQ(Decoder(c.code_page).Decode(c.bytes), c.decoded) << c.code_page;

@@ -1,12 +1,12 @@
 // iconv to UTF-16LE; the output is assembled from bytes, so the host's byte
 // order does not matter.
-#include "platform/vbfiles/iconv_converter.h"
+#include "platform/system/code_page_converter.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-namespace qorvex::vbfiles {
+namespace qorvex::system {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -27,18 +27,18 @@ void AppendUnits(std::u16string& out, const char* begin, const char* end) {
 
 }  // namespace
 
-IconvConverter::IconvConverter(const std::string& code_page) {
+CodePageConverter::CodePageConverter(const std::string& code_page) {
   iconv_t cd = iconv_open("UTF-16LE", code_page.c_str());
-  if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;
+  if (cd != reinterpret_cast<iconv_t>(-1)) state_ = cd;
 }
 
-IconvConverter::~IconvConverter() {
-  if (cd_ != nullptr) iconv_close(Handle(cd_));
+CodePageConverter::~CodePageConverter() {
+  if (state_ != nullptr) iconv_close(Handle(state_));
 }
 
-std::u16string IconvConverter::Convert(std::string_view bytes) {
+std::u16string CodePageConverter::Convert(std::string_view bytes) {
   std::u16string out;
-  iconv_t cd = Handle(cd_);
+  iconv_t cd = Handle(state_);
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   out.reserve(bytes.size());
   char buffer[8192];
@@ -71,8 +71,8 @@ std::u16string IconvConverter::Convert(std::string_view bytes) {
   return out;
 }
 
-IconvConverter::ByteResult IconvConverter::ConvertByte(unsigned char byte, char16_t* unit) {
-  iconv_t cd = Handle(cd_);
+CodePageConverter::ByteResult CodePageConverter::ConvertByte(unsigned char byte, char16_t* unit) {
+  iconv_t cd = Handle(state_);
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   char input = static_cast<char>(byte);
   char* in = &input;
@@ -93,4 +93,4 @@ IconvConverter::ByteResult IconvConverter::ConvertByte(unsigned char byte, char1
   return ByteResult::kUnit;
 }
 
-}  // namespace qorvex::vbfiles
+}  // namespace qorvex::system

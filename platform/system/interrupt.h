@@ -3,9 +3,9 @@
 // ends the process at once.
 #pragma once
 
-namespace qorvex::cli {
+namespace qorvex::system {
 
 void InstallInterruptHandler();
 bool InterruptRequested();
 
-}  // namespace qorvex::cli
+}  // namespace qorvex::system

@@ -73,7 +73,7 @@ bool PathExists(const std::string& path) {
 std::string MissingPathReason(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) == 0) return {};
-  if (errno == ENOENT) return "no such file or directory";
+  if (errno == ENOENT) return kNoSuchPath;
   return std::strerror(errno);
 }
 
@@ -148,6 +148,11 @@ std::string CanonicalPath(const std::string& path) {
   std::string result = resolved;
   std::free(resolved);
   return result;
+}
+
+std::optional<std::string> NameOnDisk(const std::string& folder, const std::string& name) {
+  if (!PathExists(folder.empty() ? name : folder + "/" + name)) return std::nullopt;
+  return name;
 }
 
 }  // namespace qorvex::files

@@ -1,9 +1,9 @@
 // The SIGINT handler notes the press and gives the next one the default action.
-#include "apps/qorvex/interrupt.h"
+#include "platform/system/interrupt.h"
 
 #include <csignal>
 
-namespace qorvex::cli {
+namespace qorvex::system {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -19,4 +19,4 @@ void InstallInterruptHandler() { std::signal(SIGINT, OnInterrupt); }
 
 bool InterruptRequested() { return interrupted != 0; }
 
-}  // namespace qorvex::cli
+}  // namespace qorvex::system

@@ -1,0 +1,109 @@
+// posix_spawnp with the child's standard input and output on pipes.
+#include "platform/system/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+extern char** environ;
+
+namespace qorvex::system {
+namespace {
+
+// Closes its descriptor when it goes.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() { Close(); }
+  void Close() {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+};
+
+bool MakePipe(Descriptor& read_end, Descriptor& write_end) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  read_end.fd = fds[0];
+  write_end.fd = fds[1];
+  return true;
+}
+
+// Writes all of `text` to `fd` and closes it; a reader that has gone ends
+// the writing (EPIPE), not the process: SIGPIPE is blocked in this thread.
+void WriteAll(Descriptor& fd, const std::string& text) {
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = write(fd.fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  fd.Close();
+  // A SIGPIPE raised by the write stays pending on this thread, which ends.
+}
+
+}  // namespace
+
+ChildRun RunPiped(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& input, std::string& output) {
+  ChildRun run;
+  Descriptor input_read, input_write, output_read, output_write;
+  if (!MakePipe(input_read, input_write) || !MakePipe(output_read, output_write)) {
+    run.problem = std::strerror(errno);
+    return run;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input_read.fd, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output_write.fd, STDOUT_FILENO);
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned =
+      posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    run.end = spawned == ENOENT ? ChildRun::End::kNotFound : ChildRun::End::kNotStarted;
+    run.problem = std::strerror(spawned);
+    return run;
+  }
+  input_read.Close();
+  output_write.Close();
+
+  std::thread writer(WriteAll, std::ref(input_write), std::cref(input));
+  output.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(output_read.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    output.append(buffer, static_cast<size_t>(n));
+  }
+  writer.join();
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      run.end = ChildRun::End::kNotWaited;
+      run.problem = std::strerror(errno);
+      return run;
+    }
+  }
+  run.end = WIFEXITED(status) ? ChildRun::End::kExited : ChildRun::End::kSignalled;
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
+  return run;
+}
+
+}  // namespace qorvex::system

@@ -1,0 +1,192 @@
+// Windows file access for the loader, through the wide-character calls, so
+// that a file name may hold any Unicode character.
+#include "platform/files/file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/system/path_syntax.h"
+#include "platform/system/wide_text.h"
+
+namespace qorvex::files {
+namespace {
+
+using system::ErrorText;
+using system::NativePath;
+
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(NativePath(path).c_str()); }
+
+bool IsMissingError(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
+}
+
+// A folder's path with the pattern that lists all of its entries.
+std::wstring AllEntries(const std::string& folder) {
+  std::wstring pattern = NativePath(folder.empty() ? "." : folder);
+  if (pattern.back() != L'\\') pattern += L'\\';
+  return pattern + L'*';
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+  bytes.clear();
+  const std::optional<std::string_view> read = ReadWholeFileInto(path, bytes, error);
+  bytes.resize(read ? read->size() : 0);
+  return read.has_value();
+}
+
+std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
+                                                  std::string& error) {
+  const DWORD attributes = Attributes(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    error = "is a directory";
+    return std::nullopt;
+  }
+  const HANDLE file =
+      CreateFileW(NativePath(path).c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = ErrorText(GetLastError());
+    return std::nullopt;
+  }
+  LARGE_INTEGER size{};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+    error = "not a regular file";
+    CloseHandle(file);
+    return std::nullopt;
+  }
+  // As on POSIX: one byte more than the size is asked for, so that one short
+  // read ends a file that did not grow.
+  const auto room = [&buffer](size_t bytes) {
+    if (buffer.size() < bytes) buffer.resize(bytes);
+  };
+  size_t used = 0;
+  room(size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) + 1 : 4096);
+  for (;;) {
+    if (used == buffer.size()) room(2 * buffer.size());
+    const DWORD wanted = static_cast<DWORD>(std::min<size_t>(buffer.size() - used, 1u << 30));
+    DWORD n = 0;
+    if (!ReadFile(file, buffer.data() + used, wanted, &n, nullptr)) {
+      error = ErrorText(GetLastError());
+      CloseHandle(file);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    used += n;
+    if (n < wanted) break;
+  }
+  CloseHandle(file);
+  return std::string_view(buffer.data(), used);
+}
+
+bool PathExists(const std::string& path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES; }
+
+std::string MissingPathReason(const std::string& path) {
+  if (PathExists(path)) return {};
+  const DWORD error = GetLastError();
+  if (IsMissingError(error)) return kNoSuchPath;
+  return ErrorText(error);
+}
+
+bool IsDirectory(const std::string& path) {
+  const DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  const DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool MakeDirectories(const std::string& path, unsigned, std::string& error) {
+  // Each prefix that ends before a separator, behind the root, then the path.
+  const size_t root = system::RootLength(path);
+  for (size_t end = root + 1; end <= path.size(); ++end) {
+    if (end < path.size() && !system::IsPathSeparator(path[end])) continue;
+    const std::string prefix = path.substr(0, end);
+    if (!IsDirectory(prefix) && !CreateDirectoryW(NativePath(prefix).c_str(), nullptr) &&
+        GetLastError() != ERROR_ALREADY_EXISTS) {
+      error = ErrorText(GetLastError());
+      return false;
+    }
+  }
+  if (!IsDirectory(path)) {
+    error = std::strerror(ENOTDIR);
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> ListDirectory(const std::string& path, std::string* error) {
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : ListDirectoryEntries(path, error)) names.push_back(entry.name);
+  return names;
+}
+
+std::vector<DirectoryEntry> ListDirectoryEntries(const std::string& path, std::string* error) {
+  std::vector<DirectoryEntry> entries;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(AllEntries(path).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    if (error != nullptr) *error = ErrorText(GetLastError());
+    return entries;
+  }
+  do {
+    DirectoryEntry entry;
+    entry.name = system::Utf8(found.cFileName);
+    if (entry.name == "." || entry.name == "..") continue;
+    // A link to a folder is not followed (as on POSIX); one to a file is a file.
+    const bool link = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    entry.is_directory = folder && !link;
+    entry.is_file = !folder;
+    entries.push_back(std::move(entry));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+std::string CanonicalPath(const std::string& path) {
+  const HANDLE handle =
+      CreateFileW(NativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return path;
+  std::wstring final_path(MAX_PATH, L'\0');
+  DWORD n = GetFinalPathNameByHandleW(handle, final_path.data(), MAX_PATH, FILE_NAME_NORMALIZED);
+  if (n >= MAX_PATH) {
+    final_path.resize(n);
+    n = GetFinalPathNameByHandleW(handle, final_path.data(), n, FILE_NAME_NORMALIZED);
+  }
+  CloseHandle(handle);
+  if (n == 0) return path;
+  final_path.resize(n);
+  if (final_path.starts_with(L"\\\\?\\UNC\\")) {
+    final_path = L"\\\\" + final_path.substr(8);
+  } else if (final_path.starts_with(L"\\\\?\\")) {
+    final_path = final_path.substr(4);
+  }
+  std::string result = system::Utf8(final_path);
+  std::replace(result.begin(), result.end(), '\\', '/');
+  return result;
+}
+
+std::optional<std::string> NameOnDisk(const std::string& folder, const std::string& name) {
+  // A pattern would match other names; Windows allows neither in a name.
+  if (name.find_first_of("*?") != std::string::npos) return std::nullopt;
+  std::wstring path = NativePath(folder.empty() ? name : folder + "/" + name);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  FindClose(search);
+  return system::Utf8(found.cFileName);
+}
+
+}  // namespace qorvex::files

@@ -1,0 +1,62 @@
+// Standard output, NUL and pipes written as they are; a console named as a
+// file (CON) refused, since what is written there is not kept anywhere.
+#include "platform/system/output_device.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/system/wide_text.h"
+
+namespace qorvex::system {
+namespace {
+
+bool WriteAll(HANDLE handle, std::string_view text) {
+  while (!text.empty()) {
+    DWORD written = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size(), 1 << 20));
+    if (!WriteFile(handle, text.data(), chunk, &written, nullptr)) return false;
+    text.remove_prefix(written);
+  }
+  return true;
+}
+
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteUnlessFile(const std::string& target, std::string_view text) {
+  if (target == "-") {
+    return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text) ? "" : ErrorText(GetLastError());
+  }
+  const std::wstring path = NativePath(target);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::strerror(EISDIR);
+  }
+  // Opening without creating or truncating tells a file from a device and
+  // makes the check a shell's `>` makes: a read-only file is refused here.
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
+    return ErrorText(error);
+  }
+  std::optional<std::string> result;
+  if (IsConsole(handle)) {
+    result = "a console is not a file (leave out -o to write to it)";
+  } else if (GetFileType(handle) != FILE_TYPE_DISK) {
+    result = WriteAll(handle, text) ? "" : ErrorText(GetLastError());
+  }
+  CloseHandle(handle);
+  return result;
+}
+
+}  // namespace qorvex::system
