@@ -15,9 +15,15 @@ DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-d
 FUZZ_CLANG ?= 19
 FUZZ_PACKAGES = clang-$(FUZZ_CLANG) libclang-rt-$(FUZZ_CLANG)-dev
 
+# The Windows build: Debian's MinGW-w64 cross-compiler (the -posix variant
+# has std::thread) and wine64, which runs the tests. GoogleTest is built from
+# the source that libgtest-dev ships.
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine64
+WINDOWS_BUILD ?= build-windows
+
 PREFIX ?= /usr/local
 
-.PHONY: deps fuzz-deps build run ide test sanitize bench fuzz install clean
+.PHONY: deps fuzz-deps windows-deps build run ide test sanitize bench fuzz windows windows-test install clean
 
 # Installs those of the packages $(1) that are missing.
 install_missing = missing=""; for p in $(1); do \
@@ -33,6 +39,9 @@ deps:
 
 fuzz-deps:
 	@$(call install_missing,$(FUZZ_PACKAGES))
+
+windows-deps:
+	@$(call install_missing,$(WINDOWS_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -64,10 +73,24 @@ fuzz: deps fuzz-deps
 	  -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz
 
+# qorvex.exe for 64-bit Windows, statically linked (no DLL beside it), and
+# the zip of it with the README: $(WINDOWS_BUILD)/qorvex.exe and
+# $(WINDOWS_BUILD)/qorvex-VERSION-windows-x86_64.zip.
+windows: deps windows-deps
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The tests of the Windows build under wine64, in a Wine prefix of the
+# build's own; wineboot makes it once, before the tests start in parallel.
+windows-test: windows
+	tools/wine_run.sh $(CURDIR)/$(WINDOWS_BUILD)/wine wineboot --init
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
 # The command, its manual page and its shell completions below $(PREFIX)
 # (DESTDIR, when set, is put in front, for packaging).
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(WINDOWS_BUILD)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -96,8 +97,8 @@ GenerationSummary WriteProject(const GeneratorOptions& options, const std::strin
   return GenerateProject(options, [&](const std::string& path, std::string_view bytes) {
     const fs::path target = root / path;
     fs::create_directories(target.parent_path());
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(target.c_str(), "wb"), &std::fclose);
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) {
       throw std::runtime_error("cannot write " + target.string());
     }
   });

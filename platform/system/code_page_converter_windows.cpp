@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace qorvex::system {
@@ -16,27 +17,57 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
+// Where the system's table differs from iconv's for the same name, the
+// reading is brought to iconv's, so that a file reads the same on Linux and
+// on Windows. Code pages whose tables differ in more than a rule can mend
+// (ISO-8859-7 and -8, KOI8-U, CP864, CP869; CP1255 and CP1258, where iconv
+// joins a letter and its accent) are left out, so --encoding refuses them.
+enum class Mending {
+  kNone,
+  kWindowsSingle,  // Windows-125x and 874: bytes left open read as C1 controls
+  kCp932,          // 0x80 alone reads as U+0080
+  kShiftJis,       // CP932 less its extensions, and JIS's own readings
+  kGbk,            // the user-defined areas read as private use
+  kBig5,           // the same, in the rows before and after the standard ones
+};
+
 struct NamedCodePage {
   const char* name;
   unsigned code_page;
+  Mending mending;
 };
 
+constexpr Mending kW = Mending::kWindowsSingle;
+constexpr Mending kN = Mending::kNone;
 constexpr NamedCodePage kCodePages[] = {
-    {"WINDOWS-1250", 1250}, {"CP1250", 1250},    {"WINDOWS-1251", 1251}, {"CP1251", 1251},
-    {"WINDOWS-1252", 1252}, {"CP1252", 1252},    {"WINDOWS-1253", 1253}, {"CP1253", 1253},
-    {"WINDOWS-1254", 1254}, {"CP1254", 1254},    {"WINDOWS-1255", 1255}, {"CP1255", 1255},
-    {"WINDOWS-1256", 1256}, {"CP1256", 1256},    {"WINDOWS-1257", 1257}, {"CP1257", 1257},
-    {"WINDOWS-1258", 1258}, {"CP1258", 1258},    {"WINDOWS-874", 874},   {"CP874", 874},
-    {"CP932", 932},         {"WINDOWS-31J", 932}, {"SHIFT_JIS", 932},    {"SJIS", 932},
-    {"CP936", 936},         {"GBK", 936},        {"CP949", 949},         {"UHC", 949},
-    {"CP950", 950},         {"BIG5", 950},       {"ISO-8859-1", 28591},  {"LATIN1", 28591},
-    {"ISO-8859-2", 28592},  {"ISO-8859-3", 28593}, {"ISO-8859-4", 28594}, {"ISO-8859-5", 28595},
-    {"ISO-8859-6", 28596},  {"ISO-8859-7", 28597}, {"ISO-8859-8", 28598}, {"ISO-8859-9", 28599},
-    {"ISO-8859-13", 28603}, {"ISO-8859-15", 28605}, {"KOI8-R", 20866},   {"KOI8-U", 21866},
-    {"CP437", 437},         {"CP737", 737},      {"CP775", 775},         {"CP850", 850},
-    {"CP852", 852},         {"CP855", 855},      {"CP857", 857},         {"CP860", 860},
-    {"CP861", 861},         {"CP862", 862},      {"CP863", 863},         {"CP864", 864},
-    {"CP865", 865},         {"CP866", 866},      {"CP869", 869},
+    {"WINDOWS-1250", 1250, kW}, {"CP1250", 1250, kW}, {"WINDOWS-1251", 1251, kW},
+    {"CP1251", 1251, kW},       {"WINDOWS-1252", 1252, kW}, {"CP1252", 1252, kW},
+    {"WINDOWS-1253", 1253, kW}, {"CP1253", 1253, kW}, {"WINDOWS-1254", 1254, kW},
+    {"CP1254", 1254, kW},       {"WINDOWS-1256", 1256, kW}, {"CP1256", 1256, kW},
+    {"WINDOWS-1257", 1257, kW}, {"CP1257", 1257, kW}, {"WINDOWS-874", 874, kW},
+    {"CP874", 874, kW},         {"CP932", 932, Mending::kCp932},
+    {"WINDOWS-31J", 932, Mending::kCp932},            {"SHIFT_JIS", 932, Mending::kShiftJis},
+    {"SJIS", 932, Mending::kShiftJis},                {"CP936", 936, Mending::kGbk},
+    {"GBK", 936, Mending::kGbk},                      {"CP950", 950, Mending::kBig5},
+    {"BIG5", 950, Mending::kBig5},                    {"ISO-8859-1", 28591, kN},
+    {"LATIN1", 28591, kN},      {"ISO-8859-2", 28592, kN}, {"ISO-8859-3", 28593, kN},
+    {"ISO-8859-4", 28594, kN},  {"ISO-8859-5", 28595, kN}, {"ISO-8859-6", 28596, kN},
+    {"ISO-8859-9", 28599, kN},  {"ISO-8859-13", 28603, kN}, {"ISO-8859-15", 28605, kN},
+    {"KOI8-R", 20866, kN},      {"CP437", 437, kN},     {"CP737", 737, kN},
+    {"CP775", 775, kN},         {"CP850", 850, kN},     {"CP852", 852, kN},
+    {"CP855", 855, kN},         {"CP857", 857, kN},     {"CP860", 860, kN},
+    {"CP861", 861, kN},         {"CP862", 862, kN},     {"CP863", 863, kN},
+    {"CP865", 865, kN},         {"CP866", 866, kN},
+};
+
+// JIS X 0208's readings of the characters CP932 reads otherwise.
+struct PairReading {
+  unsigned short bytes;
+  char16_t unit;
+};
+constexpr PairReading kShiftJisReadings[] = {
+    {0x8160, 0x301C}, {0x8161, 0x2016}, {0x817C, 0x2212},
+    {0x8191, 0x00A2}, {0x8192, 0x00A3}, {0x81CA, 0x00AC},
 };
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -50,6 +81,7 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 struct State {
   UINT code_page = 0;
+  Mending mending = Mending::kNone;
   std::array<bool, 256> lead{};        // starts a two-byte character
   std::array<char16_t, 256> single{};  // a byte's unit, U+FFFD when undefined
 };
@@ -65,12 +97,49 @@ bool Character(UINT code_page, const char* bytes, int size, char16_t* units, int
   return count > 0;
 }
 
-// Whether the system's reading of a byte is its way of saying "undefined":
-// the Windows-125x tables give the C1 control of the same number to bytes
-// they leave open, where iconv reports them.
-bool StandsForUndefined(UINT code_page, unsigned char byte, char16_t unit) {
-  const bool windows_page = (code_page >= 1250 && code_page <= 1258) || code_page == 874;
-  return windows_page && byte >= 0x80 && byte <= 0x9F && unit == byte;
+// A byte alone as iconv reads it, from the system's reading `unit`.
+char16_t MendedByte(Mending mending, unsigned char byte, char16_t unit) {
+  switch (mending) {
+    case Mending::kWindowsSingle:
+      return byte >= 0x80 && byte <= 0x9F && unit == byte ? kReplacement : unit;
+    case Mending::kShiftJis:
+      if (byte == 0x5C) return 0x00A5;
+      if (byte == 0x7E) return 0x203E;
+      [[fallthrough]];
+    case Mending::kCp932:
+      return byte == 0x80 ? kReplacement : unit;
+    default:
+      return unit;
+  }
+}
+
+bool IsPrivateUse(char16_t unit) { return unit >= 0xE000 && unit <= 0xF8FF; }
+
+// Whether `lead` starts a character for iconv too: Shift_JIS has no NEC and
+// IBM rows and no user-defined ones.
+bool MendedLead(Mending mending, unsigned char lead) {
+  if (mending != Mending::kShiftJis) return true;
+  return lead != 0x87 && lead != 0xED && lead != 0xEE && !(lead >= 0xF0 && lead <= 0xFC);
+}
+
+// A pair's one unit as iconv reads it, or none when iconv does not define it.
+std::optional<char16_t> MendedPair(Mending mending, unsigned char lead, unsigned char trail,
+                                   char16_t unit) {
+  switch (mending) {
+    case Mending::kShiftJis:
+      for (const PairReading& r : kShiftJisReadings) {
+        if (r.bytes == (lead << 8 | trail)) return r.unit;
+      }
+      return unit;
+    case Mending::kGbk:
+      if (IsPrivateUse(unit)) return std::nullopt;
+      return unit;
+    case Mending::kBig5:
+      if (IsPrivateUse(unit) && (lead <= 0xA0 || lead >= 0xFA)) return std::nullopt;
+      return unit;
+    default:
+      return unit;
+  }
 }
 
 }  // namespace
@@ -82,6 +151,7 @@ CodePageConverter::CodePageConverter(const std::string& name) {
     if (!GetCPInfo(entry.code_page, &info)) return;
     auto* state = new State;
     state->code_page = entry.code_page;
+    state->mending = entry.mending;
     for (int k = 0; k + 1 < MAX_LEADBYTES && info.LeadByte[k] != 0; k += 2) {
       for (int b = info.LeadByte[k]; b <= info.LeadByte[k + 1]; ++b) state->lead[b] = true;
     }
@@ -89,9 +159,10 @@ CodePageConverter::CodePageConverter(const std::string& name) {
       const char byte = static_cast<char>(b);
       char16_t units[4];
       int count = 0;
-      const bool defined = !state->lead[b] && Character(entry.code_page, &byte, 1, units, count) &&
-                           count == 1 && !StandsForUndefined(entry.code_page, b, units[0]);
-      state->single[b] = defined ? units[0] : kReplacement;
+      const bool defined =
+          !state->lead[b] && Character(entry.code_page, &byte, 1, units, count) && count == 1;
+      state->single[b] =
+          defined ? MendedByte(entry.mending, static_cast<unsigned char>(b), units[0]) : kReplacement;
     }
     state_ = state;
     return;
@@ -113,8 +184,13 @@ std::u16string CodePageConverter::Convert(std::string_view bytes) {
     }
     char16_t units[4];
     int count = 0;
-    if (i + 1 < bytes.size() && Character(state.code_page, bytes.data() + i, 2, units, count)) {
-      out.append(units, static_cast<size_t>(count));
+    std::optional<char16_t> unit;
+    if (i + 1 < bytes.size() && MendedLead(state.mending, byte) &&
+        Character(state.code_page, bytes.data() + i, 2, units, count) && count == 1) {
+      unit = MendedPair(state.mending, byte, static_cast<unsigned char>(bytes[i + 1]), units[0]);
+    }
+    if (unit) {
+      out += *unit;
       i += 2;
     } else {
       out += kReplacement;  // a lead byte without a valid second byte: go on behind it

@@ -110,7 +110,12 @@ bool MakeDirectories(const std::string& path, unsigned, std::string& error) {
   for (size_t end = root + 1; end <= path.size(); ++end) {
     if (end < path.size() && !system::IsPathSeparator(path[end])) continue;
     const std::string prefix = path.substr(0, end);
-    if (!IsDirectory(prefix) && !CreateDirectoryW(NativePath(prefix).c_str(), nullptr) &&
+    if (IsDirectory(prefix)) continue;
+    if (PathExists(prefix)) {  // a file where a folder is to be
+      error = std::strerror(ENOTDIR);
+      return false;
+    }
+    if (!CreateDirectoryW(NativePath(prefix).c_str(), nullptr) &&
         GetLastError() != ERROR_ALREADY_EXISTS) {
       error = ErrorText(GetLastError());
       return false;

@@ -1,18 +1,30 @@
 // Scratch files for the loader's tests.
 #include "tests/support/test_files.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace qorvex::testing {
 
 ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qorvex-vbfiles-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  // A name no other test process has taken: create_directory fails on one
+  // that exists, so the folder found is ours alone.
+  std::random_device random;
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, "qorvex-vbfiles-%08x", random());
+    std::error_code error;
+    if (std::filesystem::create_directory(temp / name, error)) {
+      path_ = (temp / name).generic_string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a scratch folder in " + temp.string());
 }
 
 ScratchDir::~ScratchDir() {
@@ -25,7 +37,7 @@ std::string ScratchDir::Write(const std::string& relative, const std::string& by
   std::filesystem::create_directories(full.parent_path());
   std::ofstream out(full, std::ios::binary | std::ios::trunc);
   out << bytes;
-  return full.string();
+  return full.generic_string();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -76,8 +76,9 @@ TEST_F(AnalyseCommandTest, LeavingObjectsToTheExitChangesNoResult) {
 
 TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
   TempProject project(TwoModules());
-  ASSERT_EQ(Run({"--table", "modules", project.Vbp().string()}), 0);
-  EXPECT_EQ(Output(), "Projekt: Test (" + project.Vbp().string() +
+  const std::string vbp = project.Vbp().generic_string();  // no '\' to escape in JSON
+  ASSERT_EQ(Run({"--table", "modules", vbp}), 0);
+  EXPECT_EQ(Output(), "Projekt: Test (" + vbp +
                           ")\n"
                           "\n"
                           "Module\n"
@@ -86,9 +87,9 @@ TEST_F(AnalyseCommandTest, TextAlignsAndJsonCarriesLocations) {
                           "B           3      1    0 (+0)  0 (+0)  1 (+0)      1       1\n"
                           "(gesamt)    8      3    1 (+0)  0 (+0)  2 (+0)\n");
 
-  ASSERT_EQ(Run({"--format", "json", "--module", "A", project.Vbp().string()}), 0);
+  ASSERT_EQ(Run({"--format", "json", "--module", "A", vbp}), 0);
   const std::string json = Output();
-  EXPECT_EQ(json.rfind("{\n  \"project\": \"Test\",\n  \"path\": \"" + project.Vbp().string() +
+  EXPECT_EQ(json.rfind("{\n  \"project\": \"Test\",\n  \"path\": \"" + vbp +
                            "\",\n  \"module\": \"A\",\n  \"encoding\": \"WINDOWS-1252\",\n"
                            "  \"qorvex_version\": \"" +
                            cli::kVersion + "\",\n  \"tables\": [\n",

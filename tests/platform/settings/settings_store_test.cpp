@@ -12,13 +12,17 @@
 #include "platform/settings/config_dir.h"
 #include "source/utf.h"
 #include "tests/support/test_files.h"
+#ifndef _WIN32
 #include "tests/support/unprivileged.h"
+#endif
 
 namespace qorvex::settings {
 namespace {
 
 using testing::ReadFile;
+#ifndef _WIN32
 using testing::RunUnprivileged;
+#endif
 using testing::ScratchDir;
 
 constexpr char16_t kApp[] = u"QorvexAddIn";
@@ -86,6 +90,9 @@ TEST(SettingsStoreTest, AFileInTheFoldersPlace) {
 }
 
 TEST(SettingsStoreTest, AnUnwritableFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs POSIX: permission bits, and a user other than root to obey them";
+#else
   ScratchDir dir;
   const std::string file = dir.Write("qorvex/QorvexAddIn.ini", "[Settings]\nDisplayOnConnect=0\n");
   const std::string folder = dir.path() + "/qorvex";
@@ -111,6 +118,7 @@ TEST(SettingsStoreTest, AnUnwritableFolder) {
   ::chmod(folder.c_str(), 0755);
   EXPECT_EQ(failure, "");
   EXPECT_EQ(ReadFile(file), "[Settings]\nDisplayOnConnect=0\n");
+#endif
 }
 
 TEST(SettingsStoreTest, NoConfigurationFolder) {

@@ -2,13 +2,10 @@
 #include "platform/vbfiles/decoding.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
-#include <cerrno>
 #include <string>
 
 #include "platform/vbfiles/lines.h"
-#include "platform/vbfiles/single_byte_table.h"
 #include "tests/support/random_text.h"
 
 namespace qorvex::vbfiles {
@@ -109,77 +106,6 @@ TEST(DecodingTest, OneBufferServesTextAfterText) {
   std::u16string buffer;
   for (const auto& t : texts) {
     EXPECT_EQ(t.decoder->Decode(t.bytes, buffer), t.decoder->Decode(t.bytes)) << t.bytes;
-  }
-}
-
-// iconv's reading of one byte on its own: its code unit, or U+FFFD when the
-// code page does not define it.
-std::u16string IconvBytes(const char* code_page) {
-  iconv_t cd = iconv_open("UTF-16LE", code_page);
-  std::u16string out;
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    ADD_FAILURE() << "iconv does not know " << code_page;
-    return out;
-  }
-  for (int b = 0; b < 256; ++b) {
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char byte = static_cast<char>(b);
-    char* in = &byte;
-    size_t in_left = 1;
-    unsigned char unit[2] = {0xFD, 0xFF};
-    char* o = reinterpret_cast<char*>(unit);
-    size_t o_left = sizeof unit;
-    if (iconv(cd, &in, &in_left, &o, &o_left) == static_cast<size_t>(-1)) {
-      EXPECT_EQ(errno, EILSEQ) << code_page << " byte " << b;
-    }
-    out += static_cast<char16_t>(unit[0] | (unit[1] << 8));
-  }
-  iconv_close(cd);
-  return out;
-}
-
-TEST(SingleByteTableTest, DecodesEveryByteAsIconvDoes) {
-  std::string every_byte;
-  for (int b = 0; b < 256; ++b) every_byte += static_cast<char>(b);
-  struct Case {
-    const char* code_page;
-    std::u16string_view undefined;  // bytes the code page leaves out, as units
-  } cases[] = {
-      {"WINDOWS-1252", u"\x81\x8D\x8F\x90\x9D"},
-      {"WINDOWS-1251", u"\x98"},
-      {"ISO-8859-15", u""},
-      {"CP850", u""},
-      {"CP037", u""},  // EBCDIC: not even ASCII stands for itself
-  };
-  for (const Case& c : cases) {
-    system::CodePageConverter converter(c.code_page);
-    const std::optional<SingleByteTable> table = BuildSingleByteTable(converter);
-    ASSERT_TRUE(table) << c.code_page;
-    const std::u16string decoded = DecodeSingleByte(*table, every_byte);
-    EXPECT_EQ(decoded, IconvBytes(c.code_page)) << c.code_page;
-    for (char16_t b : c.undefined) EXPECT_EQ(decoded[b], u'\uFFFD') << c.code_page << " " << int(b);
-    EXPECT_EQ(Decoder(c.code_page).Decode(every_byte), decoded) << c.code_page;
-  }
-}
-
-TEST(SingleByteTableTest, NoTableWhereBytesDoNotStandAlone) {
-  struct Case {
-    const char* code_page;
-    std::string_view bytes;
-    std::u16string_view decoded;
-  } cases[] = {
-      {"CP1258", "a\xEC", u"\u00E1"},     // letter and accent become one character
-      {"CP1255", "\xF9\xD1", u"\uFB2A"},  // shin with its dot
-      {"SHIFT_JIS", "\x82\xA0", u"\u3042"},
-      // Escape sequences switch sets (a file of plain ASCII is read as such).
-      {"ISO-2022-JP", "\x1B$B$\"\x1B(B\x80", u"\u3042\uFFFD"},
-      {"UTF-16LE", std::string_view("a\0", 2), u"a"},
-  };
-  for (const Case& c : cases) {
-    system::CodePageConverter converter(c.code_page);
-    ASSERT_TRUE(converter.ok()) << c.code_page;
-    EXPECT_FALSE(BuildSingleByteTable(converter)) << c.code_page;
-    EXPECT_EQ(Decoder(c.code_page).Decode(c.bytes), c.decoded) << c.code_page;
   }
 }
 

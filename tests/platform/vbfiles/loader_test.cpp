@@ -74,7 +74,11 @@ TEST(LoaderTest, DirectoriesInByteOrderWithoutFollowingLinks) {
   for (const char* p : {"b.VBP", "a/z.vbp", "A.vbp", "a/deeper/y.Vbp"})
     dir.Write(p, "Type=Exe\r\n");
   dir.Write("notes.txt", "Type=Exe\r\n");
+#ifdef _WIN32
+  GTEST_SKIP() << "needs POSIX: a symbolic link to a folder (Windows asks for a privilege)";
+#else
   ASSERT_EQ(symlink((dir.path() + "/a").c_str(), (dir.path() + "/link").c_str()), 0);
+#endif
 
   const LoadResult r = Load({dir.path() + "/", dir.path() + "/b.VBP"});
   std::vector<std::string> files;
@@ -85,6 +89,9 @@ TEST(LoaderTest, DirectoriesInByteOrderWithoutFollowingLinks) {
 }
 
 TEST(LoaderTest, PathsMatchSegmentsWithoutRegardToCase) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a file system that tells Mod.bas from mod.bas";
+#endif
   ScratchDir dir;
   dir.Write("Mod.bas", "Dim first\r\n");
   dir.Write("mod.bas", "Dim second\r\n");
