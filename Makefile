@@ -75,16 +75,18 @@ fuzz: deps fuzz-deps
 
 # qorvex.exe for 64-bit Windows, statically linked (no DLL beside it), and
 # the zip of it with the README: $(WINDOWS_BUILD)/qorvex.exe and
-# $(WINDOWS_BUILD)/qorvex-VERSION-windows-x86_64.zip.
+# $(WINDOWS_BUILD)/qorvex-VERSION-windows-x86_64.zip. The tests are built
+# too, to be compared with the Linux build in $(BUILD).
 windows: deps windows-deps
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release
+	  -DCMAKE_BUILD_TYPE=Release -DQORVEX_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # The tests of the Windows build under wine64, in a Wine prefix of the
-# build's own; wineboot makes it once, before the tests start in parallel.
-windows-test: windows
-	tools/wine_run.sh $(CURDIR)/$(WINDOWS_BUILD)/wine wineboot --init
+# build's own (wineboot makes it once, before the tests start in parallel),
+# and the comparison of its outputs with the Linux build's.
+windows-test: build windows
+	tools/wine_run.sh $(abspath $(WINDOWS_BUILD))/wine wineboot --init
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The command, its manual page and its shell completions below $(PREFIX)

@@ -5,6 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <unordered_map>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +19,7 @@ namespace {
 
 using system::ErrorText;
 using system::NativePath;
+using system::Wide;
 
 DWORD Attributes(const std::string& path) { return GetFileAttributesW(NativePath(path).c_str()); }
 
@@ -183,15 +187,57 @@ std::string CanonicalPath(const std::string& path) {
   return result;
 }
 
+namespace {
+
+// The stored names of a folder's entries by their upper-case form, as the
+// file system compares them. Asking the system for one name costs a scan of
+// the folder under Wine, and a project's thousands of files lie in a few
+// folders, so each folder's listing is kept for a moment: long enough for
+// one load, short enough that a later one sees renamed files.
+struct FolderNames {
+  std::chrono::steady_clock::time_point taken;
+  std::unordered_map<std::wstring, std::wstring> by_upper_case;
+};
+
+std::wstring UpperCase(std::wstring text) {
+  if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+std::optional<std::wstring> CachedName(const std::wstring& folder, const std::wstring& name) {
+  static std::mutex mutex;
+  static std::unordered_map<std::wstring, FolderNames> folders;
+  const auto now = std::chrono::steady_clock::now();
+  const std::lock_guard<std::mutex> lock(mutex);
+  FolderNames& names = folders[UpperCase(folder)];
+  if (names.by_upper_case.empty() || now - names.taken > std::chrono::seconds(2)) {
+    names.by_upper_case.clear();
+    names.taken = now;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    do {
+      names.by_upper_case.emplace(UpperCase(found.cFileName), found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  const auto it = names.by_upper_case.find(UpperCase(name));
+  if (it == names.by_upper_case.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace
+
 std::optional<std::string> NameOnDisk(const std::string& folder, const std::string& name) {
   // A pattern would match other names; Windows allows neither in a name.
   if (name.find_first_of("*?") != std::string::npos) return std::nullopt;
-  std::wstring path = NativePath(folder.empty() ? name : folder + "/" + name);
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW(path.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
-  FindClose(search);
-  return system::Utf8(found.cFileName);
+  const std::string path = folder.empty() ? name : folder + "/" + name;
+  if (!PathExists(path)) return std::nullopt;
+  if (name == "." || name == "..") return name;
+  if (auto stored = CachedName(NativePath(folder.empty() ? "." : folder), Wide(name))) {
+    return system::Utf8(*stored);
+  }
+  return name;
 }
 
 }  // namespace qorvex::files

@@ -57,7 +57,7 @@ TEST(DecodingTest, ByteOrderMarkMakesUtf8WithOneReplacementPerInvalidSubpart) {
             u"\uFFFDA\uFFFD\uFFFD\uFFFDB\uFFFD\uFFFD\uFFFD");
 }
 
-TEST(DecodingTest, CodePagesThroughIconvWithReplacementForUndefinedBytes) {
+TEST(DecodingTest, CodePagesWithReplacementForUndefinedBytes) {
   const struct {
     const char* code_page;
     std::string bytes;
@@ -70,10 +70,6 @@ TEST(DecodingTest, CodePagesThroughIconvWithReplacementForUndefinedBytes) {
       {"SHIFT_JIS", "a\x82", u"a\uFFFD"},
       // Shift_JIS differs from ASCII at 0x5C, so plain text is converted too.
       {"SHIFT_JIS", "a\\b", u"a\u00A5b"},
-      // Code pages whose converter holds a letter back for a combining mark:
-      // the letter before an undefined byte is kept.
-      {"CP1258", "Ae\x81z", u"Ae\uFFFDz"},
-      {"CP1255", "A\xe9\xff\xe9", u"A\u05D9\uFFFD\u05D9"},
   };
   for (const auto& c : cases) {
     Decoder decoder(c.code_page);

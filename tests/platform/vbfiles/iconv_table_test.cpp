@@ -84,5 +84,12 @@ TEST(SingleByteTableTest, NoTableWhereBytesDoNotStandAlone) {
   }
 }
 
+// Code pages whose converter holds a letter back for a combining mark: the
+// letter before an undefined byte is kept.
+TEST(IconvTest, ALetterHeldBackBeforeAnUndefinedByteIsKept) {
+  EXPECT_EQ(Decoder("CP1258").Decode("Ae\x81z"), u"Ae\uFFFDz");
+  EXPECT_EQ(Decoder("CP1255").Decode("A\xe9\xff\xe9"), u"A\u05D9\uFFFD\u05D9");
+}
+
 }  // namespace
 }  // namespace qorvex::vbfiles
