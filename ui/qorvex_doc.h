@@ -77,6 +77,9 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   // While its ItemRemoved runs, a project is still in the environment's
   // collection but no longer in the list.
   const VBProject* project_being_removed_ = nullptr;
+  // The module list's entry of a component of the selected project that
+  // carries `name` (see project_selection.cpp), or -1.
+  int64_t ComponentEntry(const VBComponent& component, const std::u16string& name) const;
   // An environment event that invalidates the results: tables emptied and
   // disabled, and a run in progress stops at its next poll.
   void EnvironmentChanged();
