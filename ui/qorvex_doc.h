@@ -48,6 +48,8 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   std::shared_ptr<VBProject> MeasuredProject() const { return measured_project_.lock(); }
 
   // Project and module selection.
+  // The project selected in the project list, or null when none is.
+  std::shared_ptr<VBProject> SelectedProject() const;
   void setze_projekte();
   void Init(VbBool b) override;
   void InitDoc(std::shared_ptr<VBE> vbinst, Connect* c);
@@ -65,8 +67,6 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
 
  private:
   void SetAnalyseEnabled(bool enabled);
-  // The project selected in the project list, or null when none is.
-  std::shared_ptr<VBProject> SelectedProject() const;
   // The module detail of the selected module row, in a message box.
   void ShowModuleDetail();
   // The project whose rows the tables hold: the one selected when the last
