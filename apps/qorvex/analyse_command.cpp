@@ -273,7 +273,7 @@ std::string AbsoluteFolder(const std::string& given) {
   std::error_code error;
   fs::path folder = (fs::current_path(error) / given).lexically_normal();
   if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
-  return folder.string();
+  return folder.generic_string();  // "C:/x" on Windows, which a file: URI takes as it is
 }
 
 // The findings of all projects for a format of findings alone; warnings it

@@ -61,7 +61,7 @@ std::string Sha256Hex(std::string_view bytes) {
   }
   // The rest, the one bit, zeros up to 56 bytes of the last block, the length.
   unsigned char tail[128] = {};
-  const size_t rest = bytes.size() - whole;
+  const size_t rest = bytes.size() % 64;  // what the whole blocks left
   for (size_t k = 0; k < rest; ++k) tail[k] = static_cast<unsigned char>(bytes[whole + k]);
   tail[rest] = 0x80;
   const size_t tail_size = rest < 56 ? 64 : 128;

@@ -32,8 +32,12 @@ check() {
   mkdir -p "$l" "$w"
   "$linux" "$@" >"$l/stdout" 2>"$l/stderr"
   echo "$?" >"$l/status"
-  "$wine_run" "$wine_prefix" "$windows" "$@" >"$w/stdout" 2>"$w/stderr"
+  "$wine_run" "$wine_prefix" "$windows" "$@" >"$w/stdout.wine" 2>"$w/stderr"
   echo "$?" >"$w/status"
+  # The one difference there must be: an absolute folder is on drive Z:,
+  # Wine's name for Linux's root, so SARIF's file URI names it.
+  sed 's|file:///Z:/|file:///|g' "$w/stdout.wine" >"$w/stdout"
+  rm "$w/stdout.wine"
   compare "$name" "$l" "$w"
 }
 
@@ -73,17 +77,18 @@ check "an unknown encoding" analyse --encoding NO-SUCH-CODE-PAGE "$example"
 
 # Files written with -o, and the graph drawn by (the stand-in for) dot.
 for system in linux windows; do
-  mkdir -p "$scratch/out-$system"
+  out=$scratch/out-$system
+  mkdir -p "$out"
   program=("$linux")
   [ "$system" = windows ] && program=("$wine_run" "$wine_prefix" "$windows")
-  (cd "$scratch/out-$system" &&
-    "${program[@]}" analyse -q --no-timing --format json -o result.json "$source_dir/$example" &&
-    "${program[@]}" analyse -q --no-timing -o result.json "$source_dir/$example" &&
-    "${program[@]}" analyse -q --coupling-graph graph.svg "$source_dir/$example" &&
-    "${program[@]}" analyse -q --coupling-graph graph.dot "$source_dir/$example") \
-    >"$scratch/out-$system.log" 2>&1
-  echo "$?" >>"$scratch/out-$system.log"
-  mv "$scratch/out-$system.log" "$scratch/out-$system/log"
+  {
+    "${program[@]}" analyse -q --no-timing --format json -o "$out/result.json" "$example" &&
+      "${program[@]}" analyse -q --no-timing -o "$out/result.json" "$example" &&
+      "${program[@]}" analyse -q --coupling-graph "$out/graph.svg" "$example" &&
+      "${program[@]}" analyse -q --coupling-graph "$out/graph.dot" "$example"
+    echo "$?"
+  } >"$scratch/log-$system" 2>&1
+  mv "$scratch/log-$system" "$out/log"
 done
 compare "-o replaces a file; the graph drawn by dot" "$scratch/out-linux" "$scratch/out-windows"
 
