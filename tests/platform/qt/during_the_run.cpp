@@ -8,12 +8,17 @@
 namespace qorvex::qt::testing {
 
 DuringTheRun::DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action, int step)
-    : session_(session), action_(std::move(action)), step_(step) {
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-  timer_.start(0);
+    : session_(session),
+      action_(std::move(action)),
+      step_(step),
+      host_pump_(session.Runtime().Runtime().events) {
+  session_.Runtime().Runtime().events = this;
 }
 
-void DuringTheRun::Poll() {
+DuringTheRun::~DuringTheRun() { session_.Runtime().Runtime().events = host_pump_; }
+
+void DuringTheRun::DoEvents() {
+  host_pump_->DoEvents();
   QorvexDoc* doc = session_.Document();
   FrmAnalyse* form = doc != nullptr ? doc->ProgressForm() : nullptr;
   if (done_ || form == nullptr) return;
@@ -23,7 +28,6 @@ void DuringTheRun::Poll() {
   FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
   if (dialog == nullptr || !dialog->isVisible()) return;
   done_ = true;
-  timer_.stop();
   action_(*dialog);
 }
 
