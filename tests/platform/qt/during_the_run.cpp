@@ -21,13 +21,17 @@ void DuringTheRun::DoEvents() {
   host_pump_->DoEvents();
   QorvexDoc* doc = session_.Document();
   FrmAnalyse* form = doc != nullptr ? doc->ProgressForm() : nullptr;
-  if (done_ || form == nullptr) return;
+  if (form == nullptr) return;
+  last_caption_ = form->LabelProgressBar1.Caption();
+  last_maximum_ = form->ProgressBar1.Max();
+  if (done_) return;
   const std::u16string caption = u"Schritt " + Decimal(step_) + u" von 2";
   if (form->LabelProgressBar1.Caption() != caption) return;
   if (step_ == 2 && doc->ListViewResult(kProcedureTable).RowCount() == 0) return;
   FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
   if (dialog == nullptr || !dialog->isVisible()) return;
   done_ = true;
+  repaint_suspended_ = !session_.DocumentView()->updatesEnabled();
   action_(*dialog);
 }
 

@@ -26,6 +26,11 @@ class DuringTheRun : public EventPump {
   DuringTheRun(const DuringTheRun&) = delete;
   DuringTheRun& operator=(const DuringTheRun&) = delete;
   bool Done() const { return done_; }
+  // Whether the tool window's repainting was suspended when the action came.
+  bool RepaintSuspendedAtTheAction() const { return repaint_suspended_; }
+  // The progress form's step caption and maximum at the run's last poll.
+  const std::u16string& LastCaption() const { return last_caption_; }
+  float LastMaximum() const { return last_maximum_; }
   void DoEvents() override;
 
  private:
@@ -34,6 +39,9 @@ class DuringTheRun : public EventPump {
   int step_;
   EventPump* host_pump_;
   bool done_ = false;
+  bool repaint_suspended_ = false;
+  std::u16string last_caption_;
+  float last_maximum_ = 0;
 };
 
 // A table as text: the caption, the column titles, then one line a row,
