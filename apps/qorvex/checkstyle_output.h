@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "apps/qorvex/table_output.h"
+#include "apps/qorvex/findings_document.h"
 
 namespace qorvex::cli {
 
 // A <file> per component with findings neither suppressed nor known from the
 // baseline, an <error> per finding, the files named as the `warnings` format
-// names them.
-std::string FormatCheckstyle(const Printout& printout);
-
-// Several projects' documents as one.
-std::string JoinCheckstyle(std::vector<std::string> parts);
+// names them; a finding of a component several projects share once.
+std::string FormatCheckstyle(const FindingsDocument& document, std::vector<std::string>& warnings);
 
 // `text` as an XML attribute value: & < > " ' as entities, the control
 // characters XML allows as numeric references, the others as U+FFFD.
