@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "apps/qorvex/column_limits.h"
 #include "platform/qt/qt_text.h"
+#include "report/gating/column_limits.h"
 
 namespace qorvex::ide {
 

@@ -1,0 +1,71 @@
+#include "platform/qt/addin/qorvex_doc_view.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+
+#include "platform/qt/control_views.h"
+#include "platform/qt/twips.h"
+
+namespace qorvex::qt {
+namespace {
+
+// What the controls' places cover at design time, with the margins the
+// layout pass keeps to the right and below: the size the view asks for.
+constexpr double kDesignWidth = 8535;
+constexpr double kDesignHeight = 3495;
+// Rows of the tables the view asks room for besides.
+constexpr int kRowsShown = 12;
+// The places were laid out for the 8-point font of the controls.
+constexpr qreal kFontPoints = 8;
+
+}  // namespace
+
+QorvexDocView::QorvexDocView(QorvexDoc& doc, ControlWindows& windows, QWidget* parent)
+    : QWidget(parent), doc_(doc), windows_(windows) {
+  QFont small = font();
+  small.setPointSizeF(kFontPoints);
+  setFont(small);
+  // In this order, so that the tables lie in front of the tab strip.
+  Control* controls[] = {
+      &doc.C_Analyse,        &doc.Label1,    &doc.ComboProjekt,      &doc.Label2,
+      &doc.ComboModul,       &doc.TabStrip1, &doc.ListViewResult(1), &doc.ListViewResult(2),
+      &doc.ListViewResult(3)};
+  for (Control* control : controls) views_[control] = MakeControlView(*control, this);
+  windows_.Register(doc_, *this);
+}
+
+QorvexDocView::~QorvexDocView() { windows_.Unregister(doc_); }
+
+QWidget* QorvexDocView::ViewOf(const Control& control) const {
+  auto it = views_.find(&control);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+ListViewTable& QorvexDocView::Table(int64_t index) const {
+  return *static_cast<ListViewTable*>(ViewOf(doc_.ListViewResult(index)));
+}
+
+void QorvexDocView::SuspendRepaint() {
+  setUpdatesEnabled(false);
+  for (int64_t i = 1; i <= kResultTableCount; ++i) Table(i).SuspendUpdates();
+}
+
+void QorvexDocView::ResumeRepaint() {
+  for (int64_t i = 1; i <= kResultTableCount; ++i) Table(i).ResumeUpdates();
+  setUpdatesEnabled(true);
+}
+
+QSize QorvexDocView::sizeHint() const {
+  const int rows = Table(kProcedureTable).verticalHeader()->defaultSectionSize() * kRowsShown;
+  return {TwipsToPixels(kDesignWidth, logicalDpiX()),
+          TwipsToPixels(kDesignHeight, logicalDpiY()) + rows};
+}
+
+void QorvexDocView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // One setting of the size: one layout pass.
+  doc_.Move(0, 0, PixelsToTwips(event->size().width(), logicalDpiX()),
+            PixelsToTwips(event->size().height(), logicalDpiY()));
+}
+
+}  // namespace qorvex::qt
