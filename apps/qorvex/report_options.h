@@ -11,7 +11,7 @@
 
 #include "apps/qorvex/option_reader.h"
 #include "report/baselines/baseline.h"
-#include "report/baselines/baseline_compare.h"
+#include "report/gating/baseline_compare.h"
 #include "report/tables/printed_tables.h"
 
 namespace qorvex::cli {

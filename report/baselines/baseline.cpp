@@ -6,8 +6,8 @@
 #include <iterator>
 #include <map>
 
+#include "metrics/result_tables.h"
 #include "report/cells/cell_values.h"
-#include "report/tables/table_sort.h"
 #include "report/text/json_document.h"
 #include "report/text/json_text.h"
 #include "source/lower_case.h"
@@ -202,6 +202,16 @@ const std::optional<int64_t>* BaselineEntry::Value(const std::string& column) co
   return nullptr;
 }
 
+std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_name) {
+  for (const KindSuffix& k : kKinds) {
+    if (EndsWith(row_name, k.suffix)) {
+      row_name.remove_suffix(k.suffix.size());
+      return {std::u16string(row_name), std::string(k.kind)};
+    }
+  }
+  return {std::u16string(row_name), std::string(kPlainKind)};
+}
+
 BaselineProject BaselineOfTables(const std::u16string& project, const ListView& procedures,
                                  const ListView& modules) {
   BaselineProject baseline{ToUtf8(project), {}, {}};
@@ -209,15 +219,8 @@ BaselineProject BaselineOfTables(const std::u16string& project, const ListView& 
     const ListItem& row = procedures.Row(r);
     BaselineEntry entry;
     entry.module = ToUtf8(row.Cell(1));
-    std::u16string_view name = row.Cell(2);
-    entry.kind = kPlainKind;
-    for (const KindSuffix& k : kKinds) {
-      if (EndsWith(name, k.suffix)) {
-        name.remove_suffix(k.suffix.size());
-        entry.kind = k.kind;
-        break;
-      }
-    }
+    auto [name, kind] = ProcedureAndKind(row.Cell(2));
+    entry.kind = std::move(kind);
     entry.procedure = ToUtf8(name);
     entry.values = RowValues(procedures, row);
     entry.row = r;
@@ -277,6 +280,20 @@ bool ReadBaseline(const std::string& path, Baseline& baseline, std::string& prob
 std::u16string EntryKey(const std::string& project, const BaselineEntry& entry) {
   return LowerCase(FromUtf8(project + '\0' + entry.module + '\0' + entry.procedure + '\0' +
                             entry.kind + '\0' + std::to_string(entry.occurrence)));
+}
+
+BaselineIndex::BaselineIndex(const Baseline& baseline) {
+  for (const BaselineProject& project : baseline) {
+    for (const auto* entries : {&project.procedures, &project.modules}) {
+      for (const BaselineEntry& entry : *entries)
+        entries_.emplace(EntryKey(project.project, entry), &entry);
+    }
+  }
+}
+
+const BaselineEntry* BaselineIndex::Find(const std::u16string& key) const {
+  const auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : found->second;
 }
 
 }  // namespace qorvex::cli

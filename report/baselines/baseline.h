@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,10 @@ using Baseline = std::vector<BaselineProject>;
 BaselineProject BaselineOfTables(const std::u16string& project, const ListView& procedures,
                                  const ListView& modules);
 
+// The procedure and kind a procedure row's name stands for: "Wert(Get)" is
+// Wert and Get, "Main" is Main and Proc.
+std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_name);
+
 // The baseline as its file holds it, a json document ending with a line end.
 std::string BaselineJson(const Baseline& baseline);
 
@@ -55,5 +60,16 @@ bool ReadBaseline(const std::string& path, Baseline& baseline, std::string& prob
 // The key an entry is looked up by: names without regard to case, as Visual
 // Basic reads them.
 std::u16string EntryKey(const std::string& project, const BaselineEntry& entry);
+
+// The entries of a baseline by their keys.
+class BaselineIndex {
+ public:
+  explicit BaselineIndex(const Baseline& baseline);
+  // The entry of that key (EntryKey); none when the baseline has none.
+  const BaselineEntry* Find(const std::u16string& key) const;
+
+ private:
+  std::unordered_map<std::u16string, const BaselineEntry*> entries_;
+};
 
 }  // namespace qorvex::cli

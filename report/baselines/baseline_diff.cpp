@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "report/baselines/baseline_compare.h"
 #include "report/text/display_width.h"
 #include "report/text/json_text.h"
 #include "report/text/tsv_writer.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "report/baselines/baseline.h"
@@ -13,16 +12,6 @@
 #include "report/gating/finding.h"
 
 namespace qorvex::cli {
-
-class BaselineIndex {
- public:
-  explicit BaselineIndex(const Baseline& baseline);
-  // The entry of that key (EntryKey); none when the baseline has none.
-  const BaselineEntry* Find(const std::u16string& key) const;
-
- private:
-  std::unordered_map<std::u16string, const BaselineEntry*> entries_;
-};
 
 // Marks each of `findings`, those of a run whose values are `current`, by
 // the baseline; `limits` are those the findings were held to.

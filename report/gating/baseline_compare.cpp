@@ -1,5 +1,5 @@
 // Marking findings by the baseline.
-#include "report/baselines/baseline_compare.h"
+#include "report/gating/baseline_compare.h"
 
 #include "source/utf.h"
 
@@ -21,20 +21,6 @@ std::unordered_map<int64_t, const BaselineEntry*> ByRow(const std::vector<Baseli
 }
 
 }  // namespace
-
-BaselineIndex::BaselineIndex(const Baseline& baseline) {
-  for (const BaselineProject& project : baseline) {
-    for (const auto* entries : {&project.procedures, &project.modules}) {
-      for (const BaselineEntry& entry : *entries)
-        entries_.emplace(EntryKey(project.project, entry), &entry);
-    }
-  }
-}
-
-const BaselineEntry* BaselineIndex::Find(const std::u16string& key) const {
-  const auto found = entries_.find(key);
-  return found == entries_.end() ? nullptr : found->second;
-}
 
 std::string BaselineColumn(const ColumnLimit& limit) {
   return ToUtf8(limit.title) + (limit.private_count ? "+" : "");
