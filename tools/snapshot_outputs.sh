@@ -31,13 +31,15 @@ digest=""
 run() {
   local label=$1
   shift
+  # The scratch folder's name differs from run to run: outputs name it SCRATCH.
   if [ -n "$digest" ]; then
-    "$qorvex" "$@" 2>"$out/$label.err" | sha256sum >"$out/$label.out.sha256"
+    "$qorvex" "$@" 2>"$out/$label.err" | sed "s|$scratch|SCRATCH|g" | sha256sum >"$out/$label.out.sha256"
     echo "${PIPESTATUS[0]}" >"$out/$label.status"
   else
-    "$qorvex" "$@" >"$out/$label.out" 2>"$out/$label.err"
-    echo "$?" >"$out/$label.status"
+    "$qorvex" "$@" 2>"$out/$label.err" | sed "s|$scratch|SCRATCH|g" >"$out/$label.out"
+    echo "${PIPESTATUS[0]}" >"$out/$label.status"
   fi
+  sed -i "s|$scratch|SCRATCH|g" "$out/$label.err"
 }
 jobs_max=${SNAPSHOT_JOBS:-4}
 # group COMMANDS...: runs a shell function in the background, at most
