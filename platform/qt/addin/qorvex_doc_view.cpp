@@ -39,23 +39,28 @@ QorvexDocView::QorvexDocView(QorvexDoc& doc, ControlWindows& windows, QWidget* p
 
 void QorvexDocView::LabelLists() {
   // Entry k of the project list is project k + 1, entry k of the module
-  // list component k of the selected project; an entry that does not match
-  // its object (during a change) shows its own text.
-  const auto label = [](const auto& items, int64_t k, const std::u16string& entry) {
-    if (k < 1 || k > items.Count() || items.Item(k)->Name() != entry) {
-      return ComboBoxView::Label{};
+  // list component k of the selected project (entry 0 "(alle Module)"); an
+  // entry that does not match its object (during a change) shows its own
+  // text.
+  const auto labels = [](const ComboBox& list, const auto& items, int64_t first) {
+    std::vector<ComboBoxView::Label> labels(static_cast<size_t>(list.ListCount()));
+    const std::vector<QString> shown = ShownNames(items);
+    for (int64_t k = 1; k <= items.Count() && first + k - 1 < list.ListCount(); ++k) {
+      const auto& item = *items.Item(k);
+      if (item.Name() != list.List(first + k - 1)) continue;
+      labels[static_cast<size_t>(first + k - 1)] = {shown[static_cast<size_t>(k - 1)],
+                                                    QString::fromStdString(item.File())};
     }
-    const auto& item = *items.Item(k);
-    return ComboBoxView::Label{ShownName(items, item), QString::fromStdString(item.File())};
+    return labels;
   };
-  static_cast<ComboBoxView*>(ViewOf(doc_.ComboProjekt))->SetLabeller([this, label](int64_t entry) {
-    if (doc_.VBInst == nullptr) return ComboBoxView::Label{};
-    return label(doc_.VBInst->VBProjects(), entry + 1, doc_.ComboProjekt.List(entry));
+  static_cast<ComboBoxView*>(ViewOf(doc_.ComboProjekt))->SetLabeller([this, labels] {
+    if (doc_.VBInst == nullptr) return std::vector<ComboBoxView::Label>{};
+    return labels(doc_.ComboProjekt, doc_.VBInst->VBProjects(), 0);
   });
-  static_cast<ComboBoxView*>(ViewOf(doc_.ComboModul))->SetLabeller([this, label](int64_t entry) {
+  static_cast<ComboBoxView*>(ViewOf(doc_.ComboModul))->SetLabeller([this, labels] {
     const std::shared_ptr<VBProject> project = doc_.SelectedProject();
-    if (project == nullptr) return ComboBoxView::Label{};
-    return label(project->VBComponents(), entry, doc_.ComboModul.List(entry));
+    if (project == nullptr) return std::vector<ComboBoxView::Label>{};
+    return labels(doc_.ComboModul, project->VBComponents(), 1);
   });
 }
 
