@@ -12,9 +12,10 @@ constexpr std::string_view kDocumentHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<checkstyle version=\"4.3\">\n";
 constexpr std::string_view kDocumentTail = "</checkstyle>\n";
 
-std::string Error(const Finding& finding) {
+std::string Error(const SharedFinding& shared) {
+  const Finding& finding = *shared.finding;
   return "    <error line=\"" + std::to_string(finding.line) +
-         "\" column=\"1\" severity=\"warning\" message=\"" + XmlAttribute(WarningMessage(finding)) +
+         "\" column=\"1\" severity=\"warning\" message=\"" + XmlAttribute(SharedMessage(shared)) +
          "\" source=\"" + XmlAttribute("qorvex." + finding.rule) + "\"/>\n";
 }
 
@@ -69,30 +70,24 @@ std::string XmlAttribute(std::string_view text) {
   return out;
 }
 
-std::string FormatCheckstyle(const Printout& printout) {
-  std::string out(kDocumentHead);
-  if (printout.findings != nullptr) {
-    // Files in the order their first finding comes in.
-    std::vector<std::string> files;
-    for (const Finding& finding : *printout.findings) {
-      if (!Fails(finding)) continue;
-      if (std::find(files.begin(), files.end(), finding.file) == files.end()) {
-        files.push_back(finding.file);
-      }
-    }
-    for (const std::string& file : files) {
-      out += "  <file name=\"" + XmlAttribute(file) + "\">\n";
-      for (const Finding& finding : *printout.findings) {
-        if (Fails(finding) && finding.file == file) out += Error(finding);
-      }
-      out += "  </file>\n";
+std::string FormatCheckstyle(const FindingsDocument& document, std::vector<std::string>&) {
+  const std::vector<SharedFinding> findings = DistinctFindings(document, Fails);
+  // Files in the order their first finding comes in.
+  std::vector<std::string> files;
+  for (const SharedFinding& shared : findings) {
+    if (std::find(files.begin(), files.end(), shared.finding->file) == files.end()) {
+      files.push_back(shared.finding->file);
     }
   }
+  std::string out(kDocumentHead);
+  for (const std::string& file : files) {
+    out += "  <file name=\"" + XmlAttribute(file) + "\">\n";
+    for (const SharedFinding& shared : findings) {
+      if (shared.finding->file == file) out += Error(shared);
+    }
+    out += "  </file>\n";
+  }
   return out += kDocumentTail;
-}
-
-std::string JoinCheckstyle(std::vector<std::string> parts) {
-  return JoinInside(std::move(parts), kDocumentHead, kDocumentTail, "");
 }
 
 }  // namespace qorvex::cli

@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "report/formats/findings_document.h"
 #include "report/formats/table_output.h"
 
 namespace qorvex::cli {
 
 // A <file> per component with findings neither suppressed nor known from the
 // baseline, an <error> per finding, the files named as the `warnings` format
-// names them.
-std::string FormatCheckstyle(const Printout& printout);
-
-// Several projects' documents as one.
-std::string JoinCheckstyle(std::vector<std::string> parts);
+// names them; a finding of a component several projects share once.
+std::string FormatCheckstyle(const FindingsDocument& document, std::vector<std::string>& warnings);
 
 // `text` as an XML attribute value: & < > " ' as entities, the control
 // characters XML allows as numeric references, the others as U+FFFD.

@@ -113,37 +113,14 @@ std::string FindingsJson(const std::vector<Finding>& findings,
   return out + (findings.empty() ? "]" : "\n  ]");
 }
 
-std::string FormatWarnings(const Printout& printout) {
+std::string FormatWarnings(const FindingsDocument& document, std::vector<std::string>&) {
   std::string out;
-  if (printout.findings == nullptr) return out;
-  for (const Finding& finding : *printout.findings) {
-    if (!Fails(finding)) continue;
+  for (const SharedFinding& shared : DistinctFindings(document, Fails)) {
+    const Finding& finding = *shared.finding;
     out += finding.file + ":" + std::to_string(finding.line) +
-           ":1: warning: " + WarningMessage(finding) + "\n";
+           ":1: warning: " + SharedMessage(shared) + "\n";
   }
   return out;
-}
-
-std::string JoinLines(std::vector<std::string> parts) {
-  std::string out;
-  for (const std::string& part : parts) out += part;
-  return out;
-}
-
-std::string JoinInside(std::vector<std::string> parts, std::string_view head, std::string_view tail,
-                       std::string_view separator) {
-  std::string out(head);
-  bool first = true;
-  for (const std::string& part : parts) {
-    std::string_view inside = part;
-    inside.remove_prefix(head.size());
-    inside.remove_suffix(tail.size());
-    if (inside.empty()) continue;
-    if (!first) out += separator;
-    out += inside;
-    first = false;
-  }
-  return out += tail;
 }
 
 }  // namespace qorvex::cli

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/formats/findings_document.h"
 #include "report/formats/table_output.h"
 #include "report/gating/finding.h"
 
@@ -25,15 +26,8 @@ std::string WarningMessage(const Finding& finding);
 
 // The `warnings` format: a line per finding neither suppressed nor known
 // from the baseline, as compilers print them:
-// `FILE:LINE:1: warning: McCabe 14 exceeds 10 [McCabe] (Proc)`.
-std::string FormatWarnings(const Printout& printout);
-
-// Printouts one after the other, as they are.
-std::string JoinLines(std::vector<std::string> parts);
-
-// Documents that each begin with `head` and end with `tail` as one: their
-// insides, `separator` between them, within one head and tail.
-std::string JoinInside(std::vector<std::string> parts, std::string_view head, std::string_view tail,
-                       std::string_view separator);
+// `FILE:LINE:1: warning: McCabe 14 exceeds 10 [McCabe] (Proc)`; one of a
+// component several projects share once, naming them.
+std::string FormatWarnings(const FindingsDocument& document, std::vector<std::string>& warnings);
 
 }  // namespace qorvex::cli

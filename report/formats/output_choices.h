@@ -14,6 +14,7 @@
 #include "report/coupling/references_printout.h"
 #include "report/formats/checkstyle_output.h"
 #include "report/formats/csv_output.h"
+#include "report/formats/findings_document.h"
 #include "report/formats/findings_output.h"
 #include "report/formats/sarif_output.h"
 #include "report/formats/table_output.h"
@@ -37,21 +38,30 @@ struct OutputFormat {
   // The summary after the output of all projects; none for a format that
   // has its summary in each project's printout (json) or none at all.
   std::string (*write_summary)(const RunSummary& summary);
+  // A format of findings alone writes them for all projects at once, in
+  // place of `write` and `join`, adding what the command is to warn about
+  // to `warnings`; none for the formats of tables.
+  std::string (*write_findings)(const FindingsDocument& document,
+                                std::vector<std::string>& warnings);
+  // Names files from the source root (--source-root), as the services that
+  // read it resolve them from the repository's root.
+  bool from_source_root;
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
     {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
-     FormatReferencesText, SummaryText},
+     FormatReferencesText, SummaryText, nullptr, false},
     {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv,
-     nullptr},
+     nullptr, nullptr, false},
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
-     FormatReferencesJson, nullptr},
+     FormatReferencesJson, nullptr, nullptr, false},
     {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv,
-     nullptr},
-    {"warnings", FormatWarnings, false, JoinLines, nullptr, nullptr, nullptr, nullptr},
-    {"sarif", FormatSarif, false, JoinSarif, nullptr, nullptr, nullptr, nullptr},
-    {"checkstyle", FormatCheckstyle, false, JoinCheckstyle, nullptr, nullptr, nullptr, nullptr},
+     nullptr, nullptr, false},
+    {"warnings", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatWarnings, false},
+    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true},
+    {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
+     false},
 };
 
 // In the order of the tabs, which is the order they are printed in.
