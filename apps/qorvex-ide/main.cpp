@@ -11,7 +11,7 @@
 
 #include "apps/qorvex-ide/project_limits.h"
 #include "apps/qorvex-ide/screenshot.h"
-#include "platform/qt/ide_session.h"
+#include "platform/qt/addin/ide_session.h"
 #include "platform/qt/qt_text.h"
 #include "platform/vbfiles/decoding.h"
 
