@@ -6,9 +6,10 @@ JOBS ?= $(shell nproc)
 # The desktop host needs Qt 6 Widgets and Charts (qt6-base-dev brings the OpenGL
 # headers its CMake files ask for; libgl-dev is named for clarity), a
 # monospace font for its code windows and offscreen tests, and Xvfb for
-# screenshots of a real window on a machine without a display.
+# screenshots of a real window on a machine without a display. Neovim's
+# built-in client is the real client the language server's tests run.
 DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
-  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim
 
 # The fuzz targets need Clang with libFuzzer's library; Debian 12's clang
 # (14) crashes on the vector comparisons of the scanners, clang 19 builds them.

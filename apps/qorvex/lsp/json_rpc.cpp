@@ -46,12 +46,13 @@ ReadOutcome ReadMessage(std::string_view body) {
   Message message;
   const cli::JsonNode* const method = root->Member("method");
   if (method == nullptr) {
-    if (!id_text) {
-      outcome.problem = "a message without method or id";
+    // A response's id is null when the request it answers could not be read.
+    if (root->Member("result") == nullptr && root->Member("error") == nullptr) {
+      outcome.problem = "a message without method, result or error";
       return outcome;
     }
     message.kind = Message::Kind::kResponse;
-    message.id = *id_text;
+    message.id = id_text.value_or("null");
     outcome.message = std::move(message);
     return outcome;
   }

@@ -84,6 +84,7 @@ TEST(JsonRpcTest, MessagesAreToldApart) {
       {R"({"jsonrpc":"2.0","id":"a\"b","method":"m"})", "request \"a\\\"b\" m"},
       {R"({"jsonrpc":"2.0","method":"n"})", "notification null n"},
       {R"({"jsonrpc":"2.0","id":3,"result":null})", "response 3 "},
+      {R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700}})", "response null "},
       {R"({"jsonrpc":"2.0","id":3,"method":)", "error -32700 null"},
       {R"([{"jsonrpc":"2.0","method":"n"}])", "error -32600 null"},
       {R"({"id":4,"method":"m"})", "error -32600 4"},
