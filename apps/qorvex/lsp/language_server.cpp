@@ -15,6 +15,9 @@ namespace {
 
 using cli::JsonNode;
 
+// The command the server carries out itself.
+constexpr char kAnalyseCommand[] = "qorvex.analyse";
+
 const JsonNode* Member(const JsonNode* node, std::string_view name) {
   return node == nullptr ? nullptr : node->Member(name);
 }
@@ -146,6 +149,17 @@ void LanguageServer::HandleRequest(const Message& message) {
     return;
   }
   if (NeedsResults(method)) return Answer(message);
+  if (method == "workspace/executeCommand") {
+    // "Qorvex: Analyse": measured again from the files and documents now.
+    const std::optional<std::string> command = Text(message.params.Member("command"));
+    if (command != kAnalyseCommand) {
+      Send(ErrorJson(message.id, kInvalidParams, "no command " + command.value_or("given")));
+      return;
+    }
+    ScheduleMeasurement(Clock::duration::zero());
+    Send(ResultJson(message.id, "null"));
+    return;
+  }
   Send(ErrorJson(message.id, kMethodNotFound, "no method " + method));
 }
 
@@ -246,7 +260,9 @@ void LanguageServer::Initialize(const Message& message) {
                   "{\"capabilities\":{\"textDocumentSync\":{\"openClose\":true,\"change\":2,"
                   "\"save\":{\"includeText\":false}},\"hoverProvider\":true,"
                   "\"codeLensProvider\":{\"resolveProvider\":false},"
-                  "\"documentSymbolProvider\":true,\"callHierarchyProvider\":true},"
+                  "\"documentSymbolProvider\":true,\"callHierarchyProvider\":true,"
+                  "\"executeCommandProvider\":{\"commands\":[\"" +
+                      std::string(kAnalyseCommand) + "\"]}},"
                   "\"serverInfo\":{\"name\":\"qorvex\",\"version\":\"" +
                       std::string(cli::kVersion) + "\"}}"));
   if (folders_.empty()) {

@@ -22,7 +22,8 @@ const std::string kExit = R"({"jsonrpc":"2.0","method":"exit"})";
 const std::string kInitializeResult =
     R"({"jsonrpc":"2.0","id":1,"result":{"capabilities":{"textDocumentSync":{"openClose":true,)"
     R"("change":2,"save":{"includeText":false}},"hoverProvider":true,"codeLensProvider":)"
-    R"({"resolveProvider":false},"documentSymbolProvider":true,"callHierarchyProvider":true},)"
+    R"({"resolveProvider":false},"documentSymbolProvider":true,"callHierarchyProvider":true,)"
+    R"("executeCommandProvider":{"commands":["qorvex.analyse"]}},)"
     R"("serverInfo":{"name":"qorvex","version":")" QORVEX_VERSION R"("}}})";
 // What a server without a workspace folder says on standard error.
 const std::string kNoFolder = "qorvex lsp: no workspace folder: nothing to measure\n";
@@ -239,6 +240,34 @@ TEST_F(LspWorkspaceTest, AnEditCancelsAWaitingRequestAndIsMeasuredWithoutSaving)
                 R"(,"command":{"title":"McCabe 2 (> 1) · LOC 4 · FanIn 0 · FanOut 1 · InfoFlow 0",)"
                 R"("command":"qorvex.explain","arguments":["file://ROOT/Mod1.bas",)"
                 R"({"line":7,"character":11}]}}]})");
+  End();
+}
+
+// A project file that is none is shown with the loader's message, once; the
+// other project is measured all the same, also again on "Qorvex: Analyse".
+TEST_F(LspWorkspaceTest, AProjectThatCannotBeLoadedIsShown) {
+  EXPECT_EQ(Rooted(client_.Next()), kDiagnostics);
+  scratch_.Write("Bad.vbp", "garbage\n");
+  client_.Send(R"({"jsonrpc":"2.0","id":2,"method":"workspace/executeCommand",)"
+               R"("params":{"command":"qorvex.analyse","arguments":[]}})");
+  EXPECT_EQ(client_.Next(), R"({"jsonrpc":"2.0","id":2,"result":null})");
+  EXPECT_EQ(Rooted(client_.Next()),
+            R"({"jsonrpc":"2.0","method":"window/showMessage","params":{"type":1,"message":)"
+            R"j("ROOT/Bad.vbp: not a Visual Basic project (no component line and no Type= line)"}})j");
+  client_.Send(R"({"jsonrpc":"2.0","method":"workspace/didChangeWatchedFiles","params":)"
+               R"({"changes":[{"uri":"file://)" + root_ + R"(/Bad.vbp","type":2}]}})");
+  client_.Send(R"({"jsonrpc":"2.0","id":3,"method":"workspace/executeCommand",)"
+               R"("params":{"command":"qorvex.other"}})");
+  EXPECT_EQ(client_.Next(), R"({"jsonrpc":"2.0","id":3,"error":{"code":-32602,"message":"no command qorvex.other"}})");
+  client_.Send(R"({"jsonrpc":"2.0","id":4,"method":"textDocument/documentSymbol",)"
+               R"("params":{"textDocument":{"uri":")" + uri_ + R"("}}})");
+  EXPECT_EQ(Rooted(client_.Next()),
+            R"({"jsonrpc":"2.0","id":4,"result":[{"name":"Ü数𝔸Wert","detail":"McCabe 2 (> 1) · )"
+            R"(LOC 3 · FanIn 1 · FanOut 0 · InfoFlow 1","kind":12,"range":)" + kNameRange +
+                R"(,"selectionRange":)" + kNameRange + R"(},{"name":"Rufer","detail":"McCabe 1 · )"
+                R"(LOC 4 · FanIn 0 · FanOut 1 · InfoFlow 0","kind":12,"range":{"start":{"line":7,)"
+                R"("character":11},"end":{"line":7,"character":16}},"selectionRange":{"start":)"
+                R"({"line":7,"character":11},"end":{"line":7,"character":16}}}]})");
   End();
 }
 
