@@ -1,5 +1,7 @@
 #include "platform/qt/combo_box_view.h"
 
+#include <QTimer>
+
 #include "platform/qt/qt_text.h"
 
 namespace qorvex::qt {
@@ -36,6 +38,7 @@ void ComboBoxView::Changed(const ComboBox& list, const ControlChange& change) {
       break;
     case ControlChange::kSelection:
       setCurrentIndex(at);
+      ShowTooltip();
       return;
     default:
       return;
@@ -43,6 +46,32 @@ void ComboBoxView::Changed(const ComboBox& list, const ControlChange& change) {
   // Qt moves its current entry when entries come and go; the control's
   // selection is the one shown.
   setCurrentIndex(static_cast<int>(list.ListIndex()));
+  if (!labeller_ || relabel_pending_) return;
+  relabel_pending_ = true;
+  QTimer::singleShot(0, this, [this] { Relabel(); });
+}
+
+void ComboBoxView::SetLabeller(Labeller labeller) {
+  labeller_ = std::move(labeller);
+  Relabel();
+}
+
+void ComboBoxView::Relabel() {
+  relabel_pending_ = false;
+  const auto* list = binding_.Bound<ComboBox>();
+  if (!labeller_ || list == nullptr) return;
+  const std::vector<Label> labels = labeller_();
+  for (int i = 0; i < count() && i < list->ListCount(); ++i) {
+    const Label label = static_cast<size_t>(i) < labels.size() ? labels[i] : Label{};
+    setItemText(i, label.text.isEmpty() ? ToQString(list->List(i)) : label.text);
+    setItemData(i, label.tooltip, Qt::ToolTipRole);
+  }
+  ShowTooltip();
+}
+
+void ComboBoxView::ShowTooltip() {
+  setToolTip(currentIndex() >= 0 ? itemData(currentIndex(), Qt::ToolTipRole).toString()
+                                 : QString());
 }
 
 }  // namespace qorvex::qt

@@ -3,7 +3,9 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 
+#include "platform/qt/combo_box_view.h"
 #include "platform/qt/control_views.h"
+#include "platform/qt/repeated_names.h"
 #include "platform/qt/twips.h"
 
 namespace qorvex::qt {
@@ -31,7 +33,35 @@ QorvexDocView::QorvexDocView(QorvexDoc& doc, ControlWindows& windows, QWidget* p
       &doc.ComboModul,       &doc.TabStrip1, &doc.ListViewResult(1), &doc.ListViewResult(2),
       &doc.ListViewResult(3)};
   for (Control* control : controls) views_[control] = MakeControlView(*control, this);
+  LabelLists();
   windows_.Register(doc_, *this);
+}
+
+void QorvexDocView::LabelLists() {
+  // Entry k of the project list is project k + 1, entry k of the module
+  // list component k of the selected project (entry 0 "(alle Module)"); an
+  // entry that does not match its object (during a change) shows its own
+  // text.
+  const auto labels = [](const ComboBox& list, const auto& items, int64_t first) {
+    std::vector<ComboBoxView::Label> labels(static_cast<size_t>(list.ListCount()));
+    const std::vector<QString> shown = ShownNames(items);
+    for (int64_t k = 1; k <= items.Count() && first + k - 1 < list.ListCount(); ++k) {
+      const auto& item = *items.Item(k);
+      if (item.Name() != list.List(first + k - 1)) continue;
+      labels[static_cast<size_t>(first + k - 1)] = {shown[static_cast<size_t>(k - 1)],
+                                                    QString::fromStdString(item.File())};
+    }
+    return labels;
+  };
+  static_cast<ComboBoxView*>(ViewOf(doc_.ComboProjekt))->SetLabeller([this, labels] {
+    if (doc_.VBInst == nullptr) return std::vector<ComboBoxView::Label>{};
+    return labels(doc_.ComboProjekt, doc_.VBInst->VBProjects(), 0);
+  });
+  static_cast<ComboBoxView*>(ViewOf(doc_.ComboModul))->SetLabeller([this, labels] {
+    const std::shared_ptr<VBProject> project = doc_.SelectedProject();
+    if (project == nullptr) return std::vector<ComboBoxView::Label>{};
+    return labels(doc_.ComboModul, project->VBComponents(), 1);
+  });
 }
 
 QorvexDocView::~QorvexDocView() { windows_.Unregister(doc_); }
