@@ -12,10 +12,10 @@
 #include "apps/qorvex/column_limits.h"
 #include "apps/qorvex/findings_output.h"
 #include "apps/qorvex/limit_check.h"
+#include "apps/qorvex/limits_file_lookup.h"
 #include "apps/qorvex/list_choice.h"
 #include "metrics/analysis_document.h"
 #include "metrics/progress_form.h"
-#include "platform/files/file_system.h"
 #include "platform/vbfiles/loader.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
@@ -267,14 +267,12 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
   return true;
 }
 
-// The limits of the project's limits file; none when there is none.
-std::vector<cli::ColumnLimit> ProjectLimits(const VBProject& project, Measurement& into) {
-  std::vector<cli::ColumnLimit> limits;
-  const fs::path file = fs::path(project.File()).parent_path() / cli::kDefaultLimitFile;
-  if (!files::PathExists(file.string())) return limits;
+// The limits of the project's nearest limits file; none when there is none.
+std::vector<cli::ColumnLimit> LimitsOf(const VBProject& project, Measurement& into) {
+  cli::ProjectLimits found;
   std::string problem;
-  if (!cli::AddLimitFile(file.string(), limits, problem)) into.problems.push_back(problem);
-  return limits;
+  if (!cli::NearestProjectLimits(project.File(), found, problem)) into.problems.push_back(problem);
+  return found.limits.value_or(std::vector<cli::ColumnLimit>{});
 }
 
 }  // namespace
@@ -376,7 +374,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
     Gathering gathering(*doc, project, measurement);
     gathering.Procedures();
     gathering.Flows();
-    gathering.Findings(ProjectLimits(project, measurement), baseline_index.get());
+    gathering.Findings(LimitsOf(project, measurement), baseline_index.get());
   }
   return measurement;
 }
