@@ -1,6 +1,6 @@
 #include "apps/qorvex/lsp/file_uri.h"
 
-#include "apps/qorvex/uri_reference.h"
+#include "report/text/uri_reference.h"
 
 namespace qorvex::lsp {
 namespace {

@@ -1,6 +1,6 @@
 #include "apps/qorvex/lsp/json_rpc.h"
 
-#include "apps/qorvex/json_text.h"
+#include "report/text/json_text.h"
 #include "source/utf.h"
 
 namespace qorvex::lsp {

@@ -3,10 +3,10 @@
 #include <exception>
 #include <iostream>
 
-#include "apps/qorvex/cell_values.h"
-#include "apps/qorvex/json_text.h"
+#include "report/cells/cell_values.h"
+#include "report/text/json_text.h"
 #include "apps/qorvex/lsp/file_uri.h"
-#include "apps/qorvex/version.h"
+#include "report/text/version.h"
 #include "platform/files/file_system.h"
 #include "source/utf.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "apps/qorvex/json_document.h"
+#include "report/text/json_document.h"
 
 namespace qorvex::lsp {
 

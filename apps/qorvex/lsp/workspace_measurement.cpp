@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "apps/qorvex/analysis_session.h"
-#include "apps/qorvex/baseline.h"
-#include "apps/qorvex/baseline_compare.h"
-#include "apps/qorvex/column_limits.h"
-#include "apps/qorvex/findings_output.h"
-#include "apps/qorvex/limit_check.h"
-#include "apps/qorvex/limits_file_lookup.h"
+#include "report/baselines/baseline.h"
+#include "report/gating/baseline_compare.h"
+#include "report/gating/column_limits.h"
+#include "report/formats/findings_output.h"
+#include "report/gating/limit_check.h"
+#include "report/gating/limits_file_lookup.h"
 #include "apps/qorvex/list_choice.h"
 #include "metrics/analysis_document.h"
 #include "metrics/progress_form.h"
