@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "apps/qorvex/display_width.h"
 #include "platform/system/terminal.h"
+#include "report/text/display_width.h"
 
 namespace qorvex::cli {
 

@@ -1,5 +1,5 @@
 // The few file operations the loader needs, with errors as text; each
-// system has its own file of them in platform/system/.
+// system has its own file of them (file_system_posix.cpp, _windows.cpp).
 #pragma once
 
 #include <optional>
