@@ -108,6 +108,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
     error = std::strerror(EISDIR);
     return false;
   }
+  // Windows does not replace a read-only file (Wine does): refused here, so
+  // that the answer is the same on both.
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    error = ErrorText(ERROR_ACCESS_DENIED);
+    return false;
+  }
   const auto [folder, name] = SplitPath(path);
   const std::string prefix = "." + name + kTemporaryInfix;
   RemoveStaleTemporaries(folder, prefix);
