@@ -15,6 +15,7 @@
 #include "platform/files/atomic_write_steps.h"
 #include "platform/system/path_syntax.h"
 #include "platform/system/wide_text.h"
+#include "platform/system/windows_handle.h"
 
 namespace qorvex::files {
 
@@ -90,16 +91,6 @@ std::string UniqueSuffix() {
   return suffix;
 }
 
-bool WriteAll(HANDLE file, std::string_view text) {
-  while (!text.empty()) {
-    DWORD written = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size(), 1 << 20));
-    if (!WriteFile(file, text.data(), chunk, &written, nullptr)) return false;
-    text.remove_prefix(written);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error) {
@@ -136,7 +127,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
   };
   // Windows files have no permission bits to copy; the step is kept so that
   // the steps are the same on every system.
-  const bool written = step(WriteAll(file, text), AtomicWriteStep::kDataWritten) &&
+  const bool written = step(system::WriteAllToHandle(file, text), AtomicWriteStep::kDataWritten) &&
                        step(true, AtomicWriteStep::kModeSet) &&
                        step(FlushFileBuffers(file) != 0, AtomicWriteStep::kDataSynced);
   const DWORD write_error = GetLastError();

@@ -37,13 +37,6 @@ std::wstring AllEntries(const std::string& folder) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  bytes.clear();
-  const std::optional<std::string_view> read = ReadWholeFileInto(path, bytes, error);
-  bytes.resize(read ? read->size() : 0);
-  return read.has_value();
-}
-
 std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
                                                   std::string& error) {
   const DWORD attributes = Attributes(path);

@@ -7,11 +7,11 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cwchar>
 #include <thread>
 
 #include "platform/system/wide_text.h"
+#include "platform/system/windows_handle.h"
 
 namespace qorvex::system {
 namespace {
@@ -72,14 +72,10 @@ std::wstring FindOnPath(const std::wstring& program) {
   return {};
 }
 
+// A reader that has gone ends the writing: the write fails.
 void WriteAll(Handle& pipe, const std::string& text) {
-  for (size_t done = 0; done < text.size();) {
-    DWORD written = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - done, 1 << 20));
-    if (!WriteFile(pipe.h, text.data() + done, chunk, &written, nullptr) || written == 0) break;
-    done += written;
-  }
-  pipe.Close();  // a reader that has gone ends the writing: the write fails
+  WriteAllToHandle(pipe.h, text);
+  pipe.Close();
 }
 
 }  // namespace

@@ -4,24 +4,14 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/system/wide_text.h"
+#include "platform/system/windows_handle.h"
 
 namespace qorvex::system {
 namespace {
-
-bool WriteAll(HANDLE handle, std::string_view text) {
-  while (!text.empty()) {
-    DWORD written = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size(), 1 << 20));
-    if (!WriteFile(handle, text.data(), chunk, &written, nullptr)) return false;
-    text.remove_prefix(written);
-  }
-  return true;
-}
 
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
@@ -32,7 +22,7 @@ bool IsConsole(HANDLE handle) {
 
 std::optional<std::string> WriteUnlessFile(const std::string& target, std::string_view text) {
   if (target == "-") {
-    return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), text) ? "" : ErrorText(GetLastError());
+    return WriteAllToHandle(GetStdHandle(STD_OUTPUT_HANDLE), text) ? "" : ErrorText(GetLastError());
   }
   const std::wstring path = NativePath(target);
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -53,7 +43,7 @@ std::optional<std::string> WriteUnlessFile(const std::string& target, std::strin
   if (IsConsole(handle)) {
     result = "a console is not a file (leave out -o to write to it)";
   } else if (GetFileType(handle) != FILE_TYPE_DISK) {
-    result = WriteAll(handle, text) ? "" : ErrorText(GetLastError());
+    result = WriteAllToHandle(handle, text) ? "" : ErrorText(GetLastError());
   }
   CloseHandle(handle);
   return result;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/system/windows_handle.h"
+
 namespace qorvex::system {
 
 long ReadStandardInput(char* buffer, size_t size, int timeout_ms) {
@@ -29,14 +31,7 @@ long ReadStandardInput(char* buffer, size_t size, int timeout_ms) {
 }
 
 bool WriteStandardOutput(std::string_view bytes) {
-  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1 << 20));
-    if (!WriteFile(out, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
-    bytes.remove_prefix(written);
-  }
-  return true;
+  return WriteAllToHandle(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
 }
 
 }  // namespace qorvex::system
