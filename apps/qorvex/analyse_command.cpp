@@ -325,7 +325,8 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     PrintError(problem);
     return kExitUsage;
   }
-  if (!options.project && !options.all_projects && projects.Count() > 1) {
+  if (!options.project && !options.all_projects && projects.Count() > 1 &&
+      options.warnings != WarningLevel::kNone) {
     NoteTheProjectMeasured(projects);
   }
 
