@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "apps/qorvex-ide/project_limits.h"
-#include "platform/qt/ide_session.h"
+#include "platform/qt/addin/ide_session.h"
 #include "platform/qt/qt_text.h"
 #include "platform/vbfiles/decoding.h"
 

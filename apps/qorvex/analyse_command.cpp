@@ -16,15 +16,15 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/interrupt.h"
-#include "apps/qorvex/limit_check.h"
-#include "apps/qorvex/limits_file_lookup.h"
 #include "apps/qorvex/list_choice.h"
-#include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/output_target.h"
-#include "apps/qorvex/printed_tables.h"
-#include "apps/qorvex/run_summary.h"
-#include "apps/qorvex/table_output.h"
-#include "apps/qorvex/version.h"
+#include "report/formats/output_choices.h"
+#include "report/formats/table_output.h"
+#include "report/gating/limit_check.h"
+#include "report/gating/limits_file_lookup.h"
+#include "report/tables/printed_tables.h"
+#include "report/tables/run_summary.h"
+#include "report/text/version.h"
 #include "source/utf.h"
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
@@ -51,6 +51,8 @@ struct ProjectReport {
   std::vector<Finding> findings;
   RunSummary summary;
   BaselineProject values;  // for --save-baseline
+  // Per limit, the rows of its largest values, for a format that lists them.
+  std::vector<std::vector<Finding>> largest;
 };
 
 // File and file line of each row's header in `table`, the procedure table as
@@ -158,6 +160,11 @@ int64_t WarningsAbout(const std::vector<LoadMessage>& messages, const std::strin
   return count;
 }
 
+// How many of each limit's largest values a format lists: --top, or ten.
+size_t LargestCount(const AnalyseOptions& options) {
+  return static_cast<size_t>(options.report.top.value_or(10));
+}
+
 // The findings, the summary and the values of the run just ended.
 void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
                ProjectReport& report) {
@@ -174,6 +181,11 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
       MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
     }
     tables.OrderFindings(report.findings, *limits);
+    if (options.format->with_largest) {
+      for (const ColumnLimit& limit : *limits) {
+        report.largest.push_back(LargestOfRun(doc, project, limit, LargestCount(options)));
+      }
+    }
   }
   report.summary =
       SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
@@ -290,6 +302,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
       project.limits_files = &report.limits.files;
     }
     project.summary = &report.summary;
+    project.worst = report.largest;
     document.projects.push_back(std::move(project));
   }
   document.current_folder = AbsoluteFolder(".");
@@ -297,6 +310,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
   document.with_baseline = options.report.baseline_index != nullptr;
   document.total = total;
   document.homepage = kHomepage;
+  document.worst_count = LargestCount(options);
   std::vector<std::string> warnings;
   std::string text = options.format->write_findings(document, warnings);
   for (const std::string& warning : warnings) PrintError("warning: " + warning);

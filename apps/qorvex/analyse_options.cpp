@@ -4,7 +4,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
-#include "apps/qorvex/limits_file_lookup.h"
+#include "report/gating/limits_file_lookup.h"
 
 namespace qorvex::cli {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "apps/qorvex/column_limits.h"
 #include "apps/qorvex/common_options.h"
-#include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/report_options.h"
+#include "report/formats/output_choices.h"
+#include "report/gating/column_limits.h"
 
 namespace qorvex::cli {
 

@@ -9,7 +9,7 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
 #include "apps/qorvex/output_target.h"
-#include "apps/qorvex/version.h"
+#include "report/text/version.h"
 
 namespace qorvex::cli {
 namespace {

@@ -229,19 +229,23 @@ TEST(MarkdownTest, GithubsRendererShowsTheTotalsAndTables) {
   }
   EXPECT_EQ(blocks, (std::vector<std::string>{
                         "h2: Qorvex",
-                        "p: 6 findings (2 suppressed, 3 known) in 1 project: 2 modules, 6 "
-                        "procedures, 35 lines of code, 0 warnings.",
+                        "p: 6 findings (2 suppressed, 4 known) in 1 project: 2 modules, 6 "
+                        "procedures, 29 lines of code, 0 warnings.",
                         "table: ", "h3: McCabe: the 3 highest (limit 2)", "table: "}));
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(Rows(*tables[0]),
             (std::vector<std::string>{
                 "Finding | Where | File | State",
                 "McCabe 4 > 2 | modA.Busy | modA.bas:4 | worse than 3 (+1)",
-                "McCabe 3 > 2 | modA.New_ | modA.bas:22 | new",
+                "McCabe 3 > 2 | modA.New_ | modA.bas:23 | new",
                 "McCabe 3 > 2 | modA.Quiet | modA.bas:10 | suppressed",
                 "McCabe 3 > 2 | modA.Loud | modA.bas:14 | suppressed",
                 "McCabe 3 > 2 | modA.Other | modA.bas:19 | known",
                 "McCabe 4 > 2 | frmB.Form_Load | frmB.frm:13 | known"}));
+  // A value above the limit in bold.
+  const XmlElement& value = tables[1]->children.at(1).children.at(0).children.at(1);
+  ASSERT_EQ(value.children.size(), 1u);
+  EXPECT_EQ(value.children[0].name, "strong");
   EXPECT_EQ(Rows(*tables[1]), (std::vector<std::string>{"Procedure | McCabe | File",
                                                         "modA.Busy | 4 | modA.bas:4",
                                                         "frmB.Form_Load | 4 | frmB.frm:13",

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apps/qorvex/commands.h"
-#include "apps/qorvex/output_choices.h"
+#include "report/formats/output_choices.h"
 
 namespace qorvex {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/ide_session.h"
+#include "platform/qt/addin/ide_session.h"
 
 namespace qorvex::qt::testing {
 
