@@ -55,8 +55,14 @@ int RunCommandLine(std::vector<std::string> args) {
     std::cerr << Usage();
     return kExitUsage;
   }
-  const std::string command = args.front();
+  std::string command = args.front();
   args.erase(args.begin());
+  // --help and --version may be cut short as any long option may.
+  if (command.size() > 2 && command.starts_with("--")) {
+    for (const std::string_view full : {"--help", "--version"}) {
+      if (full.starts_with(command)) command = full;
+    }
+  }
   if (command == "analyse") return RunAnalyse(args, Teardown::kLeftToExit);
   if (command == "inspect") return RunInspect(args);
   if (command == "diff") return RunDiff(args);
