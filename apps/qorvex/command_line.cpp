@@ -10,6 +10,7 @@
 #include "apps/qorvex/help_text.h"
 #include "apps/qorvex/output_target.h"
 #include "report/text/version.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -74,15 +75,15 @@ int RunCommandLine(std::vector<std::string> args) {
     if (args[0] == "inspect") return WriteOutput("", InspectHelp());
     if (args[0] == "diff") return WriteOutput("", DiffHelp());
     if (args[0] == "lsp") return WriteOutput("", LspHelp());
-    return WrongUsage("unknown command '" + args[0] + "'");
+    return WrongUsage("unknown command '" + EchoedValue(args[0]) + "'");
   }
   if (command == "--version") {
     if (!args.empty()) return WrongUsage("--version takes no operands");
     return WriteOutput("", std::string("qorvex ") + kVersion + "\n");
   }
   if (command.size() > 1 && command[0] == '-')
-    return WrongUsage("unknown option '" + command + "'");
-  return WrongUsage("unknown command '" + command + "'");
+    return WrongUsage("unknown option '" + EchoedValue(command) + "'");
+  return WrongUsage("unknown command '" + EchoedValue(command) + "'");
 }
 
 }  // namespace qorvex::cli

@@ -2,6 +2,7 @@
 #include "apps/qorvex/option_reader.h"
 
 #include "apps/qorvex/cli_common.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -23,9 +24,9 @@ const OptionSpec* FindLongOption(const std::string& name, const std::vector<Opti
   }
   if (begun.size() == 1) return begun.front();
   if (begun.empty()) {
-    problem = "unknown option '--" + name + "'";
+    problem = "unknown option '--" + EchoedValue(name) + "'";
   } else {
-    problem = "option '--" + name + "' is ambiguous; possibilities:";
+    problem = "option '--" + EchoedValue(name) + "' is ambiguous; possibilities:";
     for (const OptionSpec* s : begun) problem += " '--" + s->name + "'";
   }
   return nullptr;
