@@ -48,7 +48,9 @@ installed=$(/usr/bin/qorvex analyse -q --no-timing "$example" 2>&1) || installed
 built=$("$built_qorvex" analyse -q --no-timing "$example" 2>&1) || built_status=$?
 [ "$installed" = "$built" ] && [ $installed_status = $built_status ] ||
   fail "installed qorvex analyse differs from the built one (status $installed_status, not $built_status)"
-[ "$(man -w qorvex)" = /usr/share/man/man1/qorvex.1.gz ] || fail "man -w qorvex: $(man -w qorvex)"
+for page in qorvex qorvex-ide QorvexAddIn; do
+  [ "$(man -w $page)" = /usr/share/man/man1/$page.1.gz ] || fail "man -w $page: $(man -w $page)"
+done
 # bash-completion loads the completion on first use, as on a Tab.
 completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
   __load_completion qorvex || exit 1
@@ -56,11 +58,11 @@ completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
 [ "$completion" = --format ] || fail "completion of 'qorvex analyse --for': '$completion'"
 [ -f /usr/share/zsh/vendor-completions/_qorvex ] || fail "no zsh completion"
 QT_QPA_PLATFORM=offscreen /usr/bin/qorvex-ide --help >/dev/null || fail "qorvex-ide --help failed"
-echo "installed: qorvex $version (--version, analyse, man -w, bash completion), qorvex-ide (--help)"
+echo "installed: qorvex $version (--version, analyse, man -w, bash completion), qorvex-ide (--help, man -w)"
 
 trap - EXIT
 dpkg -r qorvex-ide qorvex
-for file in /usr/bin/qorvex /usr/bin/qorvex-ide /usr/share/man/man1/qorvex.1.gz; do
+for file in /usr/bin/qorvex /usr/bin/qorvex-ide /usr/bin/QorvexAddIn /usr/share/man/man1/qorvex.1.gz; do
   [ ! -e "$file" ] || fail "$file is still there after dpkg -r"
 done
 echo "removed again"
