@@ -8,10 +8,11 @@ CLI_PACKAGES = cmake ninja-build g++ libmimalloc-dev
 # The desktop host needs Qt 6 Widgets and Charts (qt6-base-dev brings the OpenGL
 # headers its CMake files ask for; libgl-dev is named for clarity), a
 # monospace font for its code windows and offscreen tests, and Xvfb for
-# screenshots of a real window on a machine without a display.
-# The tests run the real pre-commit and read action.yml with PyYAML.
+# screenshots of a real window on a machine without a display. Neovim's
+# built-in client is the real client the language server's tests run. The
+# tests also run the real pre-commit and read action.yml with PyYAML.
 DEBIAN_PACKAGES = $(CLI_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
-  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth pre-commit python3-yaml
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim pre-commit python3-yaml
 # `make deb`: dpkg-shlibdeps (dpkg-dev) finds the packages' dependencies;
 # tools/check_packages.sh installs them and has lintian check them.
 DEB_PACKAGES = dpkg-dev file
@@ -25,7 +26,7 @@ FUZZ_PACKAGES = clang-$(FUZZ_CLANG) libclang-rt-$(FUZZ_CLANG)-dev
 PREFIX ?= /usr/local
 
 .PHONY: deps cli-deps deb-deps check-deb-deps fuzz-deps configure build run ide test sanitize bench fuzz \
-  cli install install-cli deb check-deb clean
+  vscode cli install install-cli deb check-deb clean
 
 # Installs those of the packages $(1) that are missing.
 install_missing = missing=""; for p in $(1); do \
@@ -85,6 +86,16 @@ fuzz: deps fuzz-deps
 	  -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz
 
+# The VS Code extension (editors/vscode) as $(BUILD)/qorvex.vsix: the npm
+# packages of its lock file, the TypeScript compiled, the package made by
+# @vscode/vsce, which checks the manifest. Node.js and npm come from Debian
+# where there is no npm yet (its 18.x serves as well as a newer one).
+vscode:
+	@command -v npm >/dev/null || { $(call install_missing,nodejs npm); }
+	mkdir -p $(BUILD)
+	cd editors/vscode && npm ci --no-audit --no-fund && npm run compile && \
+	  npx vsce package --skip-license --allow-missing-repository -o $(CURDIR)/$(BUILD)/qorvex.vsix </dev/null
+
 # The command line alone, in $(BUILD)-cli: no Qt (CMake is told not to look
 # for it), no tests, only the command `qorvex`.
 cli: cli-deps
@@ -115,4 +126,4 @@ check-deb: deb check-deb-deps
 	tools/check_packages.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-cli
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-cli editors/vscode/node_modules editors/vscode/out
