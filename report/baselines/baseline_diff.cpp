@@ -82,14 +82,23 @@ std::string Number(const std::optional<int64_t>& value, const char* none) {
   return value ? std::to_string(*value) : none;
 }
 
-std::string Signed(int64_t delta) { return (delta > 0 ? "+" : "") + std::to_string(delta); }
+// Appended, not "+" + text: GCC 12 takes a literal joined in front of a string
+// for an overlapping copy at -O3 (-Wrestrict, a false alarm).
+std::string Signed(int64_t delta) {
+  std::string text = delta > 0 ? "+" : "";
+  text += std::to_string(delta);
+  return text;
+}
 
 // "modFormat.MonatsName(Get)", with the project before it when several are
 // compared.
 std::string TextName(const EntryChange& change, bool with_project) {
   std::string name = with_project ? change.project + ": " : "";
   name += change.entry.module;
-  if (!change.module) name += "." + change.entry.RowName();
+  if (!change.module) {
+    name += '.';
+    name += change.entry.RowName();
+  }
   return VisibleUtf8(FromUtf8(name));
 }
 
@@ -175,7 +184,8 @@ std::string DiffText(const std::vector<EntryChange>& changes) {
       lines.EndLine();
     }
     if (!any) continue;
-    out += (out.empty() ? "" : "\n") + std::string(modules ? "Module" : "Prozeduren") + "\n";
+    if (!out.empty()) out += '\n';
+    out += modules ? "Module\n" : "Prozeduren\n";
     out += lines.Take();
   }
   if (!out.empty()) out += "\n";
