@@ -5,6 +5,7 @@
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
 #include "report/gating/limits_file_lookup.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -16,7 +17,7 @@ const Entry* ChoiceValue(const std::string& value, const Entry (&entries)[N],
                          const std::string& what) {
   const Entry* const entry = FindChoice(entries, value);
   if (entry == nullptr) {
-    PrintError("unknown " + what + " '" + value + "' (" + ChoiceNames(entries, ", ", " or ") + ")");
+    PrintError("unknown " + what + " '" + EchoedValue(value) + "' (" + ChoiceNames(entries, ", ", " or ") + ")");
   }
   return entry;
 }

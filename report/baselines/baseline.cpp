@@ -9,6 +9,7 @@
 #include "report/text/json_text.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -143,7 +144,7 @@ class BaselineReader {
       } else if (value.integer) {
         entry.values.emplace_back(column, *value.integer);
       } else {
-        return Fail(value, "the value of \"" + column + "\" is a whole number or null");
+        return Fail(value, "the value of \"" + EchoedValue(column) + "\" is a whole number or null");
       }
     }
     return true;
@@ -165,7 +166,7 @@ class BaselineReader {
       if (procedures && entry.kind != kPlainKind && entry.kind != "Get" && entry.kind != "Let" &&
           entry.kind != "Set") {
         return Fail(*item.Member("kind"),
-                    "a kind is Proc, Get, Let or Set, not \"" + entry.kind + "\"");
+                    "a kind is Proc, Get, Let or Set, not \"" + EchoedValue(entry.kind) + "\"");
       }
       if (const JsonNode* const occurrence = item.Member("occurrence")) {
         if (!occurrence->integer || *occurrence->integer < 1) {

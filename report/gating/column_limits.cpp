@@ -7,6 +7,7 @@
 #include "report/text/closest_names.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -114,7 +115,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string UnknownColumn(std::string_view name) {
   const std::vector<std::u16string> names = LimitColumnNames();
-  std::string problem = "no column '" + std::string(name) + "' to limit";
+  std::string problem = "no column '" + EchoedValue(name) + "' to limit";
   const std::vector<size_t> closest = ClosestNames(names, FromUtf8(std::string(name)), 1);
   for (size_t k = 0; k < closest.size(); ++k) {
     problem += k == 0 ? " (did you mean " : k + 1 == closest.size() ? " or " : ", ";
@@ -149,7 +150,7 @@ ColumnLimit LimitOn(const LimitColumn& column, int64_t max) {
 bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos) {
-    problem = "a limit is COLUMN=N, not '" + std::string(text) + "'";
+    problem = "a limit is COLUMN=N, not '" + EchoedValue(text) + "'";
     return false;
   }
   const std::string_view name = Trimmed(text.substr(0, equals));
@@ -163,7 +164,7 @@ bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::stri
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), max);
   if (number.empty() || error != std::errc() || end != number.data() + number.size() || max < 0) {
     problem = "the limit of " + std::string(name) + " is a whole number, not '" +
-              std::string(number) + "'";
+              EchoedValue(number) + "'";
     return false;
   }
   ColumnLimit limit = LimitOn(*column, max);
