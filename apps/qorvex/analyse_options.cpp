@@ -35,7 +35,7 @@ bool ReadLimits(const std::vector<std::string>& files, const std::vector<std::st
   limits.emplace();
   std::string problem;
   for (const std::string& file : files) {
-    if (!ReadLimitsFile(file, *limits, problem)) {
+    if (!ReadLimitsFile(kUserFiles, file, *limits, problem)) {
       PrintError(problem);
       return false;
     }

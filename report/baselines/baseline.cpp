@@ -1,9 +1,6 @@
 // Baselines from the tables, to a file and back.
 #include "report/baselines/baseline.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "metrics/result_tables.h"
@@ -254,16 +251,11 @@ std::string BaselineJson(const Baseline& baseline) {
   return out + (baseline.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
-bool ReadBaseline(const std::string& path, Baseline& baseline, std::string& problem) {
-  std::error_code error;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, error)) {
-    problem = "cannot read the baseline " + path;
-    return false;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    problem = "cannot read the baseline " + path;
+bool ReadBaseline(const FileAccess& files, const std::string& path, Baseline& baseline,
+                  std::string& problem) {
+  std::string text, reason;
+  if (!files.read(path, text, reason)) {
+    problem = "cannot read the baseline " + path + ": " + reason;
     return false;
   }
   int64_t line = 0;
