@@ -1,6 +1,7 @@
 #include "platform/qt/addin/reference_texts.h"
 
 #include "platform/qt/qt_text.h"
+#include "ui/reference_explanation.h"
 
 namespace qorvex::qt {
 
@@ -9,24 +10,7 @@ QString ProcedureTitle(const RecordedProcedure& procedure) {
 }
 
 QString ReferenceKindText(const RecordedReference& reference) {
-  if (reference.kind == ReferenceKind::kCall) return QStringLiteral("Aufruf");
-  QString scope;
-  switch (reference.scope) {
-    case ReferenceScope::kGlobal:
-      scope = QStringLiteral("global");
-      break;
-    case ReferenceScope::kModule:
-      scope = QStringLiteral("Modul");
-      break;
-    case ReferenceScope::kParameter:
-      scope = QStringLiteral("Parameter");
-      break;
-    case ReferenceScope::kProcedure:
-      break;
-  }
-  const QString verb =
-      reference.kind == ReferenceKind::kRead ? QStringLiteral("liest") : QStringLiteral("schreibt");
-  return scope.isEmpty() ? verb : verb + u' ' + scope;
+  return ToQString(ReferenceKindName(reference));
 }
 
 }  // namespace qorvex::qt

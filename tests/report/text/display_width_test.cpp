@@ -19,6 +19,9 @@ TEST(DisplayWidthTest, WideFullwidthAndCombiningCharacters) {
       {U'\uff61', 1},                                          // halfwidth katakana stop
       {U'\U00020000', 2}, {U'\U0002fffd', 2},                  // plane 2, unassigned too
       {U'\u4dbf', 2},     {U'\u00a1', 1},                      // ambiguous counts 1
+      // Format characters are not drawn, the soft hyphen is; joining jamo add none.
+      {U'\u200b', 0},     {U'\u200d', 0},     {U'\ufeff', 0},  {U'\u00ad', 1},
+      {U'\u1100', 2},     {U'\u1160', 0},     {U'\u11ff', 0},  {U'\ud7b0', 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CodePointWidth(c.c), c.width) << std::hex << static_cast<uint32_t>(c.c);
