@@ -7,9 +7,10 @@ JOBS ?= $(shell nproc)
 # headers its CMake files ask for; libgl-dev is named for clarity), a
 # monospace font for its code windows and offscreen tests, and Xvfb for
 # screenshots of a real window on a machine without a display. Neovim's
-# built-in client is the real client the language server's tests run.
+# built-in client is the real client the language server's tests run;
+# Chromium, driven by a Python script, is the real reader of the html page.
 DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
-  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim chromium python3
 
 # The fuzz targets need Clang with libFuzzer's library; Debian 12's clang
 # (14) crashes on the vector comparisons of the scanners, clang 19 builds them.

@@ -14,9 +14,12 @@ file descriptors 3 and 4) and checks what a person would see and do:
   console message, no error;
 - the page asks for nothing over the network, nor for any file but itself.
 
-Usage: html_browser_test.py QORVEX SOURCE_DIR SCRATCH_DIR. Exits 77 (skipped)
-when there is no Chromium.
+Usage: html_browser_test.py QORVEX SOURCE_DIR SCRATCH_DIR [PICTURE]. Exits 77
+(skipped) when there is no Chromium. With PICTURE, it also saves a picture of
+the example's page with "McCabe" sorted largest first and the "Warum?" lists
+of the first row open, as the README shows it.
 """
+import base64
 import fcntl
 import json
 import os
@@ -267,6 +270,16 @@ def check_example(browser, qorvex, project_dir, failures):
         failures.append("example page: " + problem)
 
 
+def take_picture(browser, picture):
+    browser.call("Emulation.setDeviceMetricsOverride",
+                 {"width": 1100, "height": 700, "deviceScaleFactor": 1, "mobile": False})
+    browser.evaluate("document.querySelector('[role=tab]').click();"
+                     "document.querySelector('table.result tbody .why-open').click(); 0")
+    shot = browser.call("Page.captureScreenshot", {"format": "png"})
+    with open(picture, "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+
+
 # It closes the data's script element if the page forgets to escape it there.
 HOSTILE_NAME = "</script ><img src=x onerror=alert(1)>"
 
@@ -309,6 +322,8 @@ def main():
         browser = Browser(executable, os.path.join(scratch, "profile"))
         try:
             check_example(browser, qorvex, project_dir, failures)
+            if len(sys.argv) > 4:
+                take_picture(browser, sys.argv[4])
             check_hostile(browser, qorvex, scratch, failures)
         finally:
             browser.close()
