@@ -219,7 +219,7 @@ bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
   }
   if (options.no_limits) return true;
   std::string problem;
-  if (NearestProjectLimits(project.File(), limits, problem)) return true;
+  if (NearestProjectLimits(kUserFiles, project.File(), limits, problem)) return true;
   PrintError(problem);
   return false;
 }

@@ -64,6 +64,7 @@ std::string MarkdownText(std::u16string_view text) {
 }
 
 std::string FlowLines(const std::vector<FlowEntry>& entries) {
+  if (entries.empty()) return "(keine)\n";
   std::string out;
   for (const FlowEntry& e : entries) {
     out += "- `" + ToUtf8(e.name) + "` Zeile " + std::to_string(e.line) + ", " + ToUtf8(e.kind);
