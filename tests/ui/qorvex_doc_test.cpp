@@ -249,12 +249,17 @@ TEST_F(ObservedRunTest, TheProgressFormIsObservedFromItsCreationToItsEnd) {
                    // twip is kept.
                    "bar: value", "label: caption ", "form: geometry 4897.5,5025,5565,1470",
                    "form: visible", "form: shown",
+                   // Painted at once, and again once the tables are empty.
+                   "form: repaint", "form: repaint",
                    // Step 1: one module.
                    "label: caption Schritt 1 von 2", "bar: value", "form: repaint", "bar: value",
                    "bar: value",
                    // Step 2: two procedures.
                    "label: caption Schritt 2 von 2", "bar: value", "form: repaint", "bar: value",
                    "bar: value", "bar: value",
+                   // The completion, which no cancel reaches.
+                   "label: caption Ergebnisse werden vervollst\u00e4ndigt \u2026",
+                   "button: disabled", "bar: value", "bar: value", "form: repaint",
                    // The end.
                    "form: hidden", "form: unloaded", "closed", "button: destroyed",
                    "bar: destroyed", "label: destroyed", "form: destroyed"}));
