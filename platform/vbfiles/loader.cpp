@@ -27,7 +27,7 @@ using namespace vbfiles;
 class Loader {
  public:
   explicit Loader(const LoadOptions& options)
-      : encoding_(options.encoding), reader_(encoding_), progress_(options.progress) {
+      : options_(options), reader_(options_), progress_(options.progress) {
     if (!reader_.decoder().ok()) {
       Message(LoadMessage::Kind::kWarning, "--encoding", 0,
               "unknown code page '" + options.encoding + "', reading WINDOWS-1252");
@@ -222,7 +222,7 @@ class Loader {
         try {
           // Made on its own thread: building its decoder takes a few
           // milliseconds that the first thread spends reading.
-          if (!helper_reader_) helper_reader_ = std::make_unique<ComponentReader>(encoding_);
+          if (!helper_reader_) helper_reader_ = std::make_unique<ComponentReader>(options_);
           read(*helper_reader_, false);
         } catch (...) {
           helper_failure = std::current_exception();
@@ -248,7 +248,7 @@ class Loader {
     return loaded;
   }
 
-  const std::string encoding_;
+  const LoadOptions& options_;  // outlives the loader
   ComponentReader reader_;                          // also decodes the project and group files
   std::unique_ptr<ComponentReader> helper_reader_;  // made when first needed
   const std::function<bool(int64_t)> progress_;

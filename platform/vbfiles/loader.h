@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "source/object_model.h"
@@ -33,6 +35,10 @@ struct LoadOptions {
   // number of files read so far on every thread; once it returns false,
   // loading stops and the result is marked cancelled.
   std::function<bool(int64_t files_read)> progress;
+  // Texts that stand in for component files (an editor's unsaved buffers):
+  // asked with the path a component file resolved to; what it gives is read
+  // instead of the file. Called on the loading threads, so it only reads.
+  std::function<std::optional<std::string_view>(const std::string& path)> overlay;
 };
 
 struct LoadResult {
