@@ -10,6 +10,7 @@
 #include "apps/qorvex/help_text.h"
 #include "apps/qorvex/output_target.h"
 #include "report/text/version.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -55,8 +56,14 @@ int RunCommandLine(std::vector<std::string> args) {
     std::cerr << Usage();
     return kExitUsage;
   }
-  const std::string command = args.front();
+  std::string command = args.front();
   args.erase(args.begin());
+  // --help and --version may be cut short as any long option may.
+  if (command.size() > 2 && command.starts_with("--")) {
+    for (const std::string_view full : {"--help", "--version"}) {
+      if (full.starts_with(command)) command = full;
+    }
+  }
   if (command == "analyse") return RunAnalyse(args, Teardown::kLeftToExit);
   if (command == "inspect") return RunInspect(args);
   if (command == "diff") return RunDiff(args);
@@ -68,15 +75,15 @@ int RunCommandLine(std::vector<std::string> args) {
     if (args[0] == "inspect") return WriteOutput("", InspectHelp());
     if (args[0] == "diff") return WriteOutput("", DiffHelp());
     if (args[0] == "lsp") return WriteOutput("", LspHelp());
-    return WrongUsage("unknown command '" + args[0] + "'");
+    return WrongUsage("unknown command '" + EchoedValue(args[0]) + "'");
   }
   if (command == "--version") {
     if (!args.empty()) return WrongUsage("--version takes no operands");
     return WriteOutput("", std::string("qorvex ") + kVersion + "\n");
   }
   if (command.size() > 1 && command[0] == '-')
-    return WrongUsage("unknown option '" + command + "'");
-  return WrongUsage("unknown command '" + command + "'");
+    return WrongUsage("unknown option '" + EchoedValue(command) + "'");
+  return WrongUsage("unknown command '" + EchoedValue(command) + "'");
 }
 
 }  // namespace qorvex::cli

@@ -9,6 +9,7 @@
 #include "apps/qorvex/option_reader.h"
 #include "apps/qorvex/output_target.h"
 #include "report/baselines/baseline_diff.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -81,7 +82,7 @@ int RunDiff(const std::vector<std::string>& args) {
         if (f.name == given.value) format = &f;
       }
       if (format == nullptr) {
-        PrintError("unknown format '" + given.value + "' (text, tsv or json)");
+        PrintError("unknown format '" + EchoedValue(given.value) + "' (text, tsv or json)");
         return kExitUsage;
       }
     }
@@ -94,8 +95,8 @@ int RunDiff(const std::vector<std::string>& args) {
   const std::string& new_file = read->operands[1];
   Baseline old_values, new_values;
   std::string problem;
-  if (!ReadBaseline(old_file, old_values, problem) ||
-      !ReadBaseline(new_file, new_values, problem)) {
+  if (!ReadBaseline(kUserFiles, old_file, old_values, problem) ||
+      !ReadBaseline(kUserFiles, new_file, new_values, problem)) {
     PrintError(problem);
     return kExitUsage;
   }
