@@ -110,7 +110,9 @@ class BaselineTest : public ::testing::Test {
 TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
   ProcessRun saved = Analyse("tsv", {"--save-baseline", old_});
   EXPECT_EQ(saved.status, 3) << "a baseline is written whatever the findings";
-  EXPECT_EQ(saved.err, "");
+  EXPECT_EQ(saved.err,
+            "qorvex: 4 values are above their limits, which makes the exit status 3; --format text "
+            "or warnings shows them\n");
   const JsonValue baseline = Parsed(ReadFile(old_));
   EXPECT_EQ(baseline["qorvex_baseline"].Number(), 1);
   const JsonArray& procedures = baseline["projects"].Array().at(0)["procedures"].Array();
