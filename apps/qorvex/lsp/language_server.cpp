@@ -369,8 +369,9 @@ void LanguageServer::Publish() {
   for (const auto& [path, file] : results_->files) {
     std::string list;
     for (const DiagnosticResult& d : file.diagnostics) {
-      list += (list.empty() ? "" : ",") + std::string("{\"range\":") + RangeJson(d.range) +
-              ",\"severity\":2,\"code\":" + JsonText(d.rule) +
+      if (!list.empty()) list += ',';
+      list += "{\"range\":";
+      list += RangeJson(d.range) + ",\"severity\":2,\"code\":" + JsonText(d.rule) +
               ",\"source\":\"qorvex\",\"message\":" + JsonText(d.message) + "}";
     }
     if (!list.empty()) now[FileUriOf(path)] = "[" + list + "]";
