@@ -53,6 +53,8 @@ struct ProjectReport {
   std::vector<Finding> findings;
   RunSummary summary;
   BaselineProject values;  // for --save-baseline
+  // Per limit, the rows of its largest values, for a format that lists them.
+  std::vector<std::vector<Finding>> largest;
 };
 
 // File and file line of each row's header in `table`, the procedure table as
@@ -195,6 +197,11 @@ int64_t WarningsAbout(const std::vector<LoadMessage>& messages, const std::strin
   return count;
 }
 
+// How many of each limit's largest values a format lists: --top, or ten.
+size_t LargestCount(const AnalyseOptions& options) {
+  return static_cast<size_t>(options.report.top.value_or(10));
+}
+
 // The findings, the summary and the values of the run just ended.
 void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
                ProjectReport& report) {
@@ -211,6 +218,11 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
       MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
     }
     tables.OrderFindings(report.findings, *limits);
+    if (options.format->with_largest) {
+      for (const ColumnLimit& limit : *limits) {
+        report.largest.push_back(LargestOfRun(doc, project, limit, LargestCount(options)));
+      }
+    }
   }
   report.summary =
       SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
@@ -327,6 +339,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
       project.limits_files = &report.limits.files;
     }
     project.summary = &report.summary;
+    project.worst = report.largest;
     document.projects.push_back(std::move(project));
   }
   document.current_folder = AbsoluteFolder(".");
@@ -334,6 +347,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
   document.with_baseline = options.report.baseline_index != nullptr;
   document.total = total;
   document.homepage = kHomepage;
+  document.worst_count = LargestCount(options);
   std::vector<std::string> warnings;
   std::string text = options.format->write_findings(document, warnings);
   for (const std::string& warning : warnings) PrintError("warning: " + warning);
@@ -362,7 +376,8 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     PrintError(problem);
     return kExitUsage;
   }
-  if (!options.project && !options.all_projects && projects.Count() > 1) {
+  if (!options.project && !options.all_projects && projects.Count() > 1 &&
+      options.warnings != WarningLevel::kNone) {
     NoteTheProjectMeasured(projects);
   }
 

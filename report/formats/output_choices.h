@@ -16,8 +16,11 @@
 #include "report/formats/csv_output.h"
 #include "report/formats/findings_document.h"
 #include "report/formats/findings_output.h"
+#include "report/formats/gitlab_output.h"
 #include "report/formats/html_output.h"
+#include "report/formats/markdown_output.h"
 #include "report/formats/sarif_output.h"
+#include "report/formats/sonar_output.h"
 #include "report/formats/table_output.h"
 #include "report/tables/run_summary.h"
 
@@ -47,6 +50,8 @@ struct OutputFormat {
   // Names files from the source root (--source-root), as the services that
   // read it resolve them from the repository's root.
   bool from_source_root;
+  // Lists each limit's largest values (ProjectFindings::worst).
+  bool with_largest;
   // Wants the run's coupling and recorded references beside the tables.
   bool with_views;
 };
@@ -54,19 +59,27 @@ struct OutputFormat {
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
     {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
-     FormatReferencesText, SummaryText, nullptr, false, false},
+     FormatReferencesText, SummaryText, nullptr, false, false, false},
     {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv,
-     nullptr, nullptr, false, false},
+     nullptr, nullptr, false, false, false},
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
-     FormatReferencesJson, nullptr, nullptr, false, false},
+     FormatReferencesJson, nullptr, nullptr, false, false, false},
     {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv,
-     nullptr, nullptr, false, false},
+     nullptr, nullptr, false, false, false},
     {"warnings", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatWarnings, false,
-     false},
-    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true, false},
-    {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
      false, false},
-    {"html", FormatHtml, true, JoinHtml, nullptr, nullptr, nullptr, nullptr, nullptr, false, true},
+    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true, false,
+     false},
+    {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
+     false, false, false},
+    {"html", FormatHtml, true, JoinHtml, nullptr, nullptr, nullptr, nullptr, nullptr, false, false,
+     true},
+    {"gitlab", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatGitlab, true, false,
+     false},
+    {"sonar", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSonar, true, false,
+     false},
+    {"markdown", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatMarkdown, false,
+     true, false},
 };
 
 // In the order of the tabs, which is the order they are printed in.
