@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,7 +31,6 @@
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
-#include "ui/reference_explanation.h"
 
 namespace qorvex::cli {
 namespace {
@@ -75,18 +76,25 @@ std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc, const Lis
 // For each row of `table`, the procedure table as printed, the run's record
 // of its procedure; -1 for a row the run recorded none for.
 std::vector<int32_t> RecordedProcedureRows(QorvexDoc& doc, const ListView& table) {
-  const VBComponents& components = SelectedProject(doc).VBComponents();
+  VBComponents& components = SelectedProject(doc).VBComponents();
+  std::unordered_map<const VBComponent*, int64_t> module_of;
+  for (int64_t k = 1; k <= components.Count(); ++k) module_of.emplace(components.Item(k).get(), k);
+  // The first recorded procedure of each module and header line, as the
+  // views look one up; by key, since a large project has tens of thousands.
+  std::map<std::pair<int64_t, int64_t>, int32_t> recorded_at;
+  const std::vector<RecordedProcedure>& procedures = doc.RecordedProcedures();
+  for (size_t k = 0; k < procedures.size(); ++k) {
+    recorded_at.emplace(std::pair<int64_t, int64_t>(procedures[k].module, procedures[k].header_line),
+                        static_cast<int32_t>(k));
+  }
   const ProcedureLocations lookup(SelectedProject(doc));
   std::vector<int32_t> recorded(static_cast<size_t>(table.RowCount()), -1);
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ProcedureLocation at = lookup.Of(table.Row(r));
-    int64_t module = 0;
-    for (int64_t k = 1; k <= components.Count() && module == 0; ++k) {
-      if (components.Item(k).get() == at.component) module = k;
-    }
-    if (const auto procedure = RecordedProcedureAt(doc.RecordedProcedures(), module, at.line)) {
-      recorded[static_cast<size_t>(r - 1)] = *procedure;
-    }
+    const auto module = module_of.find(at.component);
+    if (module == module_of.end()) continue;
+    const auto procedure = recorded_at.find({module->second, at.line});
+    if (procedure != recorded_at.end()) recorded[static_cast<size_t>(r - 1)] = procedure->second;
   }
   return recorded;
 }
