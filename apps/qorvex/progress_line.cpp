@@ -7,6 +7,19 @@
 #include "report/text/display_width.h"
 
 namespace qorvex::cli {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string_view CutProgressText(std::string_view text, size_t width) {
+  std::string_view fits = CutToWidth(text, width);
+  if (fits.size() < text.size() && IsDigit(text[fits.size()])) {
+    while (!fits.empty() && IsDigit(fits.back())) fits.remove_suffix(1);
+  }
+  return fits;
+}
 
 ProgressLine::ProgressLine(bool wanted) : visible_(wanted && system::StandardErrorIsTerminal()) {
   if (visible_) system::WatchTerminalSize();
@@ -30,7 +43,7 @@ void ProgressLine::Draw(std::string_view text) {
   // The last columns stay free: a terminal that wraps on reaching the last
   // one would start a new line at every redraw, and the echo of Ctrl-C
   // ("^C") is to land on this line, to be cleared with it.
-  const std::string_view fits = CutToWidth(text, columns_ > 3 ? columns_ - 3 : 0);
+  const std::string_view fits = CutProgressText(text, columns_ > 3 ? columns_ - 3 : 0);
   std::fprintf(stderr, "\r%.*s\033[K", static_cast<int>(fits.size()), fits.data());
   std::fflush(stderr);
   drawn_ = true;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "apps/qorvex/cli_common.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 
@@ -11,8 +12,9 @@ std::vector<OptionSpec> ReportOptionSpecs() {
   return {
       {"sort", 0, "COLUMN[:asc]",
        "print the procedure or module table sorted by\n"
-       "COLUMN, largest first (:asc smallest first);\n"
-       "module.LOC for the module table's LOC"},
+       "COLUMN, numbers largest first, names A to Z\n"
+       "(:asc or :desc to choose); module.LOC for the\n"
+       "module table's LOC"},
       {"top", 0, "N", "print the first N rows of the procedure and\nmodule tables"},
       {"no-timing", 0, "", "leave the time out of the summary"},
       {"save-baseline", 0, "FILE", "write the values of this run to FILE"},
@@ -45,7 +47,7 @@ std::optional<bool> TakeReportOption(const GivenOption& given, ReportOptions& re
     int64_t top = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), top);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || top < 0) {
-      PrintUsageError("--top takes a whole number of rows, not '" + value + "'");
+      PrintUsageError("--top takes a whole number of rows, not '" + EchoedValue(value) + "'");
       return false;
     }
     report.top = top;
@@ -70,7 +72,7 @@ bool ReadGivenBaseline(ReportOptions& report) {
   if (!report.baseline_file) return true;
   auto baseline = std::make_shared<Baseline>();
   std::string problem;
-  if (!ReadBaseline(*report.baseline_file, *baseline, problem)) {
+  if (!ReadBaseline(kUserFiles, *report.baseline_file, *baseline, problem)) {
     PrintError(problem);
     return false;
   }
