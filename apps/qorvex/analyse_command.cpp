@@ -29,6 +29,7 @@
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
+#include "ui/reference_explanation.h"
 
 namespace qorvex::cli {
 namespace {
@@ -67,6 +68,25 @@ std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc, const Lis
     location.line = at.component->CodeModule().FileLineOf(at.line);
   }
   return locations;
+}
+
+// For each row of `table`, the procedure table as printed, the run's record
+// of its procedure; -1 for a row the run recorded none for.
+std::vector<int32_t> RecordedProcedureRows(QorvexDoc& doc, const ListView& table) {
+  const VBComponents& components = SelectedProject(doc).VBComponents();
+  const ProcedureLocations lookup(SelectedProject(doc));
+  std::vector<int32_t> recorded(static_cast<size_t>(table.RowCount()), -1);
+  for (int64_t r = 1; r <= table.RowCount(); ++r) {
+    const ProcedureLocation at = lookup.Of(table.Row(r));
+    int64_t module = 0;
+    for (int64_t k = 1; k <= components.Count() && module == 0; ++k) {
+      if (components.Item(k).get() == at.component) module = k;
+    }
+    if (const auto procedure = RecordedProcedureAt(doc.RecordedProcedures(), module, at.line)) {
+      recorded[static_cast<size_t>(r - 1)] = *procedure;
+    }
+  }
+  return recorded;
 }
 
 // The entries of the project list to measure, in order; none, with the
@@ -117,12 +137,21 @@ std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const Printe
   printout.tsv_project_line = printout.all_tables || options.all_projects;
   for (const TableChoice& choice : kTableChoices) {
     if (options.table != nullptr && options.table != &choice) continue;
-    TableToPrint print{doc.TabStrip1.TabCaption(choice.table), &tables.Table(choice.table), {}};
+    TableToPrint print{doc.TabStrip1.TabCaption(choice.table), &tables.Table(choice.table), {},
+                       choice.table};
     if (choice.table == kProcedureTable && options.format->with_locations) {
       print.locations = ProcedureFileLines(doc, *print.table);
     }
+    if (choice.table == kProcedureTable && options.format->with_views) {
+      printout.row_procedures = RecordedProcedureRows(doc, *print.table);
+    }
     printout.tables.push_back(std::move(print));
   }
+  if (!options.format->with_views) return options.format->write(printout);
+  const MatrixPrintout matrix = MakeMatrixPrintout(doc, printout);
+  const ReferencesPrintout references = MakeReferencesPrintout(doc, printout);
+  printout.matrix = &matrix;
+  printout.references = &references;
   return options.format->write(printout);
 }
 
@@ -190,7 +219,7 @@ bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
   }
   if (options.no_limits) return true;
   std::string problem;
-  if (NearestProjectLimits(project.File(), limits, problem)) return true;
+  if (NearestProjectLimits(kUserFiles, project.File(), limits, problem)) return true;
   PrintError(problem);
   return false;
 }
@@ -221,7 +250,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     coupled = doc.ComboModul.List(module);
   }
 
-  doc.RecordReferences(options.references);
+  doc.RecordReferences(options.references || options.format->with_views);
   doc.C_Analyse.Press();
   session.FinishRun();
 

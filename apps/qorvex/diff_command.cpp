@@ -95,8 +95,8 @@ int RunDiff(const std::vector<std::string>& args) {
   const std::string& new_file = read->operands[1];
   Baseline old_values, new_values;
   std::string problem;
-  if (!ReadBaseline(old_file, old_values, problem) ||
-      !ReadBaseline(new_file, new_values, problem)) {
+  if (!ReadBaseline(kUserFiles, old_file, old_values, problem) ||
+      !ReadBaseline(kUserFiles, new_file, new_values, problem)) {
     PrintError(problem);
     return kExitUsage;
   }

@@ -71,7 +71,7 @@ bool ReadGivenBaseline(ReportOptions& report) {
   if (!report.baseline_file) return true;
   auto baseline = std::make_shared<Baseline>();
   std::string problem;
-  if (!ReadBaseline(*report.baseline_file, *baseline, problem)) {
+  if (!ReadBaseline(kUserFiles, *report.baseline_file, *baseline, problem)) {
     PrintError(problem);
     return false;
   }

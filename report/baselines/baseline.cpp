@@ -1,9 +1,6 @@
 // Baselines from the tables, to a file and back.
 #include "report/baselines/baseline.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <climits>
 #include <map>
 #include <unordered_map>
@@ -296,18 +293,30 @@ std::string BaselineJson(const Baseline& baseline) {
   return out + (baseline.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
-bool ReadBaseline(const std::string& path, Baseline& baseline, std::string& problem) {
-  std::error_code error;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, error)) {
-    problem = "cannot read the baseline " + path;
+bool ParseBaseline(const std::string& path, std::string_view text, Baseline& baseline,
+                   std::string& problem);
+
+bool ReadBaseline(const FileAccess& files, const std::string& path, Baseline& baseline,
+                  std::string& problem) {
+  // What the file holds may not fit into memory, its text or what it holds
+  // beside that, which a bound on the address space shows as a failed
+  // allocation.
+  try {
+    std::string text, reason;
+    if (!files.read(path, kBaselineBytes, text, reason)) {
+      problem = "cannot read the baseline " + path + ": " + reason;
+      return false;
+    }
+    return ParseBaseline(path, text, baseline, problem);
+  } catch (const std::bad_alloc&) {
+    baseline = Baseline();
+    problem = path + ": too large to read";
     return false;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    problem = "cannot read the baseline " + path;
-    return false;
-  }
+}
+
+bool ParseBaseline(const std::string& path, std::string_view text, Baseline& baseline,
+                   std::string& problem) {
   int64_t line = 0;
   BaselineReader reader(path);
   JsonItemSink sink{BaselineReader::kEntryArrayDepth,

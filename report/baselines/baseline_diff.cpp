@@ -1,9 +1,8 @@
 // Comparing two baselines and printing what changed.
 #include "report/baselines/baseline_diff.h"
 
-#include <algorithm>
 
-#include "report/text/display_width.h"
+#include "report/text/aligned_writer.h"
 #include "report/text/json_text.h"
 #include "report/text/tsv_writer.h"
 #include "source/utf.h"
@@ -162,34 +161,32 @@ std::string DiffText(const std::vector<EntryChange>& changes) {
   size_t counts[3] = {0, 0, 0};
   for (const bool modules : {false, true}) {
     // Per entry its name and what changed, the changes aligned after the
-    // widest name.
-    std::vector<std::pair<std::string, std::string>> lines;
-    size_t width = 0;
+    // widest name of a changed entry.
+    AlignedWriter lines;
+    bool any = false;
     for (const EntryChange& change : changes) {
       if (change.module != modules) continue;
+      any = true;
       ++counts[static_cast<int>(change.kind)];
       std::string name = KindName(change.kind);
       name.resize(9, ' ');
       name += TextName(change, with_project);
-      std::string values;
+      lines.Cell(std::string_view(name));
       if (change.kind == EntryChange::Kind::kChanged) {
-        width = std::max(width, DisplayWidth(name));
+        std::string values;
         for (const ValueChange& v : change.values) {
           values += (values.empty() ? "" : ", ") + v.column + " " + Number(v.old_value, "-") +
                     " -> " + Number(v.new_value, "-");
           if (const std::optional<int64_t> delta = v.Delta()) values += " (" + Signed(*delta) + ")";
         }
+        lines.Cell(std::string_view(values));
       }
-      lines.emplace_back(std::move(name), std::move(values));
+      lines.EndLine();
     }
-    if (lines.empty()) continue;
+    if (!any) continue;
     if (!out.empty()) out += '\n';
     out += modules ? "Module\n" : "Prozeduren\n";
-    for (const auto& [name, values] : lines) {
-      out += name;
-      if (!values.empty()) out += std::string(width - DisplayWidth(name) + 2, ' ') + values;
-      out += "\n";
-    }
+    out += lines.Take();
   }
   if (!out.empty()) out += "\n";
   return out + std::to_string(counts[0]) + " changed, " + std::to_string(counts[1]) + " added, " +

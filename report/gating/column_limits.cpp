@@ -1,10 +1,8 @@
 // The columns a limit may name, and reading "COLUMN=N".
 #include "report/gating/column_limits.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 
 #include "report/text/closest_names.h"
 #include "source/lower_case.h"
@@ -207,20 +205,18 @@ bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::str
   }
 }
 
-bool AddLimitFile(const std::string& path, std::vector<ColumnLimit>& limits, std::string& problem) {
-  std::ifstream in(path);
-  if (!in) {
-    problem = "cannot read the limits file " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    std::string_view text = line;
-    // Editors on Windows begin the file with a byte order mark.
-    if (number == 1 && text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
-    text = Trimmed(text.substr(0, text.find('#')));
-    if (text.empty()) continue;
-    if (!AddLimit(text, limits, problem)) {
+bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
+                  std::string& problem) {
+  // Editors on Windows begin the file with a byte order mark.
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
+  int number = 1;
+  for (size_t begin = 0; begin < text.size(); ++number) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    std::string_view line = text.substr(begin, end - begin);
+    begin = end + 1;
+    line = Trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    if (!AddLimit(line, limits, problem)) {
       problem = path + ":" + std::to_string(number) + ": " + problem;
       return false;
     }

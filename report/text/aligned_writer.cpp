@@ -36,15 +36,16 @@ void AlignedWriter::EndLine() {
 }
 
 std::string AlignedWriter::Take() {
-  std::vector<size_t> widths;
-  std::vector<bool> right;  // a column with a number in it
+  const auto last = [this](size_t k) { return k + 1 == cells_.size() || cells_[k + 1].column == 0; };
+  std::vector<bool> right = right_;  // also a column with a number in it
   for (const CellText& cell : cells_) {
-    if (cell.column >= widths.size()) {
-      widths.resize(cell.column + 1, 0);
-      right.resize(cell.column + 1, false);
-    }
-    widths[cell.column] = std::max(widths[cell.column], cell.width);
+    if (cell.column >= right.size()) right.resize(cell.column + 1, false);
     if (cell.number) right[cell.column] = true;
+  }
+  std::vector<size_t> widths(right.size(), 0);
+  for (size_t k = 0; k < cells_.size(); ++k) {
+    const CellText& cell = cells_[k];
+    if (right[cell.column] || !last(k)) widths[cell.column] = std::max(widths[cell.column], cell.width);
   }
   std::string out;
   out.reserve(text_.size() + cells_.size() * 4);
@@ -53,13 +54,14 @@ std::string AlignedWriter::Take() {
     const CellText& cell = cells_[k];
     const std::string_view text = std::string_view(text_).substr(begin, cell.end - begin);
     begin = cell.end;
-    const bool last = k + 1 == cells_.size() || cells_[k + 1].column == 0;
+    const bool ends_line = last(k);
     if (cell.column > 0) out += "  ";
-    const size_t pad = widths[cell.column] - cell.width;
+    // A padded cell is never wider than its column.
+    const size_t pad = widths[cell.column] - std::min(widths[cell.column], cell.width);
     if (right[cell.column]) out.append(pad, ' ');
     out += text;
-    if (!right[cell.column] && !last) out.append(pad, ' ');
-    if (last) {
+    if (!right[cell.column] && !ends_line) out.append(pad, ' ');
+    if (ends_line) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
       out += '\n';
     }

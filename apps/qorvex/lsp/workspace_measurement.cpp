@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "apps/qorvex/analysis_session.h"
+#include "apps/qorvex/cli_common.h"
 #include "report/baselines/baseline.h"
 #include "report/gating/baseline_compare.h"
 #include "report/gating/column_limits.h"
@@ -271,7 +272,7 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
 std::vector<cli::ColumnLimit> LimitsOf(const VBProject& project, Measurement& into) {
   cli::ProjectLimits found;
   std::string problem;
-  if (!cli::NearestProjectLimits(project.File(), found, problem)) into.problems.push_back(problem);
+  if (!cli::NearestProjectLimits(cli::kUserFiles, project.File(), found, problem)) into.problems.push_back(problem);
   return found.limits.value_or(std::vector<cli::ColumnLimit>{});
 }
 
@@ -325,7 +326,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
     if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
     baseline = std::make_unique<cli::Baseline>();
     std::string problem;
-    if (cli::ReadBaseline(path.string(), *baseline, problem)) {
+    if (cli::ReadBaseline(cli::kUserFiles, path.string(), *baseline, problem)) {
       baseline_index = std::make_unique<cli::BaselineIndex>(*baseline);
     } else {
       measurement.problems.push_back(problem);

@@ -271,9 +271,24 @@ TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
     EXPECT_EQ(diff.status, 2);
     EXPECT_EQ(diff.err, run.err);
   }
-  const ProcessRun missing = Analyse("text", {"--baseline", dir_.path() + "/none.json"});
-  EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "qorvex: cannot read the baseline " + dir_.path() + "/none.json\n");
+  // What names no file, or no regular one, is refused with the reason, by
+  // analyse and by diff alike.
+  const struct {
+    std::string path, reason;
+  } unreadable[] = {
+      {dir_.path() + "/none.json", "No such file or directory"},
+      {dir_.path(), "it is a directory"},
+  };
+  for (const auto& u : unreadable) {
+    const std::string message = "qorvex: cannot read the baseline " + u.path + ": " + u.reason + "\n";
+    const ProcessRun missing = Analyse("text", {"--baseline", u.path});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, message);
+    const ProcessRun diff = RunQorvexProcess({"diff", u.path, old_});
+    EXPECT_EQ(diff.status, 2);
+    EXPECT_EQ(diff.err, message);
+  }
   EXPECT_EQ(RunQorvexProcess({"diff", old_}).status, 2);
 }
 
