@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,10 +28,10 @@
 #include "report/tables/run_summary.h"
 #include "report/text/version.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
-#include "ui/reference_explanation.h"
 
 namespace qorvex::cli {
 namespace {
@@ -52,6 +54,8 @@ struct ProjectReport {
   std::vector<Finding> findings;
   RunSummary summary;
   BaselineProject values;  // for --save-baseline
+  // Per limit, the rows of its largest values, for a format that lists them.
+  std::vector<std::vector<Finding>> largest;
 };
 
 // File and file line of each row's header in `table`, the procedure table as
@@ -73,18 +77,25 @@ std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc, const Lis
 // For each row of `table`, the procedure table as printed, the run's record
 // of its procedure; -1 for a row the run recorded none for.
 std::vector<int32_t> RecordedProcedureRows(QorvexDoc& doc, const ListView& table) {
-  const VBComponents& components = SelectedProject(doc).VBComponents();
+  VBComponents& components = SelectedProject(doc).VBComponents();
+  std::unordered_map<const VBComponent*, int64_t> module_of;
+  for (int64_t k = 1; k <= components.Count(); ++k) module_of.emplace(components.Item(k).get(), k);
+  // The first recorded procedure of each module and header line, as the
+  // views look one up; by key, since a large project has tens of thousands.
+  std::map<std::pair<int64_t, int64_t>, int32_t> recorded_at;
+  const std::vector<RecordedProcedure>& procedures = doc.RecordedProcedures();
+  for (size_t k = 0; k < procedures.size(); ++k) {
+    recorded_at.emplace(std::pair<int64_t, int64_t>(procedures[k].module, procedures[k].header_line),
+                        static_cast<int32_t>(k));
+  }
   const ProcedureLocations lookup(SelectedProject(doc));
   std::vector<int32_t> recorded(static_cast<size_t>(table.RowCount()), -1);
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ProcedureLocation at = lookup.Of(table.Row(r));
-    int64_t module = 0;
-    for (int64_t k = 1; k <= components.Count() && module == 0; ++k) {
-      if (components.Item(k).get() == at.component) module = k;
-    }
-    if (const auto procedure = RecordedProcedureAt(doc.RecordedProcedures(), module, at.line)) {
-      recorded[static_cast<size_t>(r - 1)] = *procedure;
-    }
+    const auto module = module_of.find(at.component);
+    if (module == module_of.end()) continue;
+    const auto procedure = recorded_at.find({module->second, at.line});
+    if (procedure != recorded_at.end()) recorded[static_cast<size_t>(r - 1)] = procedure->second;
   }
   return recorded;
 }
@@ -187,6 +198,11 @@ int64_t WarningsAbout(const std::vector<LoadMessage>& messages, const std::strin
   return count;
 }
 
+// How many of each limit's largest values a format lists: --top, or ten.
+size_t LargestCount(const AnalyseOptions& options) {
+  return static_cast<size_t>(options.report.top.value_or(10));
+}
+
 // The findings, the summary and the values of the run just ended.
 void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
                ProjectReport& report) {
@@ -203,6 +219,11 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
       MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
     }
     tables.OrderFindings(report.findings, *limits);
+    if (options.format->with_largest) {
+      for (const ColumnLimit& limit : *limits) {
+        report.largest.push_back(LargestOfRun(doc, project, limit, LargestCount(options)));
+      }
+    }
   }
   report.summary =
       SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
@@ -284,6 +305,12 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
   }
   if (!PrintsTables(options)) return kExitOk;
   if (!LimitsOfProject(options, SelectedProject(doc), report.limits)) return kExitUsage;
+  if (report.limits.limits && options.warnings != WarningLevel::kNone) {
+    for (const UnknownIgnore& unknown : UnknownIgnores(SelectedProject(doc))) {
+      PrintError("warning: " + VisibleUtf8(unknown.file) + ":" + std::to_string(unknown.line) +
+                 ": " + unknown.problem);
+    }
+  }
   const PrintedTables tables(doc, options.report);
   ReportRun(doc, options, tables, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());
@@ -319,6 +346,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
       project.limits_files = &report.limits.files;
     }
     project.summary = &report.summary;
+    project.worst = report.largest;
     document.projects.push_back(std::move(project));
   }
   document.current_folder = AbsoluteFolder(".");
@@ -326,6 +354,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
   document.with_baseline = options.report.baseline_index != nullptr;
   document.total = total;
   document.homepage = kHomepage;
+  document.worst_count = LargestCount(options);
   std::vector<std::string> warnings;
   std::string text = options.format->write_findings(document, warnings);
   for (const std::string& warning : warnings) PrintError("warning: " + warning);
@@ -354,21 +383,32 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     PrintError(problem);
     return kExitUsage;
   }
-  if (!options.project && !options.all_projects && projects.Count() > 1) {
+  if (!options.project && !options.all_projects && projects.Count() > 1 &&
+      options.warnings != WarningLevel::kNone) {
     NoteTheProjectMeasured(projects);
   }
 
   std::vector<ProjectReport> reports(measured.size());
   std::vector<std::string> printed(measured.size());
-  bool over_limit = false;
+  int64_t failing = 0;  // findings that make the exit status 3
+  bool any_limits = false;
   RunSummary total;
   for (size_t k = 0; k < measured.size(); ++k) {
     const int status =
         MeasureProject(session, doc, options, load_messages, measured[k], reports[k]);
     if (status != kExitOk) return status;
-    over_limit = over_limit || AnyFailing(reports[k].findings);
+    for (const Finding& finding : reports[k].findings) failing += Fails(finding) ? 1 : 0;
+    any_limits = any_limits || reports[k].limits.limits.has_value();
     total.Add(reports[k].summary);
     printed[k] = std::move(reports[k].printed);
+  }
+  // A report of findings that can hold none says so rather than looking
+  // like a clean run.
+  if (options.format->write_findings != nullptr && PrintsTables(options) && !any_limits &&
+      !options.no_limits) {
+    PrintError("warning: no limits: no --limit, no --limit-file and no .qorvex-limits in the "
+               "project's folder or above it, so the " + std::string(options.format->name) +
+               " output holds no findings");
   }
   std::string text = options.format->write_findings != nullptr && PrintsTables(options)
                          ? PrintFindings(options, reports, total)
@@ -390,7 +430,16 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     status = SaveBaseline(*options.report.save_baseline, reports);
   }
   if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
-  if (status == kExitOk && over_limit) return kExitOverLimit;
+  if (status == kExitOk && failing > 0) {
+    // The output does not show what set the status.
+    if (!options.format->shows_findings) {
+      PrintError(std::to_string(failing) + (failing == 1 ? " value is" : " values are") +
+                 " above " + (failing == 1 ? "its limit" : "their limits") +
+                 ", which makes the exit status 3; --format text or warnings shows " +
+                 (failing == 1 ? "it" : "them"));
+    }
+    return kExitOverLimit;
+  }
   return status;
 }
 

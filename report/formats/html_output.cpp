@@ -170,23 +170,6 @@ std::string MatrixJson(const MatrixPrintout& matrix) {
   return out + "]}";
 }
 
-// What a reference is, in the words of the desktop host's views.
-std::string ReferenceKindText(const RecordedReference& reference) {
-  if (reference.kind == ReferenceKind::kCall) return "Aufruf";
-  const std::string verb = reference.kind == ReferenceKind::kRead ? "liest" : "schreibt";
-  switch (reference.scope) {
-    case ReferenceScope::kGlobal:
-      return verb + " global";
-    case ReferenceScope::kModule:
-      return verb + " Modul";
-    case ReferenceScope::kParameter:
-      return verb + " Parameter";
-    case ReferenceScope::kProcedure:
-      break;
-  }
-  return verb;
-}
-
 // The name as the code line spells it; the registered name is lower-cased.
 std::u16string SpelledName(const ReferencesPrintout& printout, const RecordedReference& reference) {
   const std::u16string name(reference.name);
@@ -200,19 +183,37 @@ std::u16string SpelledName(const ReferencesPrintout& printout, const RecordedRef
   return at == std::u16string::npos ? name : line.substr(at, name.size());
 }
 
-std::u16string ModuleName(const ReferencesPrintout& printout, int64_t module) {
-  if (module < 1 || static_cast<size_t>(module) > printout.components.size()) return u"";
-  return printout.components[static_cast<size_t>(module - 1)]->Name();
+// The kinds of reference as the desktop host's views name them, in the order
+// of their index in the page's data.
+std::vector<std::u16string> ReferenceKindNames() {
+  std::vector<std::u16string> names;
+  for (const ReferenceKind kind : {ReferenceKind::kCall, ReferenceKind::kRead, ReferenceKind::kWrite}) {
+    for (const ReferenceScope scope : {ReferenceScope::kProcedure, ReferenceScope::kGlobal,
+                                       ReferenceScope::kModule, ReferenceScope::kParameter}) {
+      RecordedReference reference;
+      reference.kind = kind;
+      reference.scope = scope;
+      names.push_back(ReferenceKindName(reference));
+    }
+  }
+  return names;
 }
 
+int KindIndex(const RecordedReference& reference) {
+  return 4 * static_cast<int>(reference.kind) + static_cast<int>(reference.scope);
+}
+
+// Each reference as [name, line, kind, module]: the kind an index into the
+// kind names, the module declaring the name an index into the matrix's
+// modules (-1 for a parameter), so that a large project's lists stay small.
 std::string ReferenceList(const ReferencesPrintout& printout,
                           const std::vector<const RecordedReference*>& references) {
   std::string out = "[";
   for (size_t k = 0; k < references.size(); ++k) {
     const RecordedReference& r = *references[k];
     out += k > 0 ? ",[" : "[";
-    out += JsonString(SpelledName(printout, r)) + "," + std::to_string(r.line) + ",\"" +
-           ReferenceKindText(r) + "\"," + JsonString(ModuleName(printout, r.target_module)) + "]";
+    out += JsonString(SpelledName(printout, r)) + "," + std::to_string(r.line) + "," +
+           std::to_string(KindIndex(r)) + "," + std::to_string(r.target_module - 1) + "]";
   }
   return out + "]";
 }
@@ -250,6 +251,10 @@ std::string ProjectData(const Printout& printout) {
                     ",\n\"over\":" + OverJson(printout) + ",\n\"limits\":" + LimitsJson(printout);
   out += ",\n\"matrix\":" + (printout.matrix != nullptr ? MatrixJson(*printout.matrix) : "null");
   out += ",\n\"why\":" + (printout.references != nullptr ? WhyJson(printout) : "[]");
+  out += ",\n\"reference_kinds\":[";
+  const std::vector<std::u16string> kinds = ReferenceKindNames();
+  for (size_t k = 0; k < kinds.size(); ++k) out += (k > 0 ? "," : "") + JsonString(kinds[k]);
+  out += "]";
   return out + "}";
 }
 
@@ -258,22 +263,23 @@ std::string ProjectData(const Printout& printout) {
 std::string ScriptSafeJson(std::string_view json) {
   std::string out;
   out.reserve(json.size() + json.size() / 64);
-  for (const char c : json) {
-    if (c == '<') {
-      out += "\\u003c";
-    } else if (c == '>') {
-      out += "\\u003e";
-    } else if (c == '&') {
-      out += "\\u0026";
-    } else {
-      out += c;
-    }
+  size_t done = 0;
+  for (size_t at = 0; at < json.size(); ++at) {
+    const char c = json[at];
+    if (c != '<' && c != '>' && c != '&') continue;
+    out.append(json, done, at - done);
+    out += c == '<' ? "\\u003c" : c == '>' ? "\\u003e" : "\\u0026";
+    done = at + 1;
   }
+  out.append(json, done);
   return out;
 }
 
 std::string FormatHtml(const Printout& printout) {
-  return PageHead() + ScriptSafeJson(ProjectData(printout)) + PageTail();
+  std::string page = PageHead();
+  page += ScriptSafeJson(ProjectData(printout));
+  page += PageTail();
+  return page;
 }
 
 std::string JoinHtml(std::vector<std::string> parts) {

@@ -16,8 +16,11 @@
 #include "report/formats/csv_output.h"
 #include "report/formats/findings_document.h"
 #include "report/formats/findings_output.h"
+#include "report/formats/gitlab_output.h"
 #include "report/formats/html_output.h"
+#include "report/formats/markdown_output.h"
 #include "report/formats/sarif_output.h"
+#include "report/formats/sonar_output.h"
 #include "report/formats/table_output.h"
 #include "report/tables/run_summary.h"
 
@@ -47,26 +50,38 @@ struct OutputFormat {
   // Names files from the source root (--source-root), as the services that
   // read it resolve them from the repository's root.
   bool from_source_root;
+  // Lists each limit's largest values (ProjectFindings::worst).
+  bool with_largest;
   // Wants the run's coupling and recorded references beside the tables.
   bool with_views;
+  // Shows the findings; tsv and csv, read by scripts, keep to the tables.
+  bool shows_findings;
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
     {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
-     FormatReferencesText, SummaryText, nullptr, false, false},
+     FormatReferencesText, SummaryText, nullptr, false, false, false, true},
     {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv,
-     nullptr, nullptr, false, false},
+     nullptr, nullptr, false, false, false, false},
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
-     FormatReferencesJson, nullptr, nullptr, false, false},
+     FormatReferencesJson, nullptr, nullptr, false, false, false, true},
     {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv,
-     nullptr, nullptr, false, false},
+     nullptr, nullptr, false, false, false, false},
     {"warnings", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatWarnings, false,
-     false},
-    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true, false},
+     false, false, true},
+    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true, false,
+     false, true},
     {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
-     false, false},
-    {"html", FormatHtml, true, JoinHtml, nullptr, nullptr, nullptr, nullptr, nullptr, false, true},
+     false, false, false, true},
+    {"html", FormatHtml, true, JoinHtml, nullptr, nullptr, nullptr, nullptr, nullptr, false, false,
+     true, true},
+    {"gitlab", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatGitlab, true, false,
+     false, true},
+    {"sonar", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSonar, true, false,
+     false, true},
+    {"markdown", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatMarkdown, false,
+     true, false, true},
 };
 
 // In the order of the tabs, which is the order they are printed in.

@@ -175,6 +175,11 @@
     const procedures = project.kinds.indexOf('procedures');
     const rows = procedures < 0 ? [] : project.report.tables[procedures].rows;
     const flows = { has: function (r) { return Boolean(lists[r]); } };
+    const modules = project.matrix ? project.matrix.modules : [];
+    // [name, line, kind index, module index] as the lists show them.
+    function shown(ref) {
+      return [ref[0], ref[1], project.reference_kinds[ref[2]] || '', ref[3] >= 0 ? modules[ref[3]] : ''];
+    }
     flows.show = function (r, opener) {
       const w = lists[r];
       const row = rows[r];
@@ -182,11 +187,10 @@
       dialog.appendChild(el('h2', {}, row[0] + '.' + row[1]));
       const writes = w.writes.length + (w.result ? 1 : 0);
       const groups = [
-        ['Aufrufe: ' + w.calls.length + ' (FanOut)', w.calls],
-        ['Gelesen: ' + w.reads.length + ' Namen (DataIn)', w.reads],
+        ['Aufrufe: ' + w.calls.length + ' (FanOut)', w.calls.map(shown)],
+        ['Gelesen: ' + w.reads.length + ' Namen (DataIn)', w.reads.map(shown)],
         ['Geschrieben: ' + writes + ' Namen (DataOut; ein geschriebener Parameter ist ByRef)',
-         w.result ? w.writes.concat([['(Funktionsergebnis)', w.result, 'schreibt Parameter', row[0]]])
-                  : w.writes],
+         w.writes.map(shown).concat(w.result ? [['(Funktionsergebnis)', w.result, 'schreibt Parameter', row[0]]] : [])],
       ];
       groups.forEach(function (group, g) {
         dialog.appendChild(el('h3', {}, group[0]));

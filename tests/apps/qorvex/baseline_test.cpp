@@ -110,7 +110,9 @@ class BaselineTest : public ::testing::Test {
 TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
   ProcessRun saved = Analyse("tsv", {"--save-baseline", old_});
   EXPECT_EQ(saved.status, 3) << "a baseline is written whatever the findings";
-  EXPECT_EQ(saved.err, "");
+  EXPECT_EQ(saved.err,
+            "qorvex: 4 values are above their limits, which makes the exit status 3; --format text "
+            "or warnings shows them\n");
   const JsonValue baseline = Parsed(ReadFile(old_));
   EXPECT_EQ(baseline["qorvex_baseline"].Number(), 1);
   const JsonArray& procedures = baseline["projects"].Array().at(0)["procedures"].Array();
@@ -187,6 +189,12 @@ TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
             "changed  modM  LOC 17 -> 22 (+5), Stmts 18 -> 24 (+6), Proc 4 -> 5 (+1)\n"
             "\n"
             "4 changed, 1 added, 0 removed\n");
+  // --exit-code: 3 when they differ, as analyse's for a value above its limit.
+  EXPECT_EQ(RunQorvexProcess({"diff", "--exit-code", "-o", "/dev/null", old_, new_file}).status, 3);
+  const ProcessRun same = RunQorvexProcess({"diff", "--exit-code", old_, old_});
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.out, "0 changed, 0 added, 0 removed\n");
+  EXPECT_EQ(RunQorvexProcess({"diff", "--exit-code", "-o", "/dev/full", old_, new_file}).status, 1);
   const ProcessRun tsv = RunQorvexProcess({"diff", "--format", "tsv", new_file, old_});
   EXPECT_EQ(tsv.status, 0);
   EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n', tsv.out.find('\n') + 1) + 1),
@@ -218,6 +226,24 @@ TEST_F(BaselineTest, AFindingTheBaselineHadWithinTheLimitIsNew) {
             (std::map<std::string, std::string>{{"Wert(Let)", "new"}, {"Worse", "new"}}));
 }
 
+TEST_F(BaselineTest, DiffNamesTheProjectWhereTheBaselinesHoldSeveral) {
+  // Two projects with a module of one name; only P's changed.
+  const auto baseline = [](int loc) {
+    return "{\"qorvex_baseline\": 1, \"projects\": [\n"
+           "{\"project\": \"P\", \"procedures\": [], \"modules\": [{\"module\": \"modM\", "
+           "\"values\": {\"LOC\": " +
+           std::to_string(loc) +
+           "}}]},\n"
+           "{\"project\": \"Q\", \"procedures\": [], \"modules\": [{\"module\": \"modM\", "
+           "\"values\": {\"LOC\": 5}}]}]}\n";
+  };
+  const std::string before = dir_.Write("p1.json", baseline(1));
+  const std::string after = dir_.Write("p2.json", baseline(2));
+  const ProcessRun diff = RunQorvexProcess({"diff", before, after});
+  EXPECT_EQ(diff.status, 0) << diff.err;
+  EXPECT_EQ(diff.out, "Module\nchanged  P: modM  LOC 1 -> 2 (+1)\n\n1 changed, 0 added, 0 removed\n");
+}
+
 TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
   struct Case {
     std::string text, message;
@@ -236,6 +262,11 @@ TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
        "\"procedures\": [{\"module\": \"m\", \"procedure\": \"A\", \"kind\": \"Sub\", \"values\": "
        "{}}]}]}",
        "bad.json:2: a kind is Proc, Get, Let or Set, not \"Sub\""},
+      // What was found, and what belongs there.
+      {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": 7, \"values\": {}}]}]}",
+       "bad.json:2: \"module\" is a number, not a string"},
+      {"{\"qorvex_baseline\": 1, \"projects\": {}}", "bad.json:1: \"projects\" is an object, not an array"},
   };
   const std::string bad = dir_.path() + "/bad.json";
   for (const Case& c : cases) {
@@ -267,7 +298,10 @@ TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
     EXPECT_EQ(diff.status, 2);
     EXPECT_EQ(diff.err, message);
   }
-  EXPECT_EQ(RunQorvexProcess({"diff", old_}).status, 2);
+  const ProcessRun one = RunQorvexProcess({"diff", old_});
+  EXPECT_EQ(one.status, 2);
+  EXPECT_EQ(one.err,
+            "qorvex: diff compares two baselines: OLD and NEW, not 1 file\nTry 'qorvex --help'.\n");
 }
 
 TEST_F(BaselineTest, ABaselineThatCannotBeWrittenFailsTheRun) {
