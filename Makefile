@@ -10,9 +10,11 @@ CLI_PACKAGES = cmake ninja-build g++ libmimalloc-dev
 # monospace font for its code windows and offscreen tests, and Xvfb for
 # screenshots of a real window on a machine without a display. Neovim's
 # built-in client is the real client the language server's tests run. The
-# tests also run the real pre-commit and read action.yml with PyYAML.
+# tests also run the real pre-commit and read action.yml with PyYAML;
+# Chromium, driven by a Python script, is the real reader of the html page.
 DEBIAN_PACKAGES = $(CLI_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
-  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim pre-commit python3-yaml
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim pre-commit python3-yaml \
+  chromium python3
 # `make deb`: dpkg-shlibdeps (dpkg-dev) finds the packages' dependencies;
 # tools/check_packages.sh installs them and has lintian check them.
 DEB_PACKAGES = dpkg-dev file

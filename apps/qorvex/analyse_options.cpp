@@ -172,8 +172,7 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
         std::string(other));
   }
   if (o.coupling && o.format->write_coupling == nullptr) {
-    return WrongUsage("--coupling prints no findings: it takes no --format " +
-                      std::string(o.format->name));
+    return WrongUsage(FormatTakesNo("--coupling", *o.format));
   }
   if (o.no_limits && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage(std::string("--no-limits holds the tables to no limits: it takes no ") +

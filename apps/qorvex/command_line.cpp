@@ -68,7 +68,13 @@ int RunCommandLine(std::vector<std::string> args) {
   if (command == "inspect") return RunInspect(args);
   if (command == "diff") return RunDiff(args);
   if (command == "lsp") return RunLsp(args);
-  if (command == "--help" || command == "-h") {
+  const auto is_help = [](const std::string& arg) { return arg == "--help" || arg == "-h"; };
+  // Help asked for beside the version is given, as GNU programs give it.
+  if (args.size() == 1 && ((is_help(command) && args[0] == "--version") ||
+                           (command == "--version" && is_help(args[0])))) {
+    return WriteOutput("", Usage());
+  }
+  if (is_help(command)) {
     if (args.size() > 1) return WrongUsage(command + " takes one COMMAND at most");
     if (args.empty()) return WriteOutput("", Usage());
     if (args[0] == "analyse") return WriteOutput("", AnalyseHelp());

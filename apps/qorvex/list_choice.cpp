@@ -78,9 +78,16 @@ ListChoice ChooseProject(const VBProjects& projects, const std::string& wanted) 
   for (int64_t i = 0; i < projects.Count(); ++i) {
     if (projects.Item(i + 1)->Name() == name) named.push_back(i);
   }
+  // As Visual Basic reads names: one that differs only in case is the one
+  // meant, unless several do.
+  const bool exactly = !named.empty();
+  for (int64_t i = 0; i < projects.Count() && !exactly; ++i) {
+    if (EqualsIgnoringCase(projects.Item(i + 1)->Name(), name)) named.push_back(i);
+  }
   if (named.size() == 1) return {named[0], ""};
   if (named.size() > 1) {
     std::string problem = std::to_string(named.size()) + " projects are named " + Quoted(name) +
+                          (exactly ? "" : " without regard to case") +
                           "; choose one with --project '#N' or --project PATH:";
     for (const int64_t i : named) problem += ProjectLine(projects, i);
     return {-1, problem};

@@ -151,15 +151,24 @@ TEST(UsageTest, EncodingsThatCannotReadVisualBasicFiles) {
   }
 }
 
-TEST(UsageTest, VersionTakesNoOperands) {
+TEST(UsageTest, VersionTakesNoOperandsButHelpBesideItIsGiven) {
   const ProcessRun run = RunQorvexProcess({"--version"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("qorvex ", 0), 0u);
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
   EXPECT_EQ(run.err, "");
-  const ProcessRun both = RunQorvexProcess({"--version", "--help"});
-  EXPECT_EQ(both.status, 2);
-  EXPECT_EQ(both.err, "qorvex: --version takes no operands\nTry 'qorvex --help'.\n");
+  const ProcessRun help = RunQorvexProcess({"--help"});
+  for (const std::vector<std::string>& both : {std::vector<std::string>{"--version", "--help"},
+                                              std::vector<std::string>{"--version", "-h"},
+                                              std::vector<std::string>{"--help", "--version"}}) {
+    const ProcessRun run_both = RunQorvexProcess(both);
+    EXPECT_EQ(run_both.status, 0);
+    EXPECT_EQ(run_both.out, help.out);
+    EXPECT_EQ(run_both.err, "");
+  }
+  const ProcessRun operand = RunQorvexProcess({"--version", "x.vbp"});
+  EXPECT_EQ(operand.status, 2);
+  EXPECT_EQ(operand.err, "qorvex: --version takes no operands\nTry 'qorvex --help'.\n");
 }
 
 }  // namespace
