@@ -122,7 +122,8 @@ class BaselineReader {
       return nullptr;
     }
     if (member->kind != kind) {
-      Fail(*member, std::string("\"") + name + "\" is " + kKindNames[static_cast<int>(kind)]);
+      Fail(*member, std::string("\"") + name + "\" is " + kKindNames[static_cast<int>(member->kind)] +
+                        ", not " + kKindNames[static_cast<int>(kind)]);
       return nullptr;
     }
     return member;

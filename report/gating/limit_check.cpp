@@ -194,11 +194,4 @@ bool Fails(const Finding& finding) {
   return !finding.suppressed && finding.mark != BaselineMark::kKnown;
 }
 
-bool AnyFailing(const std::vector<Finding>& findings) {
-  for (const Finding& finding : findings) {
-    if (Fails(finding)) return true;
-  }
-  return false;
-}
-
 }  // namespace qorvex::cli

@@ -38,12 +38,17 @@ TEST(LimitsTest, ExitStatusThreeExactlyWhenAValueIsAboveItsLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limits.back());
-    for (const std::string format : {"text", "tsv", "json"}) {
+    for (const std::string format : {"text", "tsv", "json", "csv"}) {
       std::vector<std::string> options = c.limits;
       options.insert(options.end(), {"--format", format});
       const ProcessRun run = Analyse(options, kExample);
       EXPECT_EQ(run.status, c.status) << format;
-      EXPECT_EQ(run.err, "");
+      // tsv and csv show no findings: a line says what set the status.
+      const bool said = c.status == 3 && (format == "tsv" || format == "csv");
+      EXPECT_EQ(run.err, said ? "qorvex: 1 value is above its limit, which makes the exit status 3; "
+                                "--format text or warnings shows it\n"
+                              : "")
+          << format;
       EXPECT_NE(run.out, "");
     }
   }
@@ -200,6 +205,19 @@ TEST(LimitsTest, NoLimitsHoldsToNoneAndWindowsLineEndsAreRead) {
     EXPECT_EQ(wrong.err, std::string("qorvex: --no-limits holds the tables to no limits: it takes no ") +
                              (options[1] == "--limit" ? "--limit" : "--limit-file") +
                              "\nTry 'qorvex --help'.\n");
+  }
+  // A report of findings alone says when nothing held the tables to limits,
+  // unless --no-limits asked for that.
+  ScratchDir bare;
+  WriteLimitsProject(bare);
+  for (const std::string format : {"warnings", "sarif", "gitlab"}) {
+    const ProcessRun unlimited = AnalyseAs(format, {}, "P.vbp", bare.path());
+    EXPECT_EQ(unlimited.status, 0);
+    EXPECT_EQ(unlimited.err,
+              "qorvex: warning: no limits: no --limit, no --limit-file and no .qorvex-limits in the "
+              "project's folder or above it, so the " +
+                  format + " output holds no findings\n");
+    EXPECT_EQ(AnalyseAs(format, {"--no-limits"}, "P.vbp", bare.path()).err, "");
   }
   // Written by an editor on Windows: a byte order mark and CR LF.
   repo.dir.Write(".qorvex-limits", "\xEF\xBB\xBFMcCabe = 2\r\n# the build's\r\n\r\n");
