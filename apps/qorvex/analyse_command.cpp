@@ -28,6 +28,7 @@
 #include "report/tables/run_summary.h"
 #include "report/text/version.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
@@ -304,6 +305,12 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
   }
   if (!PrintsTables(options)) return kExitOk;
   if (!LimitsOfProject(options, SelectedProject(doc), report.limits)) return kExitUsage;
+  if (report.limits.limits && options.warnings != WarningLevel::kNone) {
+    for (const UnknownIgnore& unknown : UnknownIgnores(SelectedProject(doc))) {
+      PrintError("warning: " + VisibleUtf8(unknown.file) + ":" + std::to_string(unknown.line) +
+                 ": " + unknown.problem);
+    }
+  }
   const PrintedTables tables(doc, options.report);
   ReportRun(doc, options, tables, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());

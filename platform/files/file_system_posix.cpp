@@ -16,7 +16,7 @@
 namespace qorvex::files {
 
 std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
-                                                  std::string& error) {
+                                                  std::string& error, size_t max_bytes) {
   // Without blocking: opening a named pipe for reading would wait for a
   // writer forever. Only a regular file is read, and reading it never blocks.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -30,6 +30,12 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
     close(fd);
     return std::nullopt;
   }
+  const auto too_large = [&] {
+    error = "larger than " + SizeText(max_bytes);
+    close(fd);
+    return std::nullopt;
+  };
+  if (static_cast<uint64_t>(st.st_size) > max_bytes) return too_large();
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Read straight into the buffer, asking for one byte more than the file's
   // size: a read of a file with a size that comes back short has reached its
@@ -41,6 +47,7 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
   size_t used = 0;
   room(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
   for (;;) {
+    if (used > max_bytes) return too_large();  // it grew, or has no size
     if (used == buffer.size()) room(2 * buffer.size());
     const size_t wanted = buffer.size() - used;
     const ssize_t n = read(fd, buffer.data() + used, wanted);

@@ -38,7 +38,7 @@ std::wstring AllEntries(const std::string& folder) {
 }  // namespace
 
 std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
-                                                  std::string& error) {
+                                                  std::string& error, size_t max_bytes) {
   const DWORD attributes = Attributes(path);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     error = "is a directory";
@@ -58,6 +58,12 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
     CloseHandle(file);
     return std::nullopt;
   }
+  const auto too_large = [&] {
+    error = "larger than " + SizeText(max_bytes);
+    CloseHandle(file);
+    return std::nullopt;
+  };
+  if (static_cast<uint64_t>(size.QuadPart) > max_bytes) return too_large();
   // As on POSIX: one byte more than the size is asked for, so that one short
   // read ends a file that did not grow.
   const auto room = [&buffer](size_t bytes) {
@@ -66,6 +72,7 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
   size_t used = 0;
   room(size.QuadPart > 0 ? static_cast<size_t>(size.QuadPart) + 1 : 4096);
   for (;;) {
+    if (used > max_bytes) return too_large();  // it grew meanwhile
     if (used == buffer.size()) room(2 * buffer.size());
     const DWORD wanted = static_cast<DWORD>(std::min<size_t>(buffer.size() - used, 1u << 30));
     DWORD n = 0;

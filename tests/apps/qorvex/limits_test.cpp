@@ -226,6 +226,31 @@ TEST(LimitsTest, NoLimitsHoldsToNoneAndWindowsLineEndsAreRead) {
   EXPECT_EQ(windows.out, McCabeWarnings("src/"));
 }
 
+TEST(LimitsTest, AnIgnoreCommentNamingNoColumnIsAWarningAtItsLine) {
+  ScratchDir dir;
+  dir.Write("m.bas",
+            "Attribute VB_Name = \"modM\"\r\n"
+            "' qorvex: ignore McCabee\r\n"
+            "Public Sub Typo(ByVal n As Long)\r\n    If n > 0 Then n = 1\r\nEnd Sub\r\n"
+            "Public Sub Named(ByVal n As Long) ' qorvex: ignore Statements, proc.mccabe\r\n"
+            "    If n > 0 Then n = 1\r\nEnd Sub\r\n");
+  dir.Write("M.vbp", "Type=Exe\r\nModule=modM; m.bas\r\nName=\"M\"\r\n");
+  const std::string warning =
+      "qorvex: warning: m.bas:2: the ignore comment exempts from nothing: no column 'McCabee' to "
+      "limit (did you mean McCabe?)\n";
+  const ProcessRun run = AnalyseAs("warnings", {"--limit", "McCabe=1,Stmts=1"}, "M.vbp", dir.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, warning);
+  // Named's comment takes the names as --limit takes them.
+  EXPECT_EQ(run.out,
+            "m.bas:3:1: warning: McCabe 2 exceeds 1 [McCabe] (Typo)\n"
+            "m.bas:3:1: warning: Stmts 2 exceeds 1 [Stmts] (Typo)\n");
+  EXPECT_EQ(AnalyseAs("warnings", {"--limit", "McCabe=1", "--warnings=none"}, "M.vbp", dir.path()).err,
+            "");
+  // Without limits the comments matter to nothing.
+  EXPECT_EQ(AnalyseAs("text", {"--no-limits"}, "M.vbp", dir.path()).err, "");
+}
+
 TEST(LimitsTest, ALimitsFileThatIsNoRegularFileIsAnError) {
   const Repository repo;
   std::remove((repo.dir.path() + "/.qorvex-limits").c_str());
