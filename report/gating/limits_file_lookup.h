@@ -13,6 +13,9 @@
 
 namespace qorvex::cli {
 
+// The most a limits file may hold: a few lines, and room for many comments.
+inline constexpr size_t kLimitsFileBytes = size_t{1} << 20;
+
 // Reads the limits of `path` into `limits`, and its exclude patterns into
 // `excludes` when given; false with the reason naming the file in `problem`
 // (what is no regular file is refused unopened).

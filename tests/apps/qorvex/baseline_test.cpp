@@ -257,7 +257,29 @@ TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
        "bad.json:1: a baseline of version 2, this qorvex reads version 1"},
       {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
        "\"modules\": [{\"module\": \"m\", \"values\": {\"LOC\": 1.5}}]}]}",
-       "bad.json:3: the value of \"LOC\" is a whole number or null"},
+       "bad.json:3: the value of \"LOC\" is a whole number from -2147483648 to 2147483647, or "
+       "null"},
+      // Beyond the counters' 32 bits: a difference of two would overflow.
+      {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": \"m\", \"values\": {\"LOC\": -9223372036854775808}}]}]}",
+       "bad.json:3: the value of \"LOC\" is a whole number from -2147483648 to 2147483647, or "
+       "null"},
+      {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": \"m\", \"values\": {\"LOC\": 2147483648}}]}]}",
+       "bad.json:3: the value of \"LOC\" is a whole number from -2147483648 to 2147483647, or "
+       "null"},
+      // What most json readers resolve by keeping the last, this one refuses.
+      {"{\"qorvex_baseline\": 1,\n\"qorvex_baseline\": 2, \"projects\": []}",
+       "bad.json:2: no json: the member \"qorvex_baseline\" twice"},
+      {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": \"m\", \"values\": {}},\n{\"module\": \"M\", \"values\": {}}]}]}",
+       "bad.json:3: a second entry of P/M (the first on line 2)"},
+      {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"modules\": [],\n"
+       "\"procedures\": [{\"module\": \"m\", \"procedure\": \"A\", \"kind\": \"Get\", \"values\": {}},\n"
+       "{\"module\": \"m\", \"procedure\": \"A\", \"kind\": \"Get\", \"values\": {}}]}]}",
+       "bad.json:3: a second entry of P/m.A(Get) (the first on line 2)"},
+      {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"\xff" "x\"}]}",
+       "bad.json:2: no json: a string that is no UTF-8"},
       {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"modules\": [],\n"
        "\"procedures\": [{\"module\": \"m\", \"procedure\": \"A\", \"kind\": \"Sub\", \"values\": "
        "{}}]}]}",
