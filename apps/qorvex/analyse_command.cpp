@@ -22,6 +22,8 @@
 #include "apps/qorvex/printed_tables.h"
 #include "apps/qorvex/run_summary.h"
 #include "apps/qorvex/table_output.h"
+#include "platform/system/thread_placement.h"
+#include "platform/system/usable_cores.h"
 #include "source/utf.h"
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
@@ -314,6 +316,10 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
 
   auto session = std::make_unique<AnalysisSession>();
   QorvexDoc* const doc = session->Connect(loaded->vbe, progress);
+  if (doc != nullptr) {
+    doc->SetJobs(options.jobs > 0 ? options.jobs : system::UsableCores());
+    doc->SetThreadPlacement(system::PlaceThread);
+  }
   const int status =
       doc != nullptr ? Measure(*session, *doc, options, loaded->messages, start) : kExitFailed;
   if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));
