@@ -132,7 +132,6 @@ void ListView::TakeRows(ListView& from, int64_t first, int64_t count) {
   }
   const int64_t begin = RowCount() + 1;
   Notify(ControlChange::kRowsAboutToBeInserted, begin, begin + count - 1);
-  rows_.reserve(rows_.size() + static_cast<size_t>(count));
   for (int64_t k = 0; k < count; ++k) {
     std::unique_ptr<ListItem>& row = from.rows_[static_cast<size_t>(first - 1 + k)];
     if (from.selected_ == row.get()) from.selected_ = nullptr;
