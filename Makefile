@@ -38,8 +38,10 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The example's limits file gives findings: their exit status 3 is what the
+# example shows, not a failure of `make run`.
 run: build
-	$(BUILD)/apps/qorvex/qorvex analyse examples/Haushaltsbuch/Haushaltsbuch.vbp
+	$(BUILD)/apps/qorvex/qorvex analyse examples/Haushaltsbuch/Haushaltsbuch.vbp || [ $$? -eq 3 ]
 
 ide: build
 	$(BUILD)/apps/qorvex-ide/qorvex-ide examples/Haushaltsbuch/Haushaltsbuch.vbp

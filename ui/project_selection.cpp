@@ -5,6 +5,29 @@
 #include "ui/qorvex_doc.h"
 
 namespace qorvex {
+namespace {
+
+// The entry of `list` that stands for `item`: the one at the item's
+// position in its collection (entry `first` is item 1), when it carries
+// `name`; otherwise the first entry from `first` on that carries it; -1
+// when none does. By position first, so that an event for the second of two
+// items of the same name acts on the second one's entry.
+template <class T>
+int64_t EntryOf(const ComboBox& list, const ObjectCollection<T>& collection, const T& item,
+                const std::u16string& name, int64_t first) {
+  for (int64_t k = 1; k <= collection.Count(); ++k) {
+    if (collection.Item(k).get() != &item) continue;
+    const int64_t entry = first + k - 1;
+    if (entry < list.ListCount() && list.List(entry) == name) return entry;
+    break;
+  }
+  for (int64_t i = first; i < list.ListCount(); ++i) {
+    if (list.List(i) == name) return i;
+  }
+  return -1;
+}
+
+}  // namespace
 
 void QorvexDoc::InitDoc(std::shared_ptr<VBE> vbinst, Connect* c) {
   VBInst = std::move(vbinst);
@@ -101,13 +124,8 @@ void QorvexDoc::mVBProjectsEvents_ItemRemoved(VBProject& project) {
     const VBProject*& removing;
     ~Done() { removing = nullptr; }
   } done{project_being_removed_};
-  const int64_t n = ComboProjekt.ListCount();
-  for (int64_t i = 0; i < n; ++i) {
-    if (ComboProjekt.List(i) == project.Name()) {
-      ComboProjekt.RemoveItem(i);
-      break;
-    }
-  }
+  const int64_t entry = EntryOf(ComboProjekt, VBInst->VBProjects(), project, project.Name(), 0);
+  if (entry >= 0) ComboProjekt.RemoveItem(entry);
   SetAnalyseEnabled(ComboProjekt.ListCount() > 0);
   if (ComboProjekt.ListIndex() == -1) {
     if (ComboProjekt.ListCount() > 0) {
@@ -122,12 +140,17 @@ void QorvexDoc::mVBProjectsEvents_ItemRemoved(VBProject& project) {
 }
 
 void QorvexDoc::mVBProjectsEvents_ItemRenamed(VBProject& project, const std::u16string& OldName) {
-  for (int64_t i = 0; i < ComboProjekt.ListCount(); ++i) {
-    if (ComboProjekt.List(i) == OldName) {
-      ComboProjekt.SetList(i, project.Name());
-      break;
-    }
-  }
+  const int64_t entry = EntryOf(ComboProjekt, VBInst->VBProjects(), project, OldName, 0);
+  if (entry >= 0) ComboProjekt.SetList(entry, project.Name());
+}
+
+int64_t QorvexDoc::ComponentEntry(const VBComponent& component, const std::u16string& name) const {
+  // The events come from the selected project's components; entry 0 is
+  // "(alle Module)".
+  static const VBComponents kNone;
+  const std::shared_ptr<VBProject> project = SelectedProject();
+  return EntryOf(ComboModul, project != nullptr ? project->VBComponents() : kNone, component, name,
+                 1);
 }
 
 void QorvexDoc::mVBComponentsEvents_ItemAdded(VBComponent& component) {
@@ -136,25 +159,16 @@ void QorvexDoc::mVBComponentsEvents_ItemAdded(VBComponent& component) {
 }
 
 void QorvexDoc::mVBComponentsEvents_ItemRemoved(VBComponent& component) {
-  const int64_t n = ComboModul.ListCount();
-  for (int64_t i = 1; i < n; ++i) {
-    if (ComboModul.List(i) == component.Name()) {
-      ComboModul.RemoveItem(i);
-      break;
-    }
-  }
+  const int64_t entry = ComponentEntry(component, component.Name());
+  if (entry >= 0) ComboModul.RemoveItem(entry);
   if (ComboModul.ListIndex() == -1) ComboModul.SetListIndex(0);
   EnvironmentChanged();
 }
 
 void QorvexDoc::mVBComponentsEvents_ItemRenamed(VBComponent& component,
                                                 const std::u16string& OldName) {
-  for (int64_t i = 1; i < ComboModul.ListCount(); ++i) {
-    if (ComboModul.List(i) == OldName) {
-      ComboModul.SetList(i, component.Name());
-      break;
-    }
-  }
+  const int64_t entry = ComponentEntry(component, OldName);
+  if (entry >= 0) ComboModul.SetList(entry, component.Name());
   EnvironmentChanged();
 }
 

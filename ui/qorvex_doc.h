@@ -48,6 +48,8 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   std::shared_ptr<VBProject> MeasuredProject() const { return measured_project_.lock(); }
 
   // Project and module selection.
+  // The project selected in the project list, or null when none is.
+  std::shared_ptr<VBProject> SelectedProject() const;
   void setze_projekte();
   void Init(VbBool b) override;
   void InitDoc(std::shared_ptr<VBE> vbinst, Connect* c);
@@ -65,8 +67,6 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
 
  private:
   void SetAnalyseEnabled(bool enabled);
-  // The project selected in the project list, or null when none is.
-  std::shared_ptr<VBProject> SelectedProject() const;
   // The module detail of the selected module row, in a message box.
   void ShowModuleDetail();
   // The project whose rows the tables hold: the one selected when the last
@@ -77,6 +77,9 @@ class QorvexDoc : public AnalysisDocument, public UserDocument {
   // While its ItemRemoved runs, a project is still in the environment's
   // collection but no longer in the list.
   const VBProject* project_being_removed_ = nullptr;
+  // The module list's entry of a component of the selected project that
+  // carries `name` (see project_selection.cpp), or -1.
+  int64_t ComponentEntry(const VBComponent& component, const std::u16string& name) const;
   // An environment event that invalidates the results: tables emptied and
   // disabled, and a run in progress stops at its next poll.
   void EnvironmentChanged();

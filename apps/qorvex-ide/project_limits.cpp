@@ -1,26 +1,23 @@
 #include "apps/qorvex-ide/project_limits.h"
 
-#include <filesystem>
+#include <optional>
 #include <vector>
 
-#include "apps/qorvex/column_limits.h"
+#include "apps/qorvex/limits_file_lookup.h"
 #include "platform/qt/qt_text.h"
 
 namespace qorvex::ide {
 
 qt::ProcedureLimits ReadProjectLimits(const std::string& project_file) {
   qt::ProcedureLimits limits;
-  const std::filesystem::path file =
-      std::filesystem::path(project_file).parent_path() / cli::kDefaultLimitFile;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return limits;
-  std::vector<cli::ColumnLimit> read;
+  cli::ProjectLimits read;
   std::string problem;
-  if (!cli::AddLimitFile(file.string(), read, problem)) {
+  if (!cli::NearestProjectLimits(project_file, read, problem)) {
     limits.problem = QString::fromStdString(problem);
     return limits;
   }
-  for (const cli::ColumnLimit& limit : read) {
+  if (!read.limits) return limits;
+  for (const cli::ColumnLimit& limit : *read.limits) {
     if (limit.table == kProcedureTable) limits.max[qt::ToQString(limit.title)] = limit.max;
   }
   return limits;

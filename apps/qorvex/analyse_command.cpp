@@ -16,6 +16,7 @@
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/limit_check.h"
+#include "apps/qorvex/limits_file_lookup.h"
 #include "apps/qorvex/list_choice.h"
 #include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/output_target.h"
@@ -44,6 +45,7 @@ double SecondsSince(Clock::time_point start) {
 
 // What the run of one project leaves for the output besides the tables.
 struct ProjectReport {
+  ProjectLimits limits;  // what the project is held to
   std::string printed;
   std::vector<Finding> findings;
   RunSummary summary;
@@ -104,9 +106,10 @@ std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const Printe
                      const ProjectReport& report) {
   Printout printout;
   FillHeading(doc, options, printout);
-  if (options.limits) {
+  if (report.limits.limits) {
     printout.findings = &report.findings;
-    printout.limits = &*options.limits;
+    printout.limits = &*report.limits.limits;
+    printout.limits_files = &report.limits.files;
   }
   printout.summary = &report.summary;
   printout.all_tables = options.table == nullptr;
@@ -164,15 +167,31 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
   if (wanted.baseline || wanted.save_baseline) {
     report.values = BaselineOfTables(project.Name(), procedures, modules);
   }
-  if (options.limits) {
-    report.findings = FindingsOfRun(doc, project, *options.limits);
+  if (const auto& limits = report.limits.limits) {
+    report.findings = FindingsOfRun(doc, project, *limits);
     if (wanted.baseline_index) {
-      MarkFindings(report.findings, *options.limits, report.values, *wanted.baseline_index);
+      MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
     }
-    tables.OrderFindings(report.findings, *options.limits);
+    tables.OrderFindings(report.findings, *limits);
   }
   report.summary =
       SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
+}
+
+// The limits project `entry` is held to: those given, none with --no-limits,
+// else those of its nearest limits file; false after printing why that
+// cannot be read.
+bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
+                     ProjectLimits& limits) {
+  if (options.limits) {
+    limits = {options.limits, options.limit_files};
+    return true;
+  }
+  if (options.no_limits) return true;
+  std::string problem;
+  if (NearestProjectLimits(project.File(), limits, problem)) return true;
+  PrintError(problem);
+  return false;
 }
 
 // Selects project `entry` and the module, runs and prints into `report`;
@@ -234,6 +253,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     return kExitOk;
   }
   if (!PrintsTables(options)) return kExitOk;
+  if (!LimitsOfProject(options, SelectedProject(doc), report.limits)) return kExitUsage;
   const PrintedTables tables(doc, options.report);
   ReportRun(doc, options, tables, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());

@@ -1,11 +1,10 @@
 // Options of `analyse`: the formats and tables it takes come from their tables.
 #include "apps/qorvex/analyse_options.h"
 
-#include <filesystem>
-
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
+#include "apps/qorvex/limits_file_lookup.h"
 
 namespace qorvex::cli {
 namespace {
@@ -27,21 +26,15 @@ ParseOutcome WrongUsage(const std::string& problem) {
   return ParseOutcome::kWrongUsage;
 }
 
-// The limits of the files and then of the --limit values given, or of
-// ./.qorvex-limits when neither is given and it is there; false after
-// printing what is wrong with them.
+// The limits of the files and then of the --limit values given, none when
+// neither is given; false after printing what is wrong with them.
 bool ReadLimits(const std::vector<std::string>& files, const std::vector<std::string>& values,
                 std::optional<std::vector<ColumnLimit>>& limits) {
-  std::vector<std::string> read = files;
-  if (files.empty() && values.empty()) {
-    std::error_code error;
-    if (!std::filesystem::exists(kDefaultLimitFile, error)) return true;
-    read.push_back(kDefaultLimitFile);
-  }
+  if (files.empty() && values.empty()) return true;
   limits.emplace();
   std::string problem;
-  for (const std::string& file : read) {
-    if (!AddLimitFile(file, *limits, problem)) {
+  for (const std::string& file : files) {
+    if (!ReadLimitsFile(file, *limits, problem)) {
       PrintError(problem);
       return false;
     }
@@ -90,8 +83,9 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
        "module.LOC for the module table's LOC"},
       {"limit-file", 0, "FILE",
        "the limits of FILE, one COLUMN = N a line\n"
-       "(default: ./.qorvex-limits if it is there and\n"
-       "no --limit is given)"},
+       "(default, when no --limit is given: the nearest\n"
+       ".qorvex-limits in the project's folder or above)"},
+      {"no-limits", 0, "", "hold the tables to no limits at all"},
   };
   for (OptionSpec& spec : ReportOptionSpecs()) specs.push_back(std::move(spec));
   for (OptionSpec& spec : CommonOptionSpecs()) specs.push_back(std::move(spec));
@@ -152,6 +146,8 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           limit_values.push_back(given.value);
         } else if (name == "limit-file") {
           limit_files.push_back(given.value);
+        } else if (name == "no-limits") {
+          o.no_limits = true;
         }
         return true;
       });
@@ -172,6 +168,10 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
     return WrongUsage("--coupling prints no findings: it takes no --format " +
                       std::string(o.format->name));
   }
+  if (o.no_limits && !(limit_files.empty() && limit_values.empty())) {
+    return WrongUsage(std::string("--no-limits holds the tables to no limits: it takes no ") +
+                      (limit_values.empty() ? "--limit-file" : "--limit"));
+  }
   if (o.coupling && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage("--coupling prints no tables to hold to limits: it takes no --limit");
   }
@@ -187,6 +187,7 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
   if (PrintsTables(o) && !ReadLimits(limit_files, limit_values, o.limits)) {
     return ParseOutcome::kWrongUsage;
   }
+  o.limit_files = std::move(limit_files);
   if (!ReadGivenBaseline(o.report)) return ParseOutcome::kWrongUsage;
   return outcome;
 }

@@ -28,9 +28,12 @@ struct AnalyseOptions : CommonOptions {
   std::optional<std::string> coupling_graph;
   const OutputFormat* format = &kOutputFormats[0];
   const TableChoice* table = nullptr;  // none: all of them
-  // From --limit-file and --limit, else from ./.qorvex-limits; none when
-  // neither gives any.
+  // From --limit-file and --limit, the same for every project; none when
+  // neither is given: then each project is held to its nearest limits file,
+  // or to none with --no-limits.
   std::optional<std::vector<ColumnLimit>> limits;
+  std::vector<std::string> limit_files;  // the --limit-file files, as given
+  bool no_limits = false;
   ReportOptions report;
 };
 

@@ -202,6 +202,16 @@ const std::optional<int64_t>* BaselineEntry::Value(const std::string& column) co
   return nullptr;
 }
 
+std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_name) {
+  for (const KindSuffix& k : kKinds) {
+    if (EndsWith(row_name, k.suffix)) {
+      row_name.remove_suffix(k.suffix.size());
+      return {std::u16string(row_name), std::string(k.kind)};
+    }
+  }
+  return {std::u16string(row_name), std::string(kPlainKind)};
+}
+
 BaselineProject BaselineOfTables(const std::u16string& project, const ListView& procedures,
                                  const ListView& modules) {
   BaselineProject baseline{ToUtf8(project), {}, {}};
@@ -209,15 +219,8 @@ BaselineProject BaselineOfTables(const std::u16string& project, const ListView& 
     const ListItem& row = procedures.Row(r);
     BaselineEntry entry;
     entry.module = ToUtf8(row.Cell(1));
-    std::u16string_view name = row.Cell(2);
-    entry.kind = kPlainKind;
-    for (const KindSuffix& k : kKinds) {
-      if (EndsWith(name, k.suffix)) {
-        name.remove_suffix(k.suffix.size());
-        entry.kind = k.kind;
-        break;
-      }
-    }
+    auto [name, kind] = ProcedureAndKind(row.Cell(2));
+    entry.kind = std::move(kind);
     entry.procedure = ToUtf8(name);
     entry.values = RowValues(procedures, row);
     entry.row = r;

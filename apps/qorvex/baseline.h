@@ -45,6 +45,10 @@ using Baseline = std::vector<BaselineProject>;
 BaselineProject BaselineOfTables(const std::u16string& project, const ListView& procedures,
                                  const ListView& modules);
 
+// The procedure and kind a procedure row's name stands for: "Wert(Get)" is
+// Wert and Get, "Main" is Main and Proc.
+std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_name);
+
 // The baseline as its file holds it, a json document ending with a line end.
 std::string BaselineJson(const Baseline& baseline);
 

@@ -1,7 +1,9 @@
 // The columns a limit may name, and reading "COLUMN=N".
 #include "apps/qorvex/column_limits.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 
 #include "apps/qorvex/closest_names.h"
@@ -75,6 +77,8 @@ constexpr LimitColumn kLimitColumns[] = {
     {"FanOut", kModuleTable, u"FanOut", false, "Fan-out of a module",
      "The number of other modules whose names this module's code uses."},
 };
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::string_view kProcPrefix = "proc.";
 constexpr std::string_view kModulePrefix = "module.";
@@ -205,12 +209,14 @@ bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::str
 bool AddLimitFile(const std::string& path, std::vector<ColumnLimit>& limits, std::string& problem) {
   std::ifstream in(path);
   if (!in) {
-    problem = "cannot read the limits file " + path;
+    problem = "cannot read the limits file " + path + ": " + std::strerror(errno);
     return false;
   }
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     std::string_view text = line;
+    // Editors on Windows begin the file with a byte order mark.
+    if (number == 1 && text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
     text = Trimmed(text.substr(0, text.find('#')));
     if (text.empty()) continue;
     if (!AddLimit(text, limits, problem)) {

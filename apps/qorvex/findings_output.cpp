@@ -69,8 +69,13 @@ std::string WarningMessage(const Finding& finding) {
   return message;
 }
 
-std::string FindingsText(const std::vector<Finding>& findings) {
+std::string FindingsText(const std::vector<Finding>& findings,
+                         const std::vector<std::string>& limits_files) {
   std::string out = "\nFindings\n";
+  for (size_t k = 0; k < limits_files.size(); ++k) {
+    out += (k == 0 ? "Limits of " : ", ") + limits_files[k];
+    if (k + 1 == limits_files.size()) out += "\n";
+  }
   for (const Finding& finding : findings) {
     std::string where = ToUtf8(finding.module);
     if (!finding.procedure.empty()) where.append(".").append(ToUtf8(finding.procedure));
@@ -89,8 +94,13 @@ std::string FindingsText(const std::vector<Finding>& findings) {
   return out + "\n";
 }
 
-std::string FindingsJson(const std::vector<Finding>& findings) {
-  std::string out = ",\n  \"findings\": [";
+std::string FindingsJson(const std::vector<Finding>& findings,
+                         const std::vector<std::string>& limits_files) {
+  std::string out = ",\n  \"limits_files\": [";
+  for (size_t k = 0; k < limits_files.size(); ++k) {
+    out += (k == 0 ? "" : ", ") + JsonString(FromUtf8(limits_files[k]));
+  }
+  out += "],\n  \"findings\": [";
   for (size_t k = 0; k < findings.size(); ++k) {
     const Finding& f = findings[k];
     out += k == 0 ? "\n    " : ",\n    ";

@@ -10,12 +10,15 @@
 
 namespace qorvex::cli {
 
-// The text output's list after the tables: a line per finding, suppressed
-// ones marked, and their count.
-std::string FindingsText(const std::vector<Finding>& findings);
+// The text output's list after the tables: the limits files read, a line
+// per finding, suppressed ones marked, and their count.
+std::string FindingsText(const std::vector<Finding>& findings,
+                         const std::vector<std::string>& limits_files);
 
-// The json member "findings", preceded by its comma and line end.
-std::string FindingsJson(const std::vector<Finding>& findings);
+// The json members "limits_files" and "findings", preceded by a comma and
+// line end.
+std::string FindingsJson(const std::vector<Finding>& findings,
+                         const std::vector<std::string>& limits_files);
 
 // What a finding's warning says: `McCabe 14 exceeds 10 [McCabe] (Proc)`.
 std::string WarningMessage(const Finding& finding);

@@ -1,12 +1,18 @@
 // Finding the cells above their limits.
 #include "apps/qorvex/limit_check.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "apps/qorvex/baseline.h"
 #include "apps/qorvex/cell_values.h"
 #include "apps/qorvex/suppression_comment.h"
 #include "metrics/result_tables.h"
+#include "source/utf.h"
 #include "ui/procedure_locations.h"
 
 namespace qorvex::cli {
@@ -48,6 +54,61 @@ const VBComponent* ComponentNamed(VBProject& project, std::u16string_view name) 
   return nullptr;
 }
 
+// The row's key as the baseline has it, occurrence left out.
+std::u16string RowKey(const ListItem& row, bool procedure) {
+  BaselineEntry entry;
+  entry.module = ToUtf8(row.Cell(1));
+  if (procedure) {
+    auto [name, kind] = ProcedureAndKind(row.Cell(2));
+    entry.procedure = ToUtf8(name);
+    entry.kind = std::move(kind);
+  }
+  return EntryKey({}, entry);
+}
+
+// Numbers the findings of `table`'s rows (those whose limit is on it) by the
+// rows of the same key above theirs, as the baseline numbers its entries;
+// the "(gesamt)" row is none of them. One pass over the rows for all limits.
+void NumberOccurrences(const ListView& table, ResultTable which,
+                       const std::vector<ColumnLimit>& limits, std::vector<Finding>& findings) {
+  const bool procedures = which == kProcedureTable;
+  std::vector<Finding*> numbered;
+  for (Finding& finding : findings) {
+    for (const ColumnLimit& limit : limits) {
+      if (limit.name == finding.rule && limit.table == which) numbered.push_back(&finding);
+    }
+  }
+  if (numbered.empty()) return;
+  std::unordered_set<std::u16string> keys;
+  int64_t last_row = 0;
+  for (const Finding* finding : numbered) {
+    keys.insert(RowKey(table.Row(finding->row), procedures));
+    last_row = std::max(last_row, finding->row);
+  }
+  std::unordered_map<std::u16string, int64_t> seen;
+  std::unordered_map<int64_t, int64_t> occurrence_of_row;
+  for (int64_t r = 1; r <= last_row; ++r) {
+    const ListItem& row = table.Row(r);
+    if (!procedures && row.Cell(1) == kTotalRowName) continue;
+    std::u16string key = RowKey(row, procedures);
+    if (keys.contains(key)) occurrence_of_row[r] = ++seen[std::move(key)];
+  }
+  for (Finding* finding : numbered) finding->occurrence = occurrence_of_row[finding->row];
+}
+
+// The finding of `row`, row `r` of its table, without its place on disk.
+Finding FindingOfRow(const VBProject& project, const ColumnLimit& limit, const ListItem& row,
+                     int64_t r, int64_t value) {
+  Finding finding;
+  finding.rule = limit.name;
+  finding.module = row.Cell(1);
+  finding.value = value;
+  finding.limit = limit.max;
+  finding.row = r;
+  finding.project = project.Name();
+  return finding;
+}
+
 void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLimit& limit,
                        const ProcedureLocations& locations, std::vector<Finding>& findings) {
   const int64_t column = table.ColumnTitled(limit.title);
@@ -56,16 +117,9 @@ void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLi
     const ListItem& row = table.Row(r);
     const std::optional<int64_t> value = CellValue(row, column, limit);
     if (!value || *value <= limit.max) continue;
-    Finding finding{limit.name,
-                    std::u16string(row.Cell(1)),
-                    std::u16string(row.Cell(2)),
-                    *value,
-                    limit.max,
-                    {},
-                    {},
-                    1,
-                    false,
-                    r};
+    Finding finding = FindingOfRow(project, limit, row, r, *value);
+    finding.procedure = row.Cell(2);
+    std::tie(finding.procedure_name, finding.kind) = ProcedureAndKind(row.Cell(2));
     const ProcedureLocation at = locations.Of(row);
     if (at.component != nullptr) {
       const CodeModule& code = at.component->CodeModule();
@@ -87,8 +141,7 @@ void ModuleFindings(const ListView& table, VBProject& project, const ColumnLimit
     if (row.Cell(1) == kTotalRowName) continue;
     const std::optional<int64_t> value = CellValue(row, column, limit);
     if (!value || *value <= limit.max) continue;
-    Finding finding{
-        limit.name, std::u16string(row.Cell(1)), {}, *value, limit.max, {}, {}, 1, false, r};
+    Finding finding = FindingOfRow(project, limit, row, r, *value);
     if (const VBComponent* component = ComponentNamed(project, row.Cell(1))) {
       finding.file = FileFromHere(project.File(), component->File());
       finding.project_path = FileInProject(component->File());
@@ -110,6 +163,9 @@ std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
     } else {
       ModuleFindings(table, project, limit, findings);
     }
+  }
+  for (const ResultTable table : {kProcedureTable, kModuleTable}) {
+    NumberOccurrences(doc.ListViewResult(table), table, limits, findings);
   }
   return findings;
 }

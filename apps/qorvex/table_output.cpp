@@ -71,7 +71,7 @@ std::string FormatText(const Printout& printout) {
       out += text + "\n";
     }
   }
-  if (printout.findings != nullptr) out += FindingsText(*printout.findings);
+  if (printout.findings != nullptr) out += FindingsText(*printout.findings, *printout.limits_files);
   return out;
 }
 
@@ -109,7 +109,7 @@ std::string FormatJson(const Printout& printout) {
     out += "\n    }";
   }
   out += tables.empty() ? "]" : "\n  ]";
-  if (printout.findings != nullptr) out += FindingsJson(*printout.findings);
+  if (printout.findings != nullptr) out += FindingsJson(*printout.findings, *printout.limits_files);
   if (printout.summary != nullptr) out += SummaryJson(*printout.summary);
   out += "\n}\n";
   return out;

@@ -39,6 +39,9 @@ struct Printout : PrintoutHeading {
   const std::vector<Finding>* findings = nullptr;
   // The limits the findings were held to; none when no limit was given.
   const std::vector<ColumnLimit>* limits = nullptr;
+  // The limits files the limits were read from, as named; none when no
+  // limit was given.
+  const std::vector<std::string>* limits_files = nullptr;
   // The run's counts, which json prints as its "summary".
   const RunSummary* summary = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/qt/combo_box_view.h"
 
+#include <QTimer>
+
 #include "platform/qt/qt_text.h"
 
 namespace qorvex::qt {
@@ -36,6 +38,7 @@ void ComboBoxView::Changed(const ComboBox& list, const ControlChange& change) {
       break;
     case ControlChange::kSelection:
       setCurrentIndex(at);
+      if (labeller_) Relabel();
       return;
     default:
       return;
@@ -43,6 +46,31 @@ void ComboBoxView::Changed(const ComboBox& list, const ControlChange& change) {
   // Qt moves its current entry when entries come and go; the control's
   // selection is the one shown.
   setCurrentIndex(static_cast<int>(list.ListIndex()));
+  if (!labeller_) return;
+  Relabel();
+  if (relabel_pending_) return;
+  relabel_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    relabel_pending_ = false;
+    Relabel();
+  });
+}
+
+void ComboBoxView::SetLabeller(Labeller labeller) {
+  labeller_ = std::move(labeller);
+  Relabel();
+}
+
+void ComboBoxView::Relabel() {
+  const auto* list = binding_.Bound<ComboBox>();
+  if (!labeller_ || list == nullptr) return;
+  for (int i = 0; i < count() && i < list->ListCount(); ++i) {
+    const Label label = labeller_(i);
+    setItemText(i, label.text.isEmpty() ? ToQString(list->List(i)) : label.text);
+    setItemData(i, label.tooltip, Qt::ToolTipRole);
+  }
+  setToolTip(currentIndex() >= 0 ? itemData(currentIndex(), Qt::ToolTipRole).toString()
+                                 : QString());
 }
 
 }  // namespace qorvex::qt

@@ -9,6 +9,7 @@
 #include "platform/qt/environment_projects.h"
 #include "platform/qt/host_settings.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/repeated_names.h"
 
 namespace qorvex::qt {
 namespace {
@@ -63,7 +64,10 @@ HostWindow::HostWindow(HostWindowOptions options, QWidget* parent)
   connect(explorer_, &ProjectExplorer::ComponentActivated, this, [this](VBComponent* component) {
     if (HasCode(*component)) ShowCode(*component);
   });
-  connect(explorer_, &QTreeWidget::currentItemChanged, this, [this] { UpdateActions(); });
+  connect(explorer_, &QTreeWidget::currentItemChanged, this, [this] {
+    UpdateActions();
+    UpdateTitle();
+  });
   statusBar()->showMessage(QStringLiteral("Bereit"));
   resize(1200, 800);
   resizeDocks({explorer_dock_}, {320}, Qt::Horizontal);
@@ -195,11 +199,13 @@ void HostWindow::UpdateActions() {
 }
 
 void HostWindow::UpdateTitle() {
+  // The project the explorer is on, else the first.
   const VBProjects& projects = vbe_->VBProjects();
+  const VBProject* project = explorer_->CurrentProject();
+  if (project == nullptr && projects.Count() > 0) project = projects.Item(1).get();
   const QString title = QStringLiteral("qorvex-ide");
-  setWindowTitle(projects.Count() == 0
-                     ? title
-                     : ToQString(projects.Item(1)->Name()) + QStringLiteral(" - ") + title);
+  setWindowTitle(
+      project == nullptr ? title : ShownName(projects, *project) + QStringLiteral(" - ") + title);
 }
 
 std::vector<std::string> HostWindow::AskForProjectFiles(const QString& title) {

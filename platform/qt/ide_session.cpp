@@ -1,7 +1,9 @@
 #include "platform/qt/ide_session.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include "source/product.h"
 #include "source/utf.h"
@@ -35,6 +37,21 @@ IdeSession::IdeSession(HostWindowOptions options, ProcedureLimitsReader limits)
     if (doc == nullptr) return nullptr;
     auto* view = new QorvexDocView(*doc, runtime_.Windows(), parent);
     views_->Bind(*doc, *view);
+    // The explorer, and so the window's title, follow the project selected
+    // in Qorvex's list, once the list's control has taken the selection (a
+    // user's pick moves the widget first).
+    auto* projects = static_cast<QComboBox*>(view->ViewOf(doc->ComboProjekt));
+    const auto follow = [this, doc, view] {
+      QTimer::singleShot(0, view, [this, doc] {
+        const std::shared_ptr<VBProject> project = doc->SelectedProject();
+        if (project == nullptr) return;
+        if (QTreeWidgetItem* item = window_->Explorer().ItemOf(*project)) {
+          window_->Explorer().setCurrentItem(item);
+        }
+      });
+    };
+    QObject::connect(projects, &QComboBox::currentIndexChanged, view, follow);
+    QObject::connect(projects, &QComboBox::activated, view, follow);
     return view;
   };
   window_ = std::make_unique<HostWindow>(std::move(options));

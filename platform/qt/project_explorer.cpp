@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/repeated_names.h"
 
 namespace qorvex::qt {
 namespace {
@@ -73,15 +74,11 @@ QString ComponentFolder(int16_t type) {
 
 ProjectExplorer::ProjectExplorer(VBProjects& projects, QWidget* parent)
     : QTreeWidget(parent),
+      projects_list_(projects),
       watcher_(projects,
                {.ProjectAdded = [this](VBProject& p) { AddProject(p); },
                 .ProjectRemoved = [this](VBProject& p) { RemoveProject(p); },
-                .ProjectRenamed =
-                    [this](VBProject& p, const std::u16string&) {
-                      if (QTreeWidgetItem* item = ItemOf(p)) {
-                        item->setText(0, ItemText(p.Name(), p.File()));
-                      }
-                    },
+                .ProjectRenamed = [this](VBProject&, const std::u16string&) { LabelProjects(); },
                 .ComponentAdded = [this](VBProject& p, VBComponent& c) { AddComponent(p, c); },
                 .ComponentRemoved = [this](VBProject&, VBComponent& c) { RemoveComponent(c); },
                 .ComponentRenamed = [this](VBProject& p, VBComponent& c,
@@ -123,11 +120,23 @@ VBComponent* ProjectExplorer::CurrentComponent() const {
   return item != nullptr && KindOf(item) == kComponentItem ? ObjectOf<VBComponent>(item) : nullptr;
 }
 
+void ProjectExplorer::LabelProjects(const VBProject* removed) {
+  for (const auto& [project, item] : projects_) {
+    if (project == removed) continue;
+    // Where names repeat, the file tells the projects apart.
+    item->setText(0, NameRepeats(projects_list_, *project, removed)
+                         ? ShownName(projects_list_, *project, removed)
+                         : ItemText(project->Name(), project->File()));
+    item->setToolTip(0, QString::fromStdString(project->File()));
+  }
+}
+
 void ProjectExplorer::AddProject(VBProject& project) {
-  auto* item = new QTreeWidgetItem(this, {ItemText(project.Name(), project.File())});
+  auto* item = new QTreeWidgetItem(this);
   item->setIcon(0, style()->standardIcon(QStyle::SP_DirHomeIcon));
   SetObject(item, &project, kProjectItem);
   projects_[&project] = item;
+  LabelProjects();
   for (const auto& component : project.VBComponents()) AddComponent(project, *component);
   item->setExpanded(true);
   if (currentItem() == nullptr) setCurrentItem(item);
@@ -139,6 +148,7 @@ void ProjectExplorer::RemoveProject(VBProject& project) {
   if (it == projects_.end()) return;
   delete it->second;
   projects_.erase(it);
+  LabelProjects(&project);
 }
 
 QTreeWidgetItem* ProjectExplorer::FolderFor(QTreeWidgetItem* project_item, int16_t type) {

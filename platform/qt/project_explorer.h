@@ -33,6 +33,9 @@ class ProjectExplorer : public QTreeWidget {
   void ComponentActivated(qorvex::VBComponent* component);
 
  private:
+  // Names the projects' items, with the whole file where names repeat;
+  // `removed` is on its way out.
+  void LabelProjects(const VBProject* removed = nullptr);
   void AddProject(VBProject& project);
   void RemoveProject(VBProject& project);
   void AddComponent(VBProject& project, VBComponent& component);
@@ -41,6 +44,7 @@ class ProjectExplorer : public QTreeWidget {
   // The folder of that type below the project's item, made when missing.
   QTreeWidgetItem* FolderFor(QTreeWidgetItem* project_item, int16_t type);
 
+  const VBProjects& projects_list_;
   QIcon folder_icon_;
   QIcon file_icon_;
   std::map<const VBProject*, QTreeWidgetItem*> projects_;

@@ -3,7 +3,9 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 
+#include "platform/qt/combo_box_view.h"
 #include "platform/qt/control_views.h"
+#include "platform/qt/repeated_names.h"
 #include "platform/qt/twips.h"
 
 namespace qorvex::qt {
@@ -31,7 +33,30 @@ QorvexDocView::QorvexDocView(QorvexDoc& doc, ControlWindows& windows, QWidget* p
       &doc.ComboModul,       &doc.TabStrip1, &doc.ListViewResult(1), &doc.ListViewResult(2),
       &doc.ListViewResult(3)};
   for (Control* control : controls) views_[control] = MakeControlView(*control, this);
+  LabelLists();
   windows_.Register(doc_, *this);
+}
+
+void QorvexDocView::LabelLists() {
+  // Entry k of the project list is project k + 1, entry k of the module
+  // list component k of the selected project; an entry that does not match
+  // its object (during a change) shows its own text.
+  const auto label = [](const auto& items, int64_t k, const std::u16string& entry) {
+    if (k < 1 || k > items.Count() || items.Item(k)->Name() != entry) {
+      return ComboBoxView::Label{};
+    }
+    const auto& item = *items.Item(k);
+    return ComboBoxView::Label{ShownName(items, item), QString::fromStdString(item.File())};
+  };
+  static_cast<ComboBoxView*>(ViewOf(doc_.ComboProjekt))->SetLabeller([this, label](int64_t entry) {
+    if (doc_.VBInst == nullptr) return ComboBoxView::Label{};
+    return label(doc_.VBInst->VBProjects(), entry + 1, doc_.ComboProjekt.List(entry));
+  });
+  static_cast<ComboBoxView*>(ViewOf(doc_.ComboModul))->SetLabeller([this, label](int64_t entry) {
+    const std::shared_ptr<VBProject> project = doc_.SelectedProject();
+    if (project == nullptr) return ComboBoxView::Label{};
+    return label(project->VBComponents(), entry, doc_.ComboModul.List(entry));
+  });
 }
 
 QorvexDocView::~QorvexDocView() { windows_.Unregister(doc_); }

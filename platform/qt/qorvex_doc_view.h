@@ -33,6 +33,9 @@ class QorvexDocView : public QWidget, public ControlWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Project and module lists show the file where names repeat.
+  void LabelLists();
+
   QorvexDoc& doc_;
   ControlWindows& windows_;
   std::map<const Control*, QWidget*> views_;

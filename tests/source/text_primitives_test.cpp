@@ -100,6 +100,10 @@ TEST(FindIdentifierTest, FindsWholeIdentifiersOutsideLiterals) {
       {u"\"a\" + foo", u"foo", 7},
       {u"foo(1)", u"foo", 1},
       {u"xfoo", u"foo", 0},
+      // The right-hand boundary where the text ends: a longer name there is no match.
+      {u"x = foox", u"foo", 0},
+      {u"x = foo", u"foo", 5},
+      {u"foo_", u"foo", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindIdentifier(1, c.text, c.name), c.expected) << std::string(c.text.begin(), c.text.end());

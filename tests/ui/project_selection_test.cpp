@@ -129,6 +129,52 @@ TEST_F(ProjectSelectionTest, RenamesAndSelectionLeaveTheTablesOrEmptyThem) {
   EXPECT_TRUE(TablesCleared());
 }
 
+// Two projects of one name: an event for the second acts on its own entry,
+// not on the first one's.
+TEST_F(ProjectSelectionTest, ProjectsOfTheSameNameAreTakenByTheirPlace) {
+  vbe->VBProjects().Add(Project(u"Project1", {u"A"}));
+  vbe->VBProjects().Add(Project(u"Project1", {u"B", u"C"}));
+  vbe->VBProjects().Add(Project(u"P3", {u"D"}));
+  Connect();
+  doc.ComboProjekt.SetListIndex(1);
+  vbe->VBProjects().Rename(2, u"Second");
+  EXPECT_EQ(doc.ComboProjekt.Entries(),
+            (std::vector<std::u16string>{u"Project1", u"Second", u"P3"}));
+  vbe->VBProjects().Rename(2, u"Project1");
+  // Reloading the selected second one: removed from its place, added last.
+  std::shared_ptr<VBProject> reloaded = Project(u"Project1", {u"B", u"C", u"E"});
+  vbe->VBProjects().Remove(2);
+  EXPECT_EQ(doc.ComboProjekt.Entries(), (std::vector<std::u16string>{u"Project1", u"P3"}));
+  EXPECT_EQ(doc.ComboProjekt.ListIndex(), 0);
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A"}));
+  vbe->VBProjects().Add(reloaded);
+  doc.ComboProjekt.SetListIndex(2);
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"B", u"C", u"E"}));
+  // The first one removed while the reloaded one is selected: the reloaded
+  // one stays selected and followed.
+  vbe->VBProjects().Remove(1);
+  EXPECT_EQ(doc.ComboProjekt.ListIndex(), 1);
+  reloaded->VBComponents().Remove(3);
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"B", u"C"}));
+  // An entry whose project is gone from the collection is found by name.
+  const auto outside = Project(u"P3", {});
+  doc.mVBProjectsEvents_ItemRemoved(*outside);
+  EXPECT_EQ(doc.ComboProjekt.Entries(), std::vector<std::u16string>{u"Project1"});
+}
+
+TEST_F(ProjectSelectionTest, ComponentsOfTheSameNameAreTakenByTheirPlace) {
+  vbe->VBProjects().Add(Project(u"P1", {u"A", u"Form1", u"Form1"}));
+  Connect();
+  auto& components = vbe->VBProjects().Item(1)->VBComponents();
+  doc.ComboModul.SetListIndex(2);
+  components.Rename(3, u"Form2");
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"Form1", u"Form2"}));
+  components.Rename(3, u"Form1");
+  components.Remove(3);  // not the selected one, though it has its name
+  EXPECT_EQ(doc.ComboModul.ListIndex(), 2);
+  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"(alle Module)", u"A", u"Form1"}));
+}
+
 TEST_F(ProjectSelectionTest, ComponentsAddedAndRemoved) {
   vbe->VBProjects().Add(Project(u"P1", {u"A", u"B"}));
   vbe->VBProjects().Add(Project(u"P2", {u"C"}));

@@ -71,6 +71,20 @@ JsonValue Parsed(const std::string& text) {
   return document.value_or(JsonValue{});
 }
 
+// Each finding's procedure and its mark, with the baseline's value where it
+// has one: {"Worse", "worse 3"}.
+std::map<std::string, std::string> Marks(const JsonValue& json) {
+  std::map<std::string, std::string> marks;
+  for (const JsonValue& finding : json["findings"].Array()) {
+    std::string mark = finding["baseline"].String();
+    if (!finding["baseline_value"].IsNull()) {
+      mark += " " + std::to_string(static_cast<int>(finding["baseline_value"].Number()));
+    }
+    marks[finding["procedure"].String()] = mark;
+  }
+  return marks;
+}
+
 class BaselineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,8 +93,9 @@ class BaselineTest : public ::testing::Test {
     old_ = dir_.path() + "/old.json";
   }
 
-  ProcessRun Analyse(const std::string& format, std::vector<std::string> options) const {
-    options.insert(options.end(), {"--format", format, "--limit", "McCabe=2", "--no-timing"});
+  ProcessRun Analyse(const std::string& format, std::vector<std::string> options,
+                     const std::string& limit = "McCabe=2") const {
+    options.insert(options.end(), {"--format", format, "--limit", limit, "--no-timing"});
     // Run beside the project, so that findings name m.bas.
     ProcessSetup beside;
     beside.working_folder = dir_.path();
@@ -125,15 +140,7 @@ TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
   EXPECT_NE(text.out.find("5 findings (0 suppressed, 2 known)\n"), std::string::npos);
 
   const JsonValue json = Parsed(Analyse("json", {"--baseline", old_}).out);
-  std::map<std::string, std::string> marks;
-  for (const JsonValue& finding : json["findings"].Array()) {
-    std::string mark = finding["baseline"].String();
-    if (!finding["baseline_value"].IsNull()) {
-      mark += " " + std::to_string(static_cast<int>(finding["baseline_value"].Number()));
-    }
-    marks[finding["procedure"].String()] = mark;
-  }
-  EXPECT_EQ(marks, (std::map<std::string, std::string>{{"Neu", "new"},
+  EXPECT_EQ(Marks(json), (std::map<std::string, std::string>{{"Neu", "new"},
                                                        {"Wert(Let)", "worse 3"},
                                                        {"Better", "known 4"},
                                                        {"Worse", "worse 3"},
@@ -197,6 +204,18 @@ TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
   EXPECT_EQ(mccabe["delta"].Number(), 1);
   EXPECT_EQ(changes["procedures"].Array().at(0)["values"].Array().at(1)["old"].IsNull(), true);
   EXPECT_EQ(changes["modules"].Array().size(), 1u);
+}
+
+// A value the baseline had within the limit is no finding there: above the
+// limit now, it is new, not worse, whatever the baseline's value was.
+TEST_F(BaselineTest, AFindingTheBaselineHadWithinTheLimitIsNew) {
+  EXPECT_EQ(Analyse("tsv", {"--save-baseline", old_}).status, 3);
+  dir_.Write("m.bas", kAfter);
+  // Limit 3: Worse and Wert(Let) went from 3 to 4, Better from 4 to 3.
+  const ProcessRun run = Analyse("json", {"--baseline", old_}, "McCabe=3");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(Marks(Parsed(run.out)),
+            (std::map<std::string, std::string>{{"Wert(Let)", "new"}, {"Worse", "new"}}));
 }
 
 TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {

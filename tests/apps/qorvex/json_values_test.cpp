@@ -11,7 +11,7 @@ namespace {
 const std::string kExample = QORVEX_SOURCE_DIR "/examples/Haushaltsbuch/Haushaltsbuch.vbp";
 
 JsonValue AnalyseJson(std::vector<std::string> options) {
-  std::vector<std::string> args = {"analyse", "-q", "--format", "json"};
+  std::vector<std::string> args = {"analyse", "-q", "--no-limits", "--format", "json"};
   args.insert(args.end(), options.begin(), options.end());
   args.push_back(kExample);
   const ProcessRun run = RunQorvexProcess(args);

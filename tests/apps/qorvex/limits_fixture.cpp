@@ -14,8 +14,8 @@ std::string Crlf(const std::string& text) {
 
 }  // namespace
 
-std::string WriteLimitsProject(const ScratchDir& dir) {
-  dir.Write("modA.bas",
+std::string WriteLimitsProject(const ScratchDir& dir, const std::string& folder) {
+  dir.Write(folder + "modA.bas",
             Crlf("Attribute VB_Name = \"modA\"\n"
                  "Option Explicit\n"
                  "\n"
@@ -37,7 +37,7 @@ std::string WriteLimitsProject(const ScratchDir& dir) {
                  "    If n > 0 Then n = 1\n"
                  "    If n > 1 Then n = 2\n"
                  "End Sub\n"));
-  dir.Write("frmB.frm", Crlf("VERSION 5.00\n"
+  dir.Write(folder + "frmB.frm", Crlf("VERSION 5.00\n"
                              "Begin VB.Form frmB\n"
                              "   Caption         =   \"B\"\n"
                              "   ClientHeight    =   3000\n"
@@ -55,7 +55,7 @@ std::string WriteLimitsProject(const ScratchDir& dir) {
                              "    If x = 1 Then x = 2\n"
                              "    If x = 2 Then x = 3\n"
                              "End Sub\n"));
-  return dir.Write("P.vbp", Crlf("Type=Exe\n"
+  return dir.Write(folder + "P.vbp", Crlf("Type=Exe\n"
                                  "Module=modA; modA.bas\n"
                                  "Form=frmB.frm\n"
                                  "Name=\"P\"\n"));

@@ -10,11 +10,11 @@
 
 namespace qorvex::testing {
 
-// Writes P.vbp with modA.bas and frmB.frm into `dir`; returns the .vbp's
-// path. In modA, Busy, Quiet, Loud and Other each have McCabe 3; Quiet is
+// Writes P.vbp with modA.bas and frmB.frm into `dir` (into its folder
+// `folder`, "src/" say, when given); returns the .vbp's path. In modA, Busy, Quiet, Loud and Other each have McCabe 3; Quiet is
 // exempt from McCabe, Loud (three parameters, the others one) from all
 // limits, Other from LOC only.
-std::string WriteLimitsProject(const ScratchDir& dir);
+std::string WriteLimitsProject(const ScratchDir& dir, const std::string& folder = "");
 
 // `qorvex analyse -q OPTIONS PATH` through the real binary.
 ProcessRun AnalyseQuietly(std::vector<std::string> options, const std::string& path,

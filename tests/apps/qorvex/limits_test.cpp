@@ -1,6 +1,9 @@
 // Limits on the result tables through the real binary: the findings, the
 // exit status 3, the limits files and the comments that exempt a procedure.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "tests/apps/qorvex/limits_fixture.h"
 #include "tests/apps/qorvex/qorvex_process.h"
@@ -96,24 +99,133 @@ TEST(LimitsTest, CommentsExemptAProcedureAndAreCounted) {
             std::string::npos);
 }
 
-TEST(LimitsTest, LimitFilesAndTheDefaultFile) {
+TEST(LimitsTest, LimitFilesGivenAreReadInTheirOrder) {
   ScratchDir dir;
   dir.Write("strict.limits", "# for the build\n\nMcCabe = 13   # MonatsName has 14\n");
   dir.Write("loose.limits", "McCabe=14\n");
-  dir.Write(".qorvex-limits", "Proc+ = 3\n");
   ProcessSetup here;
   here.working_folder = dir.path();
   EXPECT_EQ(Analyse({"--limit-file", "strict.limits"}, kExample, here).status, 3);
+  // Given limits replace the project's own file (the example's gives findings).
   EXPECT_EQ(Analyse({"--limit-file", "loose.limits"}, kExample, here).status, 0);
+  EXPECT_EQ(Analyse({"--limit", "McCabe=20"}, kExample, here).status, 0);
   // --limit after the file's: the same column's later limit counts.
   EXPECT_EQ(
       Analyse({"--limit-file", "strict.limits", "--limit", "McCabe=20"}, kExample, here).status, 0);
-  // ./.qorvex-limits when no limit is given, and not with one.
-  const ProcessRun by_default = Analyse({}, kExample, here);
-  EXPECT_EQ(by_default.status, 3);
-  EXPECT_NE(by_default.out.find(": frmMain: Proc+ 21 exceeds 3\n"), std::string::npos);
-  EXPECT_EQ(Analyse({"--limit", "McCabe=20"}, kExample, here).status, 0);
-  EXPECT_EQ(Analyse({}, kExample).status, 0);
+}
+
+// A repository as CI checks it out: the project in src/, limits at the root.
+struct Repository {
+  ScratchDir dir;
+  Repository() {
+    WriteLimitsProject(dir, "src/");
+    dir.Write("src/sub/.keep", "");
+    dir.Write("elsewhere/.keep", "");
+    dir.Write(".qorvex-limits", "McCabe = 2\n");
+  }
+  ProcessRun Run(const std::string& folder, std::vector<std::string> options,
+                 const std::string& vbp) const {
+    ProcessSetup setup;
+    setup.working_folder = dir.path() + folder;
+    return Analyse(std::move(options), vbp, setup);
+  }
+};
+
+// The findings of McCabe = 2 as warnings, the files seen from `prefix`.
+std::string McCabeWarnings(const std::string& prefix) {
+  return prefix + "modA.bas:4:1: warning: McCabe 3 exceeds 2 [McCabe] (Busy)\n" + prefix +
+         "modA.bas:18:1: warning: McCabe 3 exceeds 2 [McCabe] (Other)\n" + prefix +
+         "frmB.frm:13:1: warning: McCabe 4 exceeds 2 [McCabe] (Form_Load)\n";
+}
+
+TEST(LimitsTest, TheNearestLimitsFileAboveTheProjectHoldsWhereverTheCommandRuns) {
+  const Repository repo;
+  const struct {
+    std::string folder, vbp, prefix, limits;
+  } kCases[] = {
+      {"", "src/P.vbp", "src/", ".qorvex-limits"},
+      {"/src", "P.vbp", "", "../.qorvex-limits"},
+      {"/src/sub", "../P.vbp", "../", "../../.qorvex-limits"},
+      {"/elsewhere", "../src/P.vbp", "../src/", "../.qorvex-limits"},
+      {"/elsewhere", repo.dir.path() + "/src/P.vbp", "../src/", "../.qorvex-limits"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.folder + " " + c.vbp);
+    const ProcessRun warnings = repo.Run(c.folder, {"--format", "warnings"}, c.vbp);
+    EXPECT_EQ(warnings.status, 3);
+    EXPECT_EQ(warnings.err, "");
+    EXPECT_EQ(warnings.out, McCabeWarnings(c.prefix));
+    // Text and json say which file it was.
+    const ProcessRun text = repo.Run(c.folder, {"--table", "averages"}, c.vbp);
+    EXPECT_NE(text.out.find("\nFindings\nLimits of " + c.limits + "\n" + c.prefix + "modA.bas:4: "),
+              std::string::npos)
+        << text.out;
+    const ProcessRun json = repo.Run(c.folder, {"--format", "json", "--table", "averages"}, c.vbp);
+    EXPECT_NE(json.out.find("\n  \"limits_files\": [\"" + c.limits + "\"],\n  \"findings\": ["),
+              std::string::npos)
+        << json.out;
+  }
+  // A nearer file is the one, and limits given replace it.
+  repo.dir.Write("src/.qorvex-limits", "Proc+ = 2\n");
+  const std::string proc_plus = "modA.bas:1:1: warning: Proc+ 3 exceeds 2 [Proc+]\n";
+  EXPECT_EQ(repo.Run("/src", {"--format", "warnings"}, "P.vbp").out, proc_plus);
+  EXPECT_EQ(repo.Run("/src", {"--format", "warnings", "--limit", "McCabe=3"}, "P.vbp").out,
+            "frmB.frm:13:1: warning: McCabe 4 exceeds 3 [McCabe] (Form_Load)\n");
+  EXPECT_EQ(repo.Run("/src", {"--format", "warnings", "--limit-file", "../.qorvex-limits"},
+                     "P.vbp")
+                .out,
+            McCabeWarnings(""));
+
+  // Each project of a run is held to its own nearest file.
+  WriteLimitsProject(repo.dir, "lib/");
+  const ProcessRun both = repo.Run("", {"--all-projects", "--format", "warnings"}, ".");
+  EXPECT_EQ(both.status, 3);
+  EXPECT_EQ(both.out, McCabeWarnings("lib/") + "src/" + proc_plus);
+}
+
+TEST(LimitsTest, NoLimitsHoldsToNoneAndWindowsLineEndsAreRead) {
+  const Repository repo;
+  const ProcessRun none = repo.Run("", {"--no-limits", "--no-timing"}, "src/P.vbp");
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.err, "");
+  EXPECT_EQ(none.out.find("Findings"), std::string::npos);
+  EXPECT_NE(none.out.find(", 0 findings (0 suppressed)\n"), std::string::npos) << none.out;
+  for (const std::vector<std::string>& options : {
+           std::vector<std::string>{"--no-limits", "--limit", "McCabe=1"},
+           std::vector<std::string>{"--limit-file", ".qorvex-limits", "--no-limits"},
+       }) {
+    const ProcessRun wrong = repo.Run("", options, "src/P.vbp");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err, std::string("qorvex: --no-limits holds the tables to no limits: it takes no ") +
+                             (options[1] == "--limit" ? "--limit" : "--limit-file") +
+                             "\nTry 'qorvex --help'.\n");
+  }
+  // Written by an editor on Windows: a byte order mark and CR LF.
+  repo.dir.Write(".qorvex-limits", "\xEF\xBB\xBFMcCabe = 2\r\n# the build's\r\n\r\n");
+  const ProcessRun windows = repo.Run("", {"--format", "warnings"}, "src/P.vbp");
+  EXPECT_EQ(windows.err, "");
+  EXPECT_EQ(windows.out, McCabeWarnings("src/"));
+}
+
+TEST(LimitsTest, ALimitsFileThatIsNoRegularFileIsAnError) {
+  const Repository repo;
+  std::remove((repo.dir.path() + "/.qorvex-limits").c_str());
+  repo.dir.Write(".qorvex-limits/.keep", "");
+  const ProcessRun folder = repo.Run("/src", {}, "P.vbp");
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_EQ(folder.out, "");
+  EXPECT_EQ(folder.err, "qorvex: cannot read the limits file ../.qorvex-limits: it is a directory\n");
+  // A pipe is refused unopened: opening it would wait for a writer.
+  const std::string fifo = repo.dir.path() + "/src/.qorvex-limits";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ProcessSetup bounded;
+  bounded.working_folder = repo.dir.path();
+  bounded.bounds.wall_seconds = 20;
+  const ProcessRun pipe = Analyse({}, "src/P.vbp", bounded);
+  EXPECT_EQ(pipe.status, 2);
+  EXPECT_EQ(pipe.err,
+            "qorvex: cannot read the limits file src/.qorvex-limits: it is a named pipe\n");
 }
 
 TEST(LimitsTest, WrongLimitsAreUsageErrors) {
@@ -134,7 +246,7 @@ TEST(LimitsTest, WrongLimitsAreUsageErrors) {
            ":3: no column 'LineLength' to limit (did "
            "you mean LineLen?)\n"},
       {{"--limit-file", dir.path() + "/none"},
-       "qorvex: cannot read the limits file " + dir.path() + "/none\n"},
+       "qorvex: cannot read the limits file " + dir.path() + "/none: No such file or directory\n"},
       {{"--limit", "McCabe=3", "--coupling", "modFormat"},
        "qorvex: --coupling prints no tables to hold to limits: it takes no --limit\n"},
   };

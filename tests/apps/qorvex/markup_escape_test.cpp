@@ -1,12 +1,32 @@
-// The escapes of the SARIF and checkstyle formats: paths as URI references,
-// texts as XML attribute values.
+// The escapes of the JSON, SARIF and checkstyle formats: texts as JSON
+// strings, paths as URI references, texts as XML attribute values.
 #include <gtest/gtest.h>
 
 #include "apps/qorvex/checkstyle_output.h"
+#include "apps/qorvex/json_text.h"
 #include "apps/qorvex/uri_reference.h"
 
 namespace qorvex::cli {
 namespace {
+
+TEST(JsonStringTest, EscapesQuotesBackslashesAndControlCharacters) {
+  struct Case {
+    std::u16string text;
+    std::string json;
+  } const cases[] = {
+      {u"plain", "\"plain\""},
+      {u"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {u"C:\\VB\\a.bas", "\"C:\\\\VB\\\\a.bas\""},
+      {u"\\", "\"\\\\\""},
+      {u"/", "\"/\""},
+      {std::u16string(u"nul\0tab\tlf\nesc\x1b\x1f", 16),
+       "\"nul\\u0000tab\\u0009lf\\u000aesc\\u001b\\u001f\""},
+      {u"del\x7f", "\"del\x7f\""},  // not a control character to JSON
+      {u"caf\u00e9 \U0001F600", "\"caf\xC3\xA9 \xF0\x9F\x98\x80\""},
+      {std::u16string(1, u'\xD800'), "\"\xEF\xBF\xBD\""},  // a lone surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.json;
+}
 
 TEST(UriReferenceTest, EncodesWhatAUriPathMayNotHold) {
   struct Case {
@@ -41,6 +61,9 @@ TEST(XmlAttributeTest, EscapesMarkupAndControlCharacters) {
        "nul\xEF\xBF\xBD"
        "bell\xEF\xBF\xBD"},
       {"caf\xC3\xA9", "caf\xC3\xA9"},
+      // U+FFFE and U+FFFF are not XML 1.0 characters; U+FFFD and U+EFBF are.
+      {"a\xEF\xBF\xBE" "b\xEF\xBF\xBF", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+      {"\xEF\xBF\xBD\xEE\xBE\xBF", "\xEF\xBF\xBD\xEE\xBE\xBF"},
   };
   for (const Case& c : cases) EXPECT_EQ(XmlAttribute(c.text), c.escaped) << c.text;
 }

@@ -40,7 +40,7 @@ Rows TsvRows(const std::string& tsv) {
 }
 
 Rows Table(const std::string& table, std::vector<std::string> options) {
-  options.insert(options.end(), {"--format", "tsv", "--table", table});
+  options.insert(options.end(), {"--no-limits", "--format", "tsv", "--table", table});
   const ProcessRun run = AnalyseQuietly(options, kExample);
   EXPECT_EQ(run.status, 0) << run.err;
   return TsvRows(run.out);
@@ -139,7 +139,7 @@ TEST(SortTest, TopKeepsTheFirstRowsAndTheTotals) {
 
 TEST(SortTest, JsonRowsValuesAndLocationsStayParallel) {
   const ProcessRun run =
-      AnalyseQuietly({"--format", "json", "--sort", "McCabe", "--top", "4"}, kExample);
+      AnalyseQuietly({"--no-limits", "--format", "json", "--sort", "McCabe", "--top", "4"}, kExample);
   ASSERT_EQ(run.status, 0) << run.err;
   const JsonValue document = Parsed(run.out);
   const JsonValue& procedures = document["tables"].Array().at(0);

@@ -19,13 +19,8 @@ TEST(UsageTest, EveryCommandHasItsHelpOnStandardOutput) {
     std::string begins;
   } const cases[] = {
       {{"analyse", "--help"}, "usage: qorvex analyse [options] PATH...\n"},
-      {{"analyse", "-h"}, "usage: qorvex analyse [options] PATH...\n"},
-      {{"analyse", "project.vbp", "--format", "tsv", "-h"}, "usage: qorvex analyse"},
       {{"inspect", "--help"}, "usage: qorvex inspect [options] PATH...\n"},
-      {{"inspect", "-h"}, "usage: qorvex inspect [options] PATH...\n"},
-      {{"--help", "inspect"}, "usage: qorvex inspect [options] PATH...\n"},
       {{"--help"}, "usage: qorvex analyse [options] PATH...   measure"},
-      {{"-h"}, "usage: qorvex analyse [options] PATH...   measure"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args.back());
@@ -37,6 +32,23 @@ TEST(UsageTest, EveryCommandHasItsHelpOnStandardOutput) {
     EXPECT_NE(run.out.find("(default: WINDOWS-1252)"), std::string::npos);
     EXPECT_NE(run.out.find("\nexit status:\n  0 "), std::string::npos);
     EXPECT_NE(run.out.find("\n  130    cancelled by Ctrl-C\n"), std::string::npos);
+  }
+  // The other spellings print the same text, whole.
+  struct Same {
+    std::vector<std::string> args, as;
+  } const spellings[] = {
+      {{"analyse", "-h"}, {"analyse", "--help"}},
+      {{"analyse", "project.vbp", "--format", "tsv", "-h"}, {"analyse", "--help"}},
+      {{"inspect", "-h"}, {"inspect", "--help"}},
+      {{"--help", "inspect"}, {"inspect", "--help"}},
+      {{"-h"}, {"--help"}},
+  };
+  for (const Same& c : spellings) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    const ProcessRun run = RunQorvexProcess(c.args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, RunQorvexProcess(c.as).out);
   }
 }
 
@@ -96,9 +108,7 @@ TEST(UsageTest, GnuSpellingsOfOptionsMeanTheSame) {
   }
   const ProcessRun after_the_end = RunQorvexProcess({"analyse", "-q", "--", "--format", vbp});
   EXPECT_EQ(after_the_end.status, 0);
-  EXPECT_NE(after_the_end.err.find("qorvex: error: --format: no such file or directory\n"),
-            std::string::npos)
-      << after_the_end.err;
+  EXPECT_EQ(after_the_end.err, "qorvex: error: --format: no such file or directory\n");
 }
 
 // An encoding iconv does not know, or one that does not read the ASCII of
@@ -106,15 +116,28 @@ TEST(UsageTest, GnuSpellingsOfOptionsMeanTheSame) {
 TEST(UsageTest, EncodingsThatCannotReadVisualBasicFiles) {
   TempProject project(OneModule());
   const std::string vbp = project.Vbp().string();
-  for (const std::string encoding :
-       {"", "NO-SUCH-CODE-PAGE", "UTF-16", "utf-16le", "UTF-32", "IBM037", "UTF-7"}) {
-    SCOPED_TRACE(encoding);
-    const ProcessRun run = RunQorvexProcess({"analyse", "-q", "--encoding", encoding, vbp});
+  const std::string list = " (iconv -l lists the valid names)\n";
+  const std::string not_ascii = "' does not read ASCII text as ASCII, as Visual Basic files need";
+  struct Case {
+    std::string encoding, message;
+  } const cases[] = {
+      {"", "qorvex: unknown encoding ''" + list},
+      {"NO-SUCH-CODE-PAGE", "qorvex: unknown encoding 'NO-SUCH-CODE-PAGE'" + list},
+      {"UTF-16", "qorvex: encoding 'UTF-16" + not_ascii + list},
+      {"utf-16le", "qorvex: encoding 'utf-16le" + not_ascii + list},
+      {"UTF-32", "qorvex: encoding 'UTF-32" + not_ascii + list},
+      {"IBM037", "qorvex: encoding 'IBM037" + not_ascii + list},
+      {"UTF-7", "qorvex: encoding 'UTF-7" + not_ascii + list},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    const ProcessRun run = RunQorvexProcess({"analyse", "-q", "--encoding", c.encoding, vbp});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("'" + encoding + "'"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("(iconv -l lists the valid names)\n"), std::string::npos) << run.err;
-    EXPECT_EQ(RunQorvexProcess({"inspect", "--encoding=" + encoding, vbp}).status, 2);
+    EXPECT_EQ(run.err, c.message);
+    const ProcessRun inspect = RunQorvexProcess({"inspect", "--encoding=" + c.encoding, vbp});
+    EXPECT_EQ(inspect.status, 2);
+    EXPECT_EQ(inspect.err, c.message);
   }
   for (const std::string encoding : {"WINDOWS-1252", "cp1251", "SHIFT_JIS", "CP932", "UTF-8"}) {
     SCOPED_TRACE(encoding);
@@ -126,7 +149,11 @@ TEST(UsageTest, VersionTakesNoOperands) {
   const ProcessRun run = RunQorvexProcess({"--version"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("qorvex ", 0), 0u);
-  EXPECT_EQ(RunQorvexProcess({"--version", "--help"}).status, 2);
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
+  EXPECT_EQ(run.err, "");
+  const ProcessRun both = RunQorvexProcess({"--version", "--help"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err, "qorvex: --version takes no operands\nTry 'qorvex --help'.\n");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::string ModelText(const QString& caption, const QAbstractItemModel& model) {
 
 QStringList PrintedTables(const std::string& project, const std::string& scratch_folder) {
   const std::string tsv = scratch_folder + "/analyse.tsv";
-  if (cli::RunAnalyse({"--format", "tsv", "-q", "-o", tsv, project}) != 0) return {};
+  if (cli::RunAnalyse({"--format", "tsv", "-q", "--no-limits", "-o", tsv, project}) != 0) return {};
   QString text = QString::fromStdString(qorvex::testing::ReadFile(tsv));
   text.chop(1);  // the last line's end
   return text.split("\n\n");

@@ -190,5 +190,41 @@ TEST_F(QorvexWindowTest, TheListsFollowAProjectRemovedDuringARunAndOneReloadedFr
   EXPECT_EQ(Table(*session, kModuleTable).model()->rowCount(), 3);  // two and "(gesamt)"
 }
 
+// A folder of samples, two of them "Project1": the lists, the explorer and
+// the title tell them apart by their files, and a pick in Qorvex's list
+// takes the explorer and the title along.
+TEST_F(QorvexWindowTest, ProjectsOfTheSameNameShowTheirFiles) {
+  for (const std::string sample : {"a", "b"}) {
+    scratch_.Write("samples/" + sample + "/Project1.vbp",
+                   "Type=Exe\r\nModule=M" + sample + "; M.bas\r\n");
+    scratch_.Write("samples/" + sample + "/M.bas", "Attribute VB_Name = \"M" + sample + "\"\r\n");
+  }
+  scratch_.Write("samples/c/Other.vbp", "Type=Exe\r\n");
+  const std::string folder = scratch_.path() + "/samples";
+  std::unique_ptr<IdeSession> session = Start({folder});
+  const QString b = QString::fromStdString(folder + "/b/Project1.vbp");
+  QComboBox& projects = ProjectList(*session);
+  EXPECT_EQ(Entries(projects), QStringList({"Project1 \u2014 a/Project1.vbp",
+                                            "Project1 \u2014 b/Project1.vbp", "Other"}));
+  EXPECT_EQ(projects.itemData(1, Qt::ToolTipRole).toString(), b);
+  HostWindow& host = session->Window();
+  EXPECT_EQ(host.Explorer().topLevelItem(1)->text(0), "Project1 \u2014 b/Project1.vbp");
+  EXPECT_EQ(host.Explorer().topLevelItem(2)->text(0), "Other (Other.vbp)");
+  EXPECT_EQ(host.windowTitle(), "Project1 \u2014 a/Project1.vbp - qorvex-ide");
+
+  projects.setCurrentIndex(1);  // a user's pick: the widget first, then the notice
+  projects.activated(1);
+  QApplication::processEvents();
+  EXPECT_EQ(Entries(ModuleList(*session)), QStringList({"(alle Module)", "Mb"}));
+  EXPECT_EQ(host.Explorer().CurrentProject(),
+            session->Window().Environment()->VBProjects().Item(2).get());
+  EXPECT_EQ(host.windowTitle(), "Project1 \u2014 b/Project1.vbp - qorvex-ide");
+  // With the other one gone, the name no longer repeats.
+  host.RemoveProject(*session->Window().Environment()->VBProjects().Item(1));
+  QApplication::processEvents();
+  EXPECT_EQ(Entries(projects), QStringList({"Project1", "Other"}));
+  EXPECT_EQ(host.Explorer().topLevelItem(0)->text(0), "Project1 (Project1.vbp)");
+}
+
 }  // namespace
 }  // namespace qorvex::qt::testing

@@ -99,6 +99,10 @@ TEST(StructureReadingTest, CommentsRemAndLogicalLines) {
   // A comment ending in " _" swallows the whole next line, End Sub included.
   EXPECT_EQ(Procs(Read({"' note _", "Sub Hidden()", "Sub Shown() ' a _", "End Sub", "End Sub"})),
             "Shown:0:1:5:3 ");
+  // Without a blank before it, the '_' is part of the comment's last word: the
+  // next line is code, and so is a line after an underscore alone.
+  EXPECT_EQ(Procs(Read({"' see x_", "Sub A()", "End Sub", "Sub B() ' a_", "End Sub"})),
+            "A:0:1:3:2 B:0:4:2:4 ");
 
   // Tabs count as blanks; headers and ends may be continued over lines.
   const ModuleFile tabs = Read({
