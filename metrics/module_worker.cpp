@@ -2,6 +2,8 @@
 // measures.
 #include "metrics/module_worker.h"
 
+#include <vector>
+
 namespace qorvex {
 
 ModuleWorker::ModuleWorker(const NameRegistry& registered, int64_t modules, bool literal_scans,
@@ -14,12 +16,16 @@ ModuleWorker::ModuleWorker(const NameRegistry& registered, int64_t modules, bool
   StartScans();
   // The public procedures are counted here from 0: each worker holds its own
   // copies. Variables and constants are only read, so they are shared.
+  // They stand in one block, which every entry's pointer shares, instead of
+  // one allocation each: a large project has hundreds of thousands.
   const auto publics = static_cast<size_t>(registered.PublicProcCount);
+  auto copies = std::make_shared<std::vector<ProcNamesType>>(publics);
   registry.ProcNames.reserve(publics);
   for (size_t k = 0; k < publics; ++k) {
-    auto entry = std::make_shared<ProcNamesType>(*registered.ProcNames[k]);
-    entry->used = 0;
-    registry.ProcNames.push_back(std::move(entry));
+    ProcNamesType& copy = (*copies)[k];
+    copy = *registered.ProcNames[k];
+    copy.used = 0;
+    registry.ProcNames.emplace_back(copies, &copy);
   }
   registry.GlobalNames.assign(
       registered.GlobalNames.begin(),
