@@ -46,8 +46,9 @@ void AnalysisDocument::ProcedureMeasured() {
   if (bar.Max() > bar.Value()) bar.SetValue(bar.Value() + 1);
 }
 
-void AnalysisDocument::StartScans() {
+void AnalysisDocument::StartScans(const ReferenceScanner& shared) {
   scanner_->StartRun();
+  scanner_->ShareWith(shared);
   if (recorder_ != nullptr) recorder_->Clear();
 }
 

@@ -128,8 +128,9 @@ class AnalysisDocument : public Control {
   bool StopRequested() const { return CancelRequested != kVbFalse || run_invalidated_; }
   // A procedure's row is written: the progress bar moves on.
   virtual void ProcedureMeasured();
-  // A worker's run: its scans begin and end without the progress form.
-  void StartScans();
+  // A worker's run: its scans begin and end without the progress form,
+  // sharing what the scanner `shared` of the run's thread prepared.
+  void StartScans(const ReferenceScanner& shared);
   void FinishScans();
   const ReferenceRecorder* Recorder() const { return recorder_.get(); }
 

@@ -6,14 +6,14 @@
 
 namespace qorvex {
 
-ModuleWorker::ModuleWorker(const NameRegistry& registered, int64_t modules, bool literal_scans,
-                           bool record, const std::atomic<bool>& stop,
-                           std::atomic<int64_t>& measured)
+ModuleWorker::ModuleWorker(const NameRegistry& registered, const ReferenceScanner& shared,
+                           int64_t modules, bool literal_scans, bool record,
+                           const std::atomic<bool>& stop, std::atomic<int64_t>& measured)
     : AnalysisDocument(runtime), stop_signal_(stop, CancelRequested), measured_(measured) {
   runtime.events = &stop_signal_;
   SetLiteralScans(literal_scans);
   RecordReferences(record);
-  StartScans();
+  StartScans(shared);
   // The public procedures are counted here from 0: each worker holds its own
   // copies. Variables and constants are only read, so they are shared.
   // They stand in one block, which every entry's pointer shares, instead of

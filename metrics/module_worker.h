@@ -58,8 +58,10 @@ class ModuleWorker final : private WorkerRuntime, public AnalysisDocument {
   // `measured` counts the procedures measured on every worker, for the
   // progress bar. Called on the worker's own thread: the copies are made
   // there.
-  ModuleWorker(const NameRegistry& registered, int64_t modules, bool literal_scans, bool record,
-               const std::atomic<bool>& stop, std::atomic<int64_t>& measured);
+  // `shared` is the run's scanner, prepared for sharing.
+  ModuleWorker(const NameRegistry& registered, const ReferenceScanner& shared, int64_t modules,
+               bool literal_scans, bool record, const std::atomic<bool>& stop,
+               std::atomic<int64_t>& measured);
 
   void Init(VbBool) override {}
   // Measures component `comp`, module `index`, into `part`.

@@ -79,11 +79,12 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   int64_t done = 0;  // guarded by mutex
 
   const bool record = recorder_ != nullptr;
+  scanner_->PrepareSharing();
   auto work = [&](int64_t w) {
     try {
       if (place_) place_(w);
-      auto worker = std::make_unique<ModuleWorker>(registry, n, literal_scans_, record, stop,
-                                                   measured);
+      auto worker = std::make_unique<ModuleWorker>(registry, *scanner_, n, literal_scans_, record,
+                                                   stop, measured);
       for (size_t k = next++; k < order.size() && !stop.load(); k = next++) {
         const auto i = order[k];
         worker->Measure(*comps[static_cast<size_t>(i)], static_cast<int16_t>(i + 1),
@@ -141,6 +142,7 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   for (size_t k = 0; k < publics; ++k) {
     registry.ProcNames[k]->used = static_cast<int16_t>(fan_in[k]);
   }
+  scanner_->TakeCounts();
   for (int64_t i = 1; i <= n; ++i) {
     const MeasuredModule& part = parts[static_cast<size_t>(i - 1)];
     AnalysisDocument& worker = *workers[static_cast<size_t>(part.worker)];
