@@ -6,9 +6,10 @@ JOBS ?= $(shell nproc)
 # The desktop host needs Qt 6 Widgets and Charts (qt6-base-dev brings the OpenGL
 # headers its CMake files ask for; libgl-dev is named for clarity), a
 # monospace font for its code windows and offscreen tests, and Xvfb for
-# screenshots of a real window on a machine without a display.
+# screenshots of a real window on a machine without a display. Neovim's
+# built-in client is the real client the language server's tests run.
 DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
-  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim
 
 # The fuzz targets need Clang with libFuzzer's library; Debian 12's clang
 # (14) crashes on the vector comparisons of the scanners, clang 19 builds them.
@@ -17,7 +18,7 @@ FUZZ_PACKAGES = clang-$(FUZZ_CLANG) libclang-rt-$(FUZZ_CLANG)-dev
 
 PREFIX ?= /usr/local
 
-.PHONY: deps fuzz-deps build run ide test sanitize tsan bench fuzz install clean
+.PHONY: deps fuzz-deps build run ide test sanitize tsan bench fuzz vscode install clean
 
 # Installs those of the packages $(1) that are missing.
 install_missing = missing=""; for p in $(1); do \
@@ -79,10 +80,20 @@ fuzz: deps fuzz-deps
 	  -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz
 
+# The VS Code extension (editors/vscode) as $(BUILD)/qorvex.vsix: the npm
+# packages of its lock file, the TypeScript compiled, the package made by
+# @vscode/vsce, which checks the manifest. Node.js and npm come from Debian
+# where there is no npm yet (its 18.x serves as well as a newer one).
+vscode:
+	@command -v npm >/dev/null || { $(call install_missing,nodejs npm); }
+	mkdir -p $(BUILD)
+	cd editors/vscode && npm ci --no-audit --no-fund && npm run compile && \
+	  npx vsce package --skip-license --allow-missing-repository -o $(CURDIR)/$(BUILD)/qorvex.vsix </dev/null
+
 # The command, its manual page and its shell completions below $(PREFIX)
 # (DESTDIR, when set, is put in front, for packaging).
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz editors/vscode/node_modules editors/vscode/out

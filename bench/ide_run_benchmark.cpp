@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/ide_session.h"
+#include "platform/qt/addin/ide_session.h"
 
 namespace {
 

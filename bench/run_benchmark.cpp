@@ -3,13 +3,15 @@
 // does. A pump that notes when the progress caption changes splits the time
 // into step 1, step 2 and the completion. The plain algorithms run on a
 // smaller project for comparison, and the big one once more with every
-// reference recorded.
+// reference recorded. One module declares one name 50,000 times
+// (`Dim a, a, ...`) and reads it 20,000 times: linear, well under a second.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench/project_generator.h"
@@ -105,10 +107,34 @@ void BM_Run100kPlainAlgorithms(benchmark::State& state) {
   Run(state, vbe, true);
 }
 
+void BM_RunOneNameDeclaredOften(benchmark::State& state) {
+  static const auto vbe = [] {
+    const fs::path dir = kRoot / "one-name";
+    fs::create_directories(dir);
+    std::ofstream module(dir / "a.bas", std::ios::binary);
+    module << "Attribute VB_Name = \"modA\"\r\n";
+    std::string declaration = "Dim a";
+    for (int k = 1; k < 100; ++k) declaration += ", a";
+    for (int k = 0; k < 500; ++k) module << declaration << "\r\n";
+    module << "Public Sub P()\r\n";
+    for (int k = 0; k < 20000; ++k) module << "    x = a\r\n";
+    module << "End Sub\r\n";
+    module.close();
+    std::ofstream(dir / "P.vbp", std::ios::binary) << "Type=Exe\r\nModule=modA; a.bas\r\n";
+    qorvex::LoadResult loaded = qorvex::LoadInputs({(dir / "P.vbp").string()}, {});
+    auto loaded_vbe = std::make_shared<qorvex::VBE>();
+    for (auto& p : loaded.projects) loaded_vbe->VBProjects().Add(std::move(p));
+    fs::remove_all(dir);
+    return loaded_vbe;
+  }();
+  Run(state, vbe, false);
+}
+
 BENCHMARK(BM_Run100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Run1MRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Run100kPlainAlgorithms)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RunOneNameDeclaredOften)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

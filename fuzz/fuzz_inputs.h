@@ -26,4 +26,8 @@ void ScanStatements(std::string_view bytes);
 // this process, in an output format chosen by the input's size.
 void AnalyseModule(std::string_view bytes);
 
+// The bytes as an editor's input to the language server: frames, messages,
+// and the server's handling of them (without measuring).
+void ReadLspMessages(std::string_view bytes);
+
 }  // namespace qorvex::fuzz

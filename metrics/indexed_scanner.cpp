@@ -78,7 +78,15 @@ void IndexedScanner::CountAccesses(const NameTable& table, int16_t kind, const s
   table.Collect(identifiers_, candidates_);
   for (const NameCandidate& c : candidates_) {
     ProcNamesType& e = NameRegistry::At(registry_.GlobalNames, c.position);
-    AddAccesses(text, e, currentmodule, kind, Occurrences(c, e, text));
+    if (c.plain && !c.occurrences.empty() && NeedsOnlyTheOrder(e, currentmodule, kind)) {
+      // Entries of one name (`Dim a, a`) share its occurrences: they are
+      // read once, not once per entry.
+      auto [at, added] = access_orders_.try_emplace(c.occurrences.data());
+      if (added) at->second = OrderOfAccesses(text, e.Name.size(), c.occurrences);
+      AddAccesses(text, e, currentmodule, kind, c.occurrences, at->second);
+    } else {
+      AddAccesses(text, e, currentmodule, kind, Occurrences(c, e, text));
+    }
   }
 }
 
@@ -87,6 +95,7 @@ void IndexedScanner::CountReferences(const std::u16string& text, const std::u16s
   LowerCaseInto(PName, own_name_);
   EnsureTables();
   identifiers_.Index(text, &names_filter_);
+  access_orders_.clear();
 
   CountCalls(private_procs_, text, currentmodule);
   CountPublicCalls(text, currentmodule);

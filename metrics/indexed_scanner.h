@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "metrics/public_call_groups.h"
@@ -85,6 +86,9 @@ class IndexedScanner : public ReferenceScanner {
   IdentifierIndex identifiers_;
   std::vector<NameCandidate> candidates_;
   std::vector<TextPos> searched_;  // occurrences of a name that is not plain
+  // The order of the accesses among the occurrences of each plain name of
+  // the text, by where its occurrences begin in the index.
+  std::unordered_map<const TextPos*, AccessOrder> access_orders_;
   PublicCallGroups public_groups_;
   std::vector<size_t> pending_groups_;  // groups with references not yet in the matrix
   // Each group's name as the recorder keeps it, once it was noted; empty

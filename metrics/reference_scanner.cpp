@@ -57,6 +57,54 @@ void ReferenceScanner::AddAccesses(const std::u16string& text, ProcNamesType& e,
   }
 }
 
+ReferenceScanner::AccessOrder ReferenceScanner::OrderOfAccesses(
+    const std::u16string& text, size_t name_length, std::span<const TextPos> positions) const {
+  AccessOrder order;
+  for (size_t k = 0; k < positions.size(); ++k) {
+    const TextPos pos = positions[k];
+    const bool assigned =
+        IsAssignmentTarget(text, pos - 1, pos + static_cast<TextPos>(name_length)) != kVbFalse;
+    size_t& first = assigned ? order.first_write : order.first_read;
+    if (first == AccessOrder::kNone) first = k;
+    if (order.first_write != AccessOrder::kNone && order.first_read != AccessOrder::kNone) break;
+  }
+  return order;
+}
+
+bool ReferenceScanner::NeedsOnlyTheOrder(const ProcNamesType& e, int16_t currentmodule,
+                                         int16_t kind) const {
+  const bool couples = kind == kNameGlobal && e.Module > 0 && e.Module != currentmodule;
+  return recorder_ == nullptr && !couples;
+}
+
+void ReferenceScanner::AddAccesses(const std::u16string& text, ProcNamesType& e,
+                                   int16_t currentmodule, int16_t kind,
+                                   std::span<const TextPos> positions, const AccessOrder& order) {
+  if (!NeedsOnlyTheOrder(e, currentmodule, kind)) {
+    AddAccesses(text, e, currentmodule, kind, positions);
+    return;
+  }
+  // The counts the pass over the occurrences makes, in the order it makes them.
+  const bool written = kind == kNameParameter && e.isByVal != kVbFalse;
+  const auto write = [&] {
+    if (order.first_write != AccessOrder::kNone && !written) {
+      CheckedIncrement(stats_.DataOut[static_cast<size_t>(kind)], "DataOut");
+    }
+  };
+  const auto read = [&] {
+    if (order.first_read != AccessOrder::kNone) {
+      CheckedIncrement(stats_.DataIn[static_cast<size_t>(kind)], "DataIn");
+    }
+  };
+  if (order.first_write < order.first_read) {
+    write();
+    read();
+  } else {
+    read();
+    write();
+  }
+}
+
 template <bool kRecord>
 void ReferenceScanner::CountAccesses(const std::u16string& text, ProcNamesType& e,
                                      int16_t currentmodule, int16_t kind,

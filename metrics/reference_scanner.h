@@ -94,6 +94,23 @@ class ReferenceScanner {
   // another module's global couples the two modules.
   void AddAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
                    int16_t kind, std::span<const TextPos> positions);
+  // Where the first assignment and the first read stand among a name's
+  // occurrences (npos: none): all that AddAccesses needs of them when no
+  // occurrence couples and none is noted.
+  struct AccessOrder {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t first_write = kNone;
+    size_t first_read = kNone;
+  };
+  AccessOrder OrderOfAccesses(const std::u16string& text, size_t name_length,
+                              std::span<const TextPos> positions) const;
+  // AddAccesses with the order of the occurrences taken from `order`, when
+  // that is all it needs; entries of one name then share the pass over them.
+  void AddAccesses(const std::u16string& text, ProcNamesType& e, int16_t currentmodule,
+                   int16_t kind, std::span<const TextPos> positions, const AccessOrder& order);
+  // Whether AddAccesses of `e` reads no more of its occurrences than their
+  // AccessOrder.
+  bool NeedsOnlyTheOrder(const ProcNamesType& e, int16_t currentmodule, int16_t kind) const;
   // Adds one to the coupling of module `from` to module `to`.
   virtual void Couple(int16_t from, int16_t to) { matrix_.Increment(from, to); }
 

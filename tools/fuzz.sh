@@ -15,14 +15,20 @@ seconds=${1:?usage: tools/fuzz.sh SECONDS}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 work=${FUZZ_WORK:-$(mktemp -d "${TMPDIR:-/tmp}/qorvex-fuzz-XXXXXX")}
-targets=(project_files module_file statement_scan analysis)
+targets=(project_files module_file statement_scan analysis lsp_message)
 # The targets write their inputs (and the analysis its output, with fsync)
 # into scratch folders for every run: in memory where the machine has it, so
 # that a stall of the disk is not taken for a hang.
 scratch=${TMPDIR:-/tmp}
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; fi
 
-dictionary() { if [ "$1" = project_files ]; then echo vbp.dict; else echo vb.dict; fi; }
+dictionary() {
+  case $1 in
+    project_files) echo vbp.dict ;;
+    lsp_message) echo lsp.dict ;;
+    *) echo vb.dict ;;
+  esac
+}
 
 # Copies target $1's seeds into folder $2, each named by its path, so that two
 # files of one name in different folders are both kept.

@@ -25,6 +25,22 @@ std::optional<int32_t> RecordedProcedureAt(std::span<const RecordedProcedure> pr
   return std::nullopt;
 }
 
+std::u16string ReferenceKindName(const RecordedReference& reference) {
+  if (reference.kind == ReferenceKind::kCall) return u"Aufruf";
+  std::u16string name = reference.kind == ReferenceKind::kRead ? u"liest" : u"schreibt";
+  switch (reference.scope) {
+    case ReferenceScope::kGlobal:
+      return name + u" global";
+    case ReferenceScope::kModule:
+      return name + u" Modul";
+    case ReferenceScope::kParameter:
+      return name + u" Parameter";
+    case ReferenceScope::kProcedure:
+      break;
+  }
+  return name;
+}
+
 FlowExplanation ExplainFlow(std::span<const RecordedReference> references,
                             std::span<const RecordedProcedure> procedures, int32_t procedure) {
   FlowExplanation flow;

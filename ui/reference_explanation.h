@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "metrics/reference_recorder.h"
@@ -39,6 +40,10 @@ struct FlowExplanation {
   }
   int64_t InfoFlow() const { return DataIn() * DataOut(); }
 };
+
+// What a reference is, as the views name it: "Aufruf", "liest global",
+// "schreibt Modul", "liest Parameter", ...
+std::u16string ReferenceKindName(const RecordedReference& reference);
 
 FlowExplanation ExplainFlow(std::span<const RecordedReference> references,
                             std::span<const RecordedProcedure> procedures, int32_t procedure);

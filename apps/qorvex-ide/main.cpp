@@ -7,9 +7,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "apps/qorvex-ide/project_limits.h"
-#include "platform/qt/ide_session.h"
+#include "apps/qorvex-ide/screenshot.h"
+#include "platform/qt/addin/ide_session.h"
 #include "platform/qt/qt_text.h"
 #include "platform/vbfiles/decoding.h"
 
@@ -105,9 +107,18 @@ int main(int argc, char** argv) {
   }
   IdeSession session(std::move(options), qorvex::ide::ReadProjectLimits);
   HostWindow& window = session.Window();
+  // Watches for message boxes from the start: connecting Qorvex may show one.
+  std::unique_ptr<qorvex::ide::Screenshot> picture;
+  if (parser.isSet(screenshot)) {
+    picture = std::make_unique<qorvex::ide::Screenshot>(window, parser.value(screenshot));
+  }
   std::vector<std::string> inputs;
   for (const QString& path : parser.positionalArguments()) inputs.push_back(path.toStdString());
   session.Start(inputs);
+  if (picture && picture->BoxShown()) {
+    session.Quit();
+    return 1;
+  }
 
   if (parser.isSet(code)) {
     qorvex::VBComponent* component = FindComponent(*window.Environment(), parser.value(code));
@@ -161,15 +172,15 @@ int main(int argc, char** argv) {
                          parser.value(cell).toLocal8Bit().constData());
           }
         }
-        if (!parser.isSet(screenshot)) return;
+        if (!picture) return;
         QTimer::singleShot(250, &window, [&] {
-          const bool saved = window.grab().save(parser.value(screenshot), "PNG");
-          QApplication::exit(saved ? 0 : 1);
+          if (picture->BoxShown()) return;  // its picture is taken
+          QApplication::exit(picture->Save() ? 0 : 1);
         });
       });
     });
   }
   const int status = QApplication::exec();
   session.Quit();
-  return status;
+  return picture && picture->BoxShown() ? 1 : status;
 }

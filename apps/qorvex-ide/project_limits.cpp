@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "apps/qorvex/limits_file_lookup.h"
 #include "platform/qt/qt_text.h"
+#include "report/gating/limits_file_lookup.h"
 
 namespace qorvex::ide {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/qt/distribution_view.h"
+#include "platform/qt/addin/distribution_view.h"
 
 namespace qorvex::ide {
 

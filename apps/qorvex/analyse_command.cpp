@@ -4,6 +4,7 @@
 // module's coupling as a double-click on its row shows it; with
 // --all-projects, one run for each project in turn.
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -15,16 +16,17 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/interrupt.h"
-#include "apps/qorvex/limit_check.h"
-#include "apps/qorvex/limits_file_lookup.h"
 #include "apps/qorvex/list_choice.h"
-#include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/output_target.h"
-#include "apps/qorvex/printed_tables.h"
-#include "apps/qorvex/run_summary.h"
-#include "apps/qorvex/table_output.h"
 #include "platform/system/thread_placement.h"
 #include "platform/system/usable_cores.h"
+#include "report/formats/output_choices.h"
+#include "report/formats/table_output.h"
+#include "report/gating/limit_check.h"
+#include "report/gating/limits_file_lookup.h"
+#include "report/tables/printed_tables.h"
+#include "report/tables/run_summary.h"
+#include "report/text/version.h"
 #include "source/utf.h"
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
@@ -45,6 +47,7 @@ double SecondsSince(Clock::time_point start) {
 
 // What the run of one project leaves for the output besides the tables.
 struct ProjectReport {
+  PrintoutHeading heading;
   ProjectLimits limits;  // what the project is held to
   std::string printed;
   std::vector<Finding> findings;
@@ -258,8 +261,48 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
   ReportRun(doc, options, tables, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());
   if (options.report.timing) report.summary.seconds = SecondsSince(start);
-  report.printed = PrintRun(doc, options, tables, report);
+  report.heading = heading;
+  // A format of findings alone writes every project's at once, at the end.
+  if (options.format->write_findings == nullptr) {
+    report.printed = PrintRun(doc, options, tables, report);
+  }
   return kExitOk;
+}
+
+// The folder `given` names, absolute and without a final separator.
+std::string AbsoluteFolder(const std::string& given) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path folder = (fs::current_path(error) / given).lexically_normal();
+  if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+  return folder.string();
+}
+
+// The findings of all projects for a format of findings alone; warnings it
+// has about them go to standard error.
+std::string PrintFindings(const AnalyseOptions& options, const std::vector<ProjectReport>& reports,
+                          const RunSummary& total) {
+  FindingsDocument document;
+  for (const ProjectReport& report : reports) {
+    ProjectFindings project;
+    project.heading = report.heading;
+    if (report.limits.limits) {
+      project.findings = &report.findings;
+      project.limits = &*report.limits.limits;
+      project.limits_files = &report.limits.files;
+    }
+    project.summary = &report.summary;
+    document.projects.push_back(std::move(project));
+  }
+  document.current_folder = AbsoluteFolder(".");
+  document.source_root = AbsoluteFolder(options.source_root.value_or("."));
+  document.with_baseline = options.report.baseline_index != nullptr;
+  document.total = total;
+  document.homepage = kHomepage;
+  std::vector<std::string> warnings;
+  std::string text = options.format->write_findings(document, warnings);
+  for (const std::string& warning : warnings) PrintError("warning: " + warning);
+  return text;
 }
 
 // Writes the values of the projects measured to the --save-baseline file.
@@ -300,8 +343,10 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     total.Add(reports[k].summary);
     printed[k] = std::move(reports[k].printed);
   }
-  std::string text =
-      options.all_projects ? options.format->join(std::move(printed)) : std::move(printed[0]);
+  std::string text = options.format->write_findings != nullptr && PrintsTables(options)
+                         ? PrintFindings(options, reports, total)
+                     : options.all_projects ? options.format->join(std::move(printed))
+                                            : std::move(printed[0]);
   // People read one summary of the whole command, after all projects; with
   // --table the text is the table alone.
   if (options.format->write_summary != nullptr && PrintsTables(options) &&

@@ -4,7 +4,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
-#include "apps/qorvex/limits_file_lookup.h"
+#include "report/gating/limits_file_lookup.h"
 
 namespace qorvex::cli {
 namespace {
@@ -86,6 +86,10 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
        "(default, when no --limit is given: the nearest\n"
        ".qorvex-limits in the project's folder or above)"},
       {"no-limits", 0, "", "hold the tables to no limits at all"},
+      {"source-root", 0, "DIR",
+       "name the files of sarif, gitlab and sonar output\n"
+       "relative to DIR, the repository's root (default:\n"
+       "the current folder)"},
   };
   for (OptionSpec& spec : ReportOptionSpecs()) specs.push_back(std::move(spec));
   for (OptionSpec& spec : CommonOptionSpecs()) specs.push_back(std::move(spec));
@@ -148,6 +152,8 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           limit_files.push_back(given.value);
         } else if (name == "no-limits") {
           o.no_limits = true;
+        } else if (name == "source-root") {
+          o.source_root = given.value;
         }
         return true;
       });
@@ -171,6 +177,11 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
   if (o.no_limits && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage(std::string("--no-limits holds the tables to no limits: it takes no ") +
                       (limit_values.empty() ? "--limit-file" : "--limit"));
+  }
+  if (o.source_root && !o.format->from_source_root) {
+    return WrongUsage(
+        "--source-root is the base of the paths in sarif, gitlab and sonar output: it takes no "
+        "--format " + std::string(o.format->name));
   }
   if (o.coupling && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage("--coupling prints no tables to hold to limits: it takes no --limit");

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "apps/qorvex/column_limits.h"
 #include "apps/qorvex/common_options.h"
-#include "apps/qorvex/output_choices.h"
 #include "apps/qorvex/report_options.h"
+#include "report/formats/output_choices.h"
+#include "report/gating/column_limits.h"
 
 namespace qorvex::cli {
 
@@ -35,6 +35,9 @@ struct AnalyseOptions : CommonOptions {
   std::vector<std::string> limit_files;  // the --limit-file files, as given
   bool no_limits = false;
   ReportOptions report;
+  // The folder SARIF, GitLab and SonarQube paths are relative to; none: the
+  // current one.
+  std::optional<std::string> source_root;
 };
 
 // Its own options followed by the common ones, as the help lists them.

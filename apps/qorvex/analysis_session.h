@@ -30,6 +30,8 @@ class AnalysisSession {
   QorvexDoc* Connect(const std::shared_ptr<VBE>& vbe, ProgressLine& progress);
   // Clears the progress line after a run.
   void FinishRun() { pump_->Finish(); }
+  // Pending events go to `pump` instead of the progress line from now on.
+  void UseEventPump(EventPump& pump) { runtime_.events = &pump; }
 
  private:
   UiRuntime runtime_;

@@ -9,7 +9,7 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
 #include "apps/qorvex/output_target.h"
-#include "apps/qorvex/version.h"
+#include "report/text/version.h"
 
 namespace qorvex::cli {
 namespace {
@@ -29,14 +29,16 @@ std::string Usage() {
              "environment presents it\n"
              "       qorvex diff [options] OLD NEW      compare two baselines of "
              "analyse --save-baseline\n"
+             "       qorvex lsp                         a language server for editors, on "
+             "standard input and output\n"
              "       qorvex --help [COMMAND] | --version\n"
              "\n") +
          kPathOperand + "\nanalyse options:\n" + OptionLines(AnalyseOptionSpecs()) +
          "\ninspect options: those of analyse from --encoding on\n"
          "diff options: --format text|tsv|json, -o FILE\n\n" +
          kConventions +
-         "'qorvex analyse --help', 'qorvex inspect --help' and 'qorvex diff --help'\n"
-         "describe each command.\n\n" +
+         "'qorvex analyse --help', 'qorvex inspect --help', 'qorvex diff --help' and\n"
+         "'qorvex lsp --help' describe each command.\n\n" +
          ExitStatusLines({
              {0, "done"},
              {1, "the run failed, or the output could not be written"},
@@ -58,12 +60,14 @@ int RunCommandLine(std::vector<std::string> args) {
   if (command == "analyse") return RunAnalyse(args, Teardown::kLeftToExit);
   if (command == "inspect") return RunInspect(args);
   if (command == "diff") return RunDiff(args);
+  if (command == "lsp") return RunLsp(args);
   if (command == "--help" || command == "-h") {
     if (args.size() > 1) return WrongUsage(command + " takes one COMMAND at most");
     if (args.empty()) return WriteOutput("", Usage());
     if (args[0] == "analyse") return WriteOutput("", AnalyseHelp());
     if (args[0] == "inspect") return WriteOutput("", InspectHelp());
     if (args[0] == "diff") return WriteOutput("", DiffHelp());
+    if (args[0] == "lsp") return WriteOutput("", LspHelp());
     return WrongUsage("unknown command '" + args[0] + "'");
   }
   if (command == "--version") {

@@ -24,5 +24,7 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown = Teardow
 std::string AnalyseHelp();
 int RunDiff(const std::vector<std::string>& args);
 std::string DiffHelp();
+int RunLsp(const std::vector<std::string>& args);
+std::string LspHelp();
 
 }  // namespace qorvex::cli

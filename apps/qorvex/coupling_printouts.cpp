@@ -6,11 +6,11 @@
 
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
-#include "apps/qorvex/coupling_graph.h"
 #include "apps/qorvex/graphviz.h"
 #include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/output_target.h"
 #include "apps/qorvex/report_options.h"
+#include "report/coupling/coupling_graph.h"
 
 namespace qorvex::cli {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "apps/qorvex/baseline_diff.h"
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
 #include "apps/qorvex/option_reader.h"
 #include "apps/qorvex/output_target.h"
+#include "report/baselines/baseline_diff.h"
 
 namespace qorvex::cli {
 namespace {

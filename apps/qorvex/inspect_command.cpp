@@ -9,7 +9,7 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/help_text.h"
 #include "apps/qorvex/output_target.h"
-#include "apps/qorvex/tsv_writer.h"
+#include "report/text/tsv_writer.h"
 
 namespace qorvex::cli {
 namespace {

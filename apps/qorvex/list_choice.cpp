@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "apps/qorvex/closest_names.h"
 #include "platform/files/file_system.h"
+#include "report/text/closest_names.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
 

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "apps/qorvex/display_width.h"
+#include "report/text/display_width.h"
 
 namespace qorvex::cli {
 namespace {

@@ -7,18 +7,6 @@
 
 namespace qorvex::cli {
 
-const TableSort* ReportOptions::SortOf(ResultTable table) const {
-  for (const TableSort& sort : sorts) {
-    if (sort.table == table) return &sort;
-  }
-  return nullptr;
-}
-
-bool ReportOptions::Reorders(ResultTable table) const {
-  return (table == kProcedureTable || table == kModuleTable) &&
-         (top.has_value() || SortOf(table) != nullptr);
-}
-
 std::vector<OptionSpec> ReportOptionSpecs() {
   return {
       {"sort", 0, "COLUMN[:asc]",

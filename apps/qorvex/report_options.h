@@ -9,27 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "apps/qorvex/baseline.h"
-#include "apps/qorvex/baseline_compare.h"
 #include "apps/qorvex/option_reader.h"
-#include "apps/qorvex/table_sort.h"
+#include "report/baselines/baseline.h"
+#include "report/gating/baseline_compare.h"
+#include "report/tables/printed_tables.h"
 
 namespace qorvex::cli {
 
-struct ReportOptions {
-  std::vector<TableSort> sorts;  // one per table at most: a later one replaces
-  std::optional<int64_t> top;
+struct ReportOptions : TableShape {
   bool timing = true;
   std::optional<std::string> save_baseline;  // the file to write
   std::optional<std::string> baseline_file;
   // The baseline read from it, and its look-up.
   std::shared_ptr<const Baseline> baseline;
   std::shared_ptr<const BaselineIndex> baseline_index;
-
-  // The sort of that table; none when it is printed in the run's order.
-  const TableSort* SortOf(ResultTable table) const;
-  // Whether the table is printed otherwise than the run left it.
-  bool Reorders(ResultTable table) const;
 };
 
 // In the order the help lists them.

@@ -38,7 +38,7 @@ void ComboBoxView::Changed(const ComboBox& list, const ControlChange& change) {
       break;
     case ControlChange::kSelection:
       setCurrentIndex(at);
-      if (labeller_) Relabel();
+      ShowTooltip();
       return;
     default:
       return;
@@ -46,14 +46,9 @@ void ComboBoxView::Changed(const ComboBox& list, const ControlChange& change) {
   // Qt moves its current entry when entries come and go; the control's
   // selection is the one shown.
   setCurrentIndex(static_cast<int>(list.ListIndex()));
-  if (!labeller_) return;
-  Relabel();
-  if (relabel_pending_) return;
+  if (!labeller_ || relabel_pending_) return;
   relabel_pending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    relabel_pending_ = false;
-    Relabel();
-  });
+  QTimer::singleShot(0, this, [this] { Relabel(); });
 }
 
 void ComboBoxView::SetLabeller(Labeller labeller) {
@@ -62,13 +57,19 @@ void ComboBoxView::SetLabeller(Labeller labeller) {
 }
 
 void ComboBoxView::Relabel() {
+  relabel_pending_ = false;
   const auto* list = binding_.Bound<ComboBox>();
   if (!labeller_ || list == nullptr) return;
+  const std::vector<Label> labels = labeller_();
   for (int i = 0; i < count() && i < list->ListCount(); ++i) {
-    const Label label = labeller_(i);
+    const Label label = static_cast<size_t>(i) < labels.size() ? labels[i] : Label{};
     setItemText(i, label.text.isEmpty() ? ToQString(list->List(i)) : label.text);
     setItemData(i, label.tooltip, Qt::ToolTipRole);
   }
+  ShowTooltip();
+}
+
+void ComboBoxView::ShowTooltip() {
   setToolTip(currentIndex() >= 0 ? itemData(currentIndex(), Qt::ToolTipRole).toString()
                                  : QString());
 }

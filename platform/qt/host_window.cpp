@@ -204,8 +204,13 @@ void HostWindow::UpdateTitle() {
   const VBProject* project = explorer_->CurrentProject();
   if (project == nullptr && projects.Count() > 0) project = projects.Item(1).get();
   const QString title = QStringLiteral("qorvex-ide");
-  setWindowTitle(
-      project == nullptr ? title : ShownName(projects, *project) + QStringLiteral(" - ") + title);
+  if (project == nullptr) {
+    setWindowTitle(title);
+    return;
+  }
+  int64_t k = 1;
+  while (k < projects.Count() && projects.Item(k).get() != project) ++k;
+  setWindowTitle(ShownNames(projects)[static_cast<size_t>(k - 1)] + QStringLiteral(" - ") + title);
 }
 
 std::vector<std::string> HostWindow::AskForProjectFiles(const QString& title) {

@@ -121,12 +121,15 @@ VBComponent* ProjectExplorer::CurrentComponent() const {
 }
 
 void ProjectExplorer::LabelProjects(const VBProject* removed) {
-  for (const auto& [project, item] : projects_) {
-    if (project == removed) continue;
+  const std::vector<QString> shown = ShownNames(projects_list_, removed);
+  size_t k = 0;
+  for (const auto& project : projects_list_) {
+    const QString& name = shown[k++];
+    QTreeWidgetItem* item = project.get() != removed ? ItemOf(*project) : nullptr;
+    if (item == nullptr) continue;
     // Where names repeat, the file tells the projects apart.
-    item->setText(0, NameRepeats(projects_list_, *project, removed)
-                         ? ShownName(projects_list_, *project, removed)
-                         : ItemText(project->Name(), project->File()));
+    const bool repeats = name != ToQString(project->Name());
+    item->setText(0, repeats ? name : ItemText(project->Name(), project->File()));
     item->setToolTip(0, QString::fromStdString(project->File()));
   }
 }

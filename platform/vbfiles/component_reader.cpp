@@ -32,8 +32,9 @@ LoadedComponent ComponentReader::Read(const ComponentLine& line, const std::stri
   const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
   if (!resolved) return warning("file not found: " + written);
   std::string error;
-  const std::optional<std::string_view> bytes =
-      files::ReadWholeFileInto(resolved->open_path, bytes_, error);
+  std::optional<std::string_view> bytes;
+  if (overlay_) bytes = overlay_(resolved->open_path);
+  if (!bytes) bytes = files::ReadWholeFileInto(resolved->open_path, bytes_, error);
   if (!bytes) return warning("cannot read " + written + ": " + error);
   if (line.type == kResFile || line.type == kRelatedDocument) {
     // No code: named by the file name as written, extension kept.

@@ -3,6 +3,7 @@
 // buffers, so that readers on two threads share nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,10 @@ struct LoadedComponent {
 
 class ComponentReader {
  public:
-  explicit ComponentReader(const std::string& encoding) : decoder_(encoding) {}
+  // `options` gives the encoding and the texts that stand in for files; it
+  // outlives the reader.
+  explicit ComponentReader(const LoadOptions& options)
+      : decoder_(options.encoding), overlay_(options.overlay) {}
 
   Decoder& decoder() { return decoder_; }
   // `folder` holds the project file, `project_given` names it in messages.
@@ -34,6 +38,7 @@ class ComponentReader {
 
  private:
   Decoder decoder_;
+  const std::function<std::optional<std::string_view>(const std::string&)>& overlay_;
   // The file being read and its text; their memory serves every file.
   std::string bytes_;
   std::u16string text_;

@@ -30,8 +30,8 @@ using namespace vbfiles;
 class Loader {
  public:
   explicit Loader(const LoadOptions& options)
-      : encoding_(options.encoding),
-        reader_(encoding_),
+      : options_(options),
+        reader_(options_),
         threads_(options.threads > 0 ? options.threads : system::UsableCores()),
         progress_(options.progress) {
     if (!reader_.decoder().ok()) {
@@ -234,7 +234,7 @@ class Loader {
             // Made on its own thread: building a decoder takes a few
             // milliseconds that the other threads spend reading.
             std::unique_ptr<ComponentReader>& reader = helper_readers_[h];
-            if (!reader) reader = std::make_unique<ComponentReader>(encoding_);
+            if (!reader) reader = std::make_unique<ComponentReader>(options_);
             read(*reader, false);
           } catch (...) {
             failures[h] = std::current_exception();
@@ -262,7 +262,7 @@ class Loader {
     return loaded;
   }
 
-  const std::string encoding_;
+  const LoadOptions& options_;  // outlives the loader
   ComponentReader reader_;                          // also decodes the project and group files
   const int64_t threads_;
   // One for each helper thread, made when first needed.

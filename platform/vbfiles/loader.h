@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "source/object_model.h"
@@ -36,6 +38,10 @@ struct LoadOptions {
   // Threads that read, decode and split the component files; 0 for one per
   // core the process may run on. The result does not depend on it.
   int64_t threads = 0;
+  // Texts that stand in for component files (an editor's unsaved buffers):
+  // asked with the path a component file resolved to; what it gives is read
+  // instead of the file. Called on the loading threads, so it only reads.
+  std::function<std::optional<std::string_view>(const std::string& path)> overlay;
 };
 
 struct LoadResult {

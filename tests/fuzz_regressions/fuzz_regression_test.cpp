@@ -29,6 +29,7 @@ const Target kTargets[] = {
     {"module_file", ReadModuleFile},
     {"statement_scan", ScanStatements},
     {"analysis", AnalyseModule},
+    {"lsp_message", ReadLspMessages},
 };
 
 // The files in `folder`, in name order; none when it is not there.

@@ -231,5 +231,19 @@ TEST(ScanEquivalenceTest, NamesThatAreNotPlainIdentifiers) {
   ExpectSameResults(project.Load(), u"(alle Module)", "non-plain names");
 }
 
+TEST(ScanEquivalenceTest, DeclarationsOfOneName) {
+  // `Dim a, a` declares two entries of one name; reads only, writes first,
+  // reads first, and the global of another module that couples.
+  TempProject project({{"Module", "A",
+                        "Dim a, b, a\nPublic g, g\nDim a\n"
+                        "Sub ReadOnly()\n    x = a + a: y = b\nEnd Sub\n"
+                        "Sub WriteFirst()\n    a = 1: x = a: g = a\nEnd Sub\n"
+                        "Sub ReadFirst()\n    x = g: g = 2: b = a\nEnd Sub\n"},
+                       {"Module", "B",
+                        "Dim g\nSub Other(ByVal a)\n    a = g: g = 1: x = a\nEnd Sub\n"
+                        "Sub Uses()\n    x = g\nEnd Sub\n"}});
+  ExpectSameResults(project.Load(), u"(alle Module)", "one name");
+}
+
 }  // namespace
 }  // namespace qorvex::testing

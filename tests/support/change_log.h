@@ -1,5 +1,5 @@
 // Test support: an observer that writes down what the controls it watches
-// report, one short line a notice ("rows+ 3-3", "cell 3,2", "pointer 11"),
+// report, one short line a notice ("rows+ 3-3", "cell 3,2", "value 2/10"),
 // so that a test compares a whole sequence of notices with one list.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "platform/controls/control.h"
 #include "platform/controls/form.h"
+#include "platform/controls/progress_bar.h"
 #include "platform/controls/runtime.h"
 #include "platform/controls/simple_controls.h"
 #include "source/utf.h"
@@ -113,8 +114,10 @@ class ChangeLog : public ControlObserver {
         return "view";
       case ControlChange::kFullRowSelect:
         return "full-row select";
-      case ControlChange::kValue:
-        return "value";
+      case ControlChange::kValue: {
+        const auto& bar = dynamic_cast<const ProgressBar&>(control);
+        return "value " + Number(bar.Value()) + "/" + Number(bar.Max());
+      }
       case ControlChange::kShown:
         return dynamic_cast<const Form&>(control).Shown() ? "shown" : "unloaded";
       case ControlChange::kStyle:

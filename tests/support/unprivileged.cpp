@@ -45,4 +45,12 @@ std::string RunUnprivileged(const std::function<std::string()>& body) {
   return result;
 }
 
+std::string WhyUnprivilegedCannotRun(const std::string& program) {
+  return RunUnprivileged([&]() -> std::string {
+    if (::access(program.c_str(), X_OK) == 0) return "";
+    return "the user nobody cannot run " + program + " (" + std::strerror(errno) +
+           "): the build folder is closed to that user";
+  });
+}
+
 }  // namespace qorvex::testing

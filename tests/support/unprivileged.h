@@ -14,4 +14,8 @@ namespace qorvex::testing {
 // that user. Otherwise it runs in this process.
 std::string RunUnprivileged(const std::function<std::string()>& body);
 
+// Empty when such a body can start `program`; otherwise why not (a build
+// under a home folder of mode 700 is closed to "nobody"), for GTEST_SKIP.
+std::string WhyUnprivilegedCannotRun(const std::string& program);
+
 }  // namespace qorvex::testing

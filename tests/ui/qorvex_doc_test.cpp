@@ -247,14 +247,14 @@ TEST_F(ObservedRunTest, TheProgressFormIsObservedFromItsCreationToItsEnd) {
             (Lines{"created",
                    // Loaded, then centred on the 15360 x 11520 screen: half a
                    // twip is kept.
-                   "bar: value", "label: caption ", "form: geometry 4897.5,5025,5565,1470",
+                   "bar: value 0/100", "label: caption ", "form: geometry 4897.5,5025,5565,1470",
                    "form: visible", "form: shown",
-                   // Step 1: one module.
-                   "label: caption Schritt 1 von 2", "bar: value", "form: repaint", "bar: value",
-                   "bar: value",
+                   // Step 1: one module, the maximum set after the value.
+                   "label: caption Schritt 1 von 2", "bar: value 0/100", "form: repaint",
+                   "bar: value 0/1", "bar: value 1/1",
                    // Step 2: two procedures.
-                   "label: caption Schritt 2 von 2", "bar: value", "form: repaint", "bar: value",
-                   "bar: value", "bar: value",
+                   "label: caption Schritt 2 von 2", "bar: value 0/1", "form: repaint",
+                   "bar: value 0/2", "bar: value 1/2", "bar: value 2/2",
                    // The end.
                    "form: hidden", "form: unloaded", "closed", "button: destroyed",
                    "bar: destroyed", "label: destroyed", "form: destroyed"}));

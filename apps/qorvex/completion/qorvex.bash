@@ -117,7 +117,7 @@ _qorvex() {
     option=$prev
   fi
   if ((COMP_CWORD == 1)); then
-    _qorvex_add < <(printf '%s\n' analyse inspect diff --help --version)
+    _qorvex_add < <(printf '%s\n' analyse inspect diff lsp --help --version)
     return
   fi
   local command=${COMP_WORDS[1]}

@@ -115,6 +115,11 @@ TEST(QorvexAddInTest, AnUnwritableFolderIsAnErrorAndTheListStays) {
   ASSERT_EQ(::chmod(output.c_str(), 0777), 0);
   ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  const std::string unreachable = WhyUnprivilegedCannotRun(QORVEX_ADD_IN);
+  if (!unreachable.empty()) {
+    ::chmod(folder.c_str(), 0755);
+    GTEST_SKIP() << unreachable;
+  }
   const std::string failure = RunUnprivileged([&]() -> std::string {
     const Outcome run = RunAddIn(output, dir.path() + "/config");
     if (run.status != 1) return "status " + std::to_string(run.status);

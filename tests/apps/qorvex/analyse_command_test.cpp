@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "apps/qorvex/commands.h"
-#include "apps/qorvex/output_choices.h"
-#include "apps/qorvex/version.h"
+#include "report/formats/output_choices.h"
+#include "report/text/version.h"
 #include "tests/support/vb_project.h"
 
 namespace qorvex::testing {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apps/qorvex/commands.h"
-#include "apps/qorvex/output_choices.h"
+#include "report/formats/output_choices.h"
 
 namespace qorvex {
 namespace {
@@ -39,14 +39,9 @@ std::string UsageLine(const std::string& usage, const std::string& option) {
 
 TEST(CommandLineTest, UsageListsEveryFormatAndTable) {
   const std::string usage = cli::Usage();
-  std::string formats;
-  for (const cli::OutputFormat& format : cli::kOutputFormats) {
-    formats += formats.empty() ? "" : "|";
-    formats += format.name;
-  }
-  const std::string format_line = UsageLine(usage, "--format");
-  EXPECT_EQ(format_line.rfind("  --format " + formats + " ", 0), 0u) << format_line;
-  EXPECT_NE(format_line.find(" output format (default: text)"), std::string::npos);
+  EXPECT_EQ(UsageLine(usage, "--format"),
+            "  --format text|tsv|json|csv|warnings|sarif|checkstyle   output format (default: "
+            "text)");
   EXPECT_EQ(UsageLine(usage, "--table"),
             "  --table procedures|averages|modules   print only this table");
   // Meanings stand in one column.
@@ -58,10 +53,8 @@ TEST(CommandLineTest, UsageListsEveryFormatAndTable) {
 TEST(CommandLineTest, AnUnknownFormatOrTableIsWrongUsageNamingTheChoices) {
   const CommandRun format = RunQorvex({"analyse", "--format", "xml", "project.vbp"});
   EXPECT_EQ(format.status, cli::kExitUsage);
-  EXPECT_EQ(format.err.rfind("qorvex: unknown format 'xml' (", 0), 0u) << format.err;
-  for (const cli::OutputFormat& known : cli::kOutputFormats) {
-    EXPECT_NE(format.err.find(known.name), std::string::npos) << known.name;
-  }
+  EXPECT_EQ(format.err,
+            "qorvex: unknown format 'xml' (text, tsv, json, csv, warnings, sarif or checkstyle)\n");
   const CommandRun table = RunQorvex({"analyse", "--table", "Module", "project.vbp"});
   EXPECT_EQ(table.status, cli::kExitUsage);
   EXPECT_EQ(table.err, "qorvex: unknown table 'Module' (procedures, averages or modules)\n");

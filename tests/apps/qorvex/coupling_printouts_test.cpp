@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "apps/qorvex/coupling_graph.h"
+#include "report/coupling/coupling_graph.h"
 #include "tests/apps/qorvex/json_reader.h"
 #include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/test_files.h"

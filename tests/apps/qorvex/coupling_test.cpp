@@ -3,7 +3,7 @@
 // and option combinations it refuses.
 #include <gtest/gtest.h>
 
-#include "apps/qorvex/version.h"
+#include "report/text/version.h"
 #include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/test_files.h"
 #include "tests/support/vb_project.h"

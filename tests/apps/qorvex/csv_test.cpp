@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/qorvex/csv_writer.h"
+#include "report/text/csv_writer.h"
 #include "tests/apps/qorvex/qorvex_process.h"
 
 namespace qorvex::testing {

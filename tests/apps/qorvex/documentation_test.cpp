@@ -6,7 +6,7 @@
 
 #include "apps/qorvex/analyse_options.h"
 #include "apps/qorvex/commands.h"
-#include "apps/qorvex/version.h"
+#include "report/text/version.h"
 #include "tests/support/test_files.h"
 
 namespace qorvex {

@@ -9,6 +9,7 @@
 
 #include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/test_files.h"
+#include "tests/support/unprivileged.h"
 #include "tests/support/vb_project.h"
 
 namespace qorvex::testing {
@@ -114,6 +115,11 @@ TEST(OutputTest, FilesThatMayNotBeReplaced) {
       {writable, "qorvex: cannot write " + writable + ": cannot create a temporary file in " +
                      closed_folder + ": Permission denied\n"},
   };
+  const std::string unreachable = WhyUnprivilegedCannotRun(QORVEX_EXECUTABLE);
+  if (!unreachable.empty()) {
+    chmod(closed_folder.c_str(), 0755);
+    GTEST_SKIP() << unreachable;
+  }
   ProcessSetup ordinary;
   ordinary.as_ordinary_user = true;
   for (const Case& c : cases) {

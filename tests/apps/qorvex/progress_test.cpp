@@ -2,7 +2,7 @@
 // the terminal's width so that a redraw never wraps.
 #include <gtest/gtest.h>
 
-#include "apps/qorvex/display_width.h"
+#include "report/text/display_width.h"
 #include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/vb_project.h"
 

@@ -8,22 +8,30 @@
 namespace qorvex::qt::testing {
 
 DuringTheRun::DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action, int step)
-    : session_(session), action_(std::move(action)), step_(step) {
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-  timer_.start(0);
+    : session_(session),
+      action_(std::move(action)),
+      step_(step),
+      host_pump_(session.Runtime().Runtime().events) {
+  session_.Runtime().Runtime().events = this;
 }
 
-void DuringTheRun::Poll() {
+DuringTheRun::~DuringTheRun() { session_.Runtime().Runtime().events = host_pump_; }
+
+void DuringTheRun::DoEvents() {
+  host_pump_->DoEvents();
   QorvexDoc* doc = session_.Document();
   FrmAnalyse* form = doc != nullptr ? doc->ProgressForm() : nullptr;
-  if (done_ || form == nullptr) return;
+  if (form == nullptr) return;
+  last_caption_ = form->LabelProgressBar1.Caption();
+  last_maximum_ = form->ProgressBar1.Max();
+  if (done_) return;
   const std::u16string caption = u"Schritt " + Decimal(step_) + u" von 2";
   if (form->LabelProgressBar1.Caption() != caption) return;
   if (step_ == 2 && doc->ListViewResult(kProcedureTable).RowCount() == 0) return;
   FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
   if (dialog == nullptr || !dialog->isVisible()) return;
   done_ = true;
-  timer_.stop();
+  repaint_suspended_ = !session_.DocumentView()->updatesEnabled();
   action_(*dialog);
 }
 

@@ -6,28 +6,42 @@
 #include <QAbstractItemModel>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 #include <string>
 
-#include "platform/qt/ide_session.h"
+#include "platform/qt/addin/ide_session.h"
 
 namespace qorvex::qt::testing {
 
 // Runs `action` at the first poll of a run at which the progress form is
 // shown in that step (1 or 2), in step 2 once the procedure table holds rows.
-class DuringTheRun {
+// It stands between the run and the host's event pump for its lifetime, so
+// that the action comes at a poll of the run itself, after the host's own
+// event processing there: how long a step takes on a loaded machine makes
+// no difference.
+class DuringTheRun : public EventPump {
  public:
   DuringTheRun(IdeSession& session, std::function<void(FormDialog&)> action, int step = 2);
+  ~DuringTheRun() override;
+  DuringTheRun(const DuringTheRun&) = delete;
+  DuringTheRun& operator=(const DuringTheRun&) = delete;
   bool Done() const { return done_; }
+  // Whether the tool window's repainting was suspended when the action came.
+  bool RepaintSuspendedAtTheAction() const { return repaint_suspended_; }
+  // The progress form's step caption and maximum at the run's last poll.
+  const std::u16string& LastCaption() const { return last_caption_; }
+  float LastMaximum() const { return last_maximum_; }
+  void DoEvents() override;
 
  private:
-  void Poll();
   IdeSession& session_;
   std::function<void(FormDialog&)> action_;
   int step_;
-  QTimer timer_;
+  EventPump* host_pump_;
   bool done_ = false;
+  bool repaint_suspended_ = false;
+  std::u16string last_caption_;
+  float last_maximum_ = 0;
 };
 
 // A table as text: the caption, the column titles, then one line a row,

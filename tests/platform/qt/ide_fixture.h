@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/qt/ide_session.h"
+#include "platform/qt/addin/ide_session.h"
 #include "tests/platform/qt/host_fixture.h"
 #include "tests/support/test_files.h"
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
+#include <map>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -138,6 +139,45 @@ TEST_F(QorvexWindowTest, AbbrechenStopsALargeRunAndLeavesTheTablesEmptyAndDisabl
   EXPECT_TRUE(AnalyseButton(*session).isEnabled());
   EXPECT_TRUE(Table(*session, kProcedureTable).updatesEnabled());
   EXPECT_TRUE(session->DocumentView()->updatesEnabled());
+}
+
+// The procedure rows of each module, as a run of all modules leaves them.
+std::map<QString, int> ProceduresByModule(const ListView& procedures) {
+  std::map<QString, int> counts;
+  for (int64_t r = 1; r <= procedures.RowCount(); ++r) ++counts[ToQString(procedures.Row(r).Cell(1))];
+  return counts;
+}
+
+// The run reads the module list's pick afresh for every module of step 1:
+// with a module picked while step 1 is at the first one, step 1 counts the
+// procedures of the first (picked when it began) and of the one picked, and
+// step 2 measures the one picked alone.
+TEST_F(QorvexWindowTest, AModulePickedDuringStepOneIsTheOneCountedAndMeasured) {
+  std::unique_ptr<IdeSession> session = Start({GenerateProject("large", 100000)});
+  QComboBox& modules = ModuleList(*session);
+  const int last = modules.count() - 1;
+  ASSERT_GE(last, 3);
+  Click(AnalyseButton(*session));
+  std::map<QString, int> counts =
+      ProceduresByModule(session->Document()->ListViewResult(kProcedureTable));
+  DuringTheRun pick(
+      *session,
+      [&](FormDialog&) {
+        ASSERT_EQ(session->Document()->ProgressForm()->ProgressBar1.Value(), 0);
+        modules.setCurrentIndex(last);
+        modules.activated(last);  // as QComboBox signals a pick
+      },
+      1);
+  Click(AnalyseButton(*session));
+  ASSERT_TRUE(pick.Done());
+  const ListView& procedures = session->Document()->ListViewResult(kProcedureTable);
+  ASSERT_GT(procedures.RowCount(), 0);
+  for (int64_t r = 1; r <= procedures.RowCount(); ++r) {
+    ASSERT_EQ(ToQString(procedures.Row(r).Cell(1)), modules.itemText(last)) << r;
+  }
+  EXPECT_EQ(procedures.RowCount(), counts[modules.itemText(last)]);
+  EXPECT_EQ(pick.LastMaximum(),
+            static_cast<float>(counts[modules.itemText(1)] + counts[modules.itemText(last)]));
 }
 
 TEST_F(QorvexWindowTest, ClosingTheMainWindowDuringARunStopsTheRun) {

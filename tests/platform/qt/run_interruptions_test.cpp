@@ -325,6 +325,10 @@ TEST_P(RunInterruptionTest, TheRunEndsInOrderAndTheWindowWorksAfterIt) {
   });
   const int status = QApplication::exec();
   ASSERT_TRUE(during.Done());
+  EXPECT_TRUE(during.RepaintSuspendedAtTheAction());
+  // Where the run stopped: an interrupted one in the step of the action.
+  EXPECT_EQ(ToQString(during.LastCaption()),
+            QString("Schritt %1 von 2").arg(action.ending == Ending::kCompleted ? 2 : step));
   EXPECT_EQ(status, action.quits ? QuitWatch::kQuit : QuitWatch::kWentOn);
   ExpectAnOrderlyEnd(*this, *session);
   QorvexDoc& doc = *session->Document();

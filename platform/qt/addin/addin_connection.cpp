@@ -1,0 +1,63 @@
+#include "platform/qt/addin/addin_connection.h"
+
+#include <any>
+#include <vector>
+
+#include "connect/class_registration.h"
+#include "source/utf.h"
+
+namespace qorvex::qt {
+namespace {
+
+// The environment's object for the add-in.
+class ListedAddIn : public AddIn {
+ public:
+  std::u16string ProgId() const override { return kConnectProgId; }
+};
+
+}  // namespace
+
+AddInConnection::AddInConnection(HostWindow& host, UiRuntime& runtime, SettingsStore& settings)
+    : host_(host), runtime_(runtime), settings_(settings), addin_(std::make_unique<ListedAddIn>()) {
+  RegisterClasses(host_.Classes(), runtime_);
+}
+
+AddInConnection::~AddInConnection() {
+  if (Connected()) Disconnect(kRemoveHostShutdown);
+}
+
+void AddInConnection::Connect(int32_t mode) {
+  if (Connected()) return;
+  connect_ = std::make_unique<qorvex::Connect>(runtime_, settings_);
+  std::vector<std::any> custom;
+  connect_->IDTExtensibility_OnConnection(host_.Environment(), mode, *addin_, custom);
+}
+
+void AddInConnection::StartupComplete() {
+  if (!Connected()) return;
+  std::vector<std::any> custom;
+  connect_->IDTExtensibility_OnStartupComplete(custom);
+}
+
+bool AddInConnection::Disconnect(int32_t remove_mode) {
+  if (!Connected()) return true;
+  // A run on the stack would be left with its document freed under it.
+  if (Busy()) return false;
+  const std::unique_ptr<qorvex::Connect> leaving = std::move(connect_);
+  std::vector<std::any> custom;
+  try {
+    leaving->IDTExtensibility_OnDisconnection(remove_mode, custom);
+  } catch (const std::exception& error) {
+    // As the environment reports an add-in's failure: its description.
+    runtime_.messages->Show(FromUtf8(error.what()), kVbOkOnly, std::u16string());
+    return false;
+  }
+  return true;
+}
+
+bool AddInConnection::Busy() const {
+  return connect_ != nullptr && connect_->DocInstance != nullptr &&
+         connect_->DocInstance->Running();
+}
+
+}  // namespace qorvex::qt

@@ -1,0 +1,299 @@
+// Baselines from the tables, to a file and back.
+#include "report/baselines/baseline.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "metrics/result_tables.h"
+#include "report/cells/cell_values.h"
+#include "report/text/json_document.h"
+#include "report/text/json_text.h"
+#include "source/lower_case.h"
+#include "source/utf.h"
+
+namespace qorvex::cli {
+namespace {
+
+// The format's name and version, the file's first member.
+constexpr char kFormatMember[] = "qorvex_baseline";
+constexpr int64_t kFormatVersion = 1;
+
+struct KindSuffix {
+  std::string_view kind;
+  std::u16string_view suffix;
+};
+constexpr KindSuffix kKinds[] = {{"Get", u"(Get)"}, {"Let", u"(Let)"}, {"Set", u"(Set)"}};
+constexpr std::string_view kPlainKind = "Proc";
+
+bool EndsWith(std::u16string_view text, std::u16string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The row's values, numeric columns only.
+std::vector<std::pair<std::string, std::optional<int64_t>>> RowValues(const ListView& table,
+                                                                      const ListItem& row) {
+  std::vector<std::pair<std::string, std::optional<int64_t>>> values;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+    if (table.Column(c).Alignment != kAlignRight) continue;
+    const std::string title = ToUtf8(table.Column(c).Text);
+    const std::u16string_view cell = row.Cell(c);
+    values.emplace_back(title, LeadingNumber(cell));
+    if (const std::optional<int64_t> count = PrivateCount(cell))
+      values.emplace_back(title + "+", count);
+  }
+  return values;
+}
+
+// Numbers the entries whose keys repeat: 1, 2, ...
+void NumberRepeats(const std::string& project, std::vector<BaselineEntry>& entries) {
+  std::map<std::u16string, int64_t> seen;
+  for (BaselineEntry& entry : entries) entry.occurrence = ++seen[EntryKey(project, entry)];
+}
+
+std::string Json(const std::string& utf8) { return JsonString(FromUtf8(utf8)); }
+
+std::string EntryJson(const BaselineEntry& entry) {
+  std::string out = "{\"module\": " + Json(entry.module);
+  if (!entry.kind.empty()) {
+    out += ", \"procedure\": " + Json(entry.procedure) + ", \"kind\": " + Json(entry.kind);
+  }
+  if (entry.occurrence > 1) out += ", \"occurrence\": " + std::to_string(entry.occurrence);
+  out += ", \"values\": {";
+  for (size_t k = 0; k < entry.values.size(); ++k) {
+    const auto& [column, value] = entry.values[k];
+    out += (k == 0 ? "" : ", ") + Json(column) + ": " + (value ? std::to_string(*value) : "null");
+  }
+  return out + "}}";
+}
+
+std::string EntriesJson(const std::vector<BaselineEntry>& entries) {
+  if (entries.empty()) return "[]";
+  std::string out = "[";
+  for (size_t k = 0; k < entries.size(); ++k) {
+    out += (k == 0 ? "\n        " : ",\n        ") + EntryJson(entries[k]);
+  }
+  return out + "\n      ]";
+}
+
+// Reading: each step false with the reason and the line in `problem`.
+class BaselineReader {
+ public:
+  explicit BaselineReader(std::string path) : path_(std::move(path)) {}
+
+  bool Read(const JsonNode& root, Baseline& baseline) {
+    if (root.kind != JsonNode::Kind::kObject) return Fail(root, "no baseline: not a json object");
+    const JsonNode* const format = root.Member(kFormatMember);
+    if (format == nullptr) {
+      return Fail(root, std::string("no baseline: no member \"") + kFormatMember + "\"");
+    }
+    if (format->integer != kFormatVersion) {
+      return Fail(*format, "a baseline of version " + format->text +
+                               ", this qorvex reads version " + std::to_string(kFormatVersion));
+    }
+    const JsonNode* const projects = Expect(root, "projects", JsonNode::Kind::kArray);
+    if (projects == nullptr) return false;
+    for (const JsonNode& item : projects->items) {
+      if (item.kind != JsonNode::Kind::kObject) return Fail(item, "a project is an object");
+      BaselineProject project;
+      if (!Text(item, "project", project.project) ||
+          !Entries(item, "procedures", true, project.procedures) ||
+          !Entries(item, "modules", false, project.modules)) {
+        return false;
+      }
+      baseline.push_back(std::move(project));
+    }
+    return true;
+  }
+
+  const std::string& problem() const { return problem_; }
+
+ private:
+  bool Fail(const JsonNode& at, const std::string& problem) {
+    problem_ = path_ + ":" + std::to_string(at.line) + ": " + problem;
+    return false;
+  }
+
+  const JsonNode* Expect(const JsonNode& object, const char* name, JsonNode::Kind kind) {
+    const JsonNode* const member = object.Member(name);
+    static constexpr const char* kKindNames[] = {"null",     "true or false", "a number",
+                                                 "a string", "an array",      "an object"};
+    if (member == nullptr) {
+      Fail(object, std::string("no member \"") + name + "\"");
+      return nullptr;
+    }
+    if (member->kind != kind) {
+      Fail(*member, std::string("\"") + name + "\" is " + kKindNames[static_cast<int>(kind)]);
+      return nullptr;
+    }
+    return member;
+  }
+
+  bool Text(const JsonNode& object, const char* name, std::string& text) {
+    const JsonNode* const member = Expect(object, name, JsonNode::Kind::kString);
+    if (member == nullptr) return false;
+    text = member->text;
+    return true;
+  }
+
+  bool Values(const JsonNode& object, BaselineEntry& entry) {
+    const JsonNode* const values = Expect(object, "values", JsonNode::Kind::kObject);
+    if (values == nullptr) return false;
+    for (const auto& [column, value] : values->members) {
+      if (value.kind == JsonNode::Kind::kNull) {
+        entry.values.emplace_back(column, std::nullopt);
+      } else if (value.integer) {
+        entry.values.emplace_back(column, *value.integer);
+      } else {
+        return Fail(value, "the value of \"" + column + "\" is a whole number or null");
+      }
+    }
+    return true;
+  }
+
+  bool Entries(const JsonNode& project, const char* name, bool procedures,
+               std::vector<BaselineEntry>& entries) {
+    const JsonNode* const list = Expect(project, name, JsonNode::Kind::kArray);
+    if (list == nullptr) return false;
+    for (const JsonNode& item : list->items) {
+      if (item.kind != JsonNode::Kind::kObject)
+        return Fail(item, std::string("an entry of \"") + name + "\" is an object");
+      BaselineEntry entry;
+      if (!Text(item, "module", entry.module)) return false;
+      if (procedures &&
+          (!Text(item, "procedure", entry.procedure) || !Text(item, "kind", entry.kind))) {
+        return false;
+      }
+      if (procedures && entry.kind != kPlainKind && entry.kind != "Get" && entry.kind != "Let" &&
+          entry.kind != "Set") {
+        return Fail(*item.Member("kind"),
+                    "a kind is Proc, Get, Let or Set, not \"" + entry.kind + "\"");
+      }
+      if (const JsonNode* const occurrence = item.Member("occurrence")) {
+        if (!occurrence->integer || *occurrence->integer < 1) {
+          return Fail(*occurrence, "\"occurrence\" is a whole number from 1");
+        }
+        entry.occurrence = *occurrence->integer;
+      }
+      if (!Values(item, entry)) return false;
+      entries.push_back(std::move(entry));
+    }
+    return true;
+  }
+
+  std::string path_;
+  std::string problem_;
+};
+
+}  // namespace
+
+std::string BaselineEntry::RowName() const {
+  for (const KindSuffix& k : kKinds) {
+    if (k.kind == kind) return procedure + ToUtf8(k.suffix);
+  }
+  return procedure;
+}
+
+const std::optional<int64_t>* BaselineEntry::Value(const std::string& column) const {
+  for (const auto& [name, value] : values) {
+    if (name == column) return &value;
+  }
+  return nullptr;
+}
+
+std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_name) {
+  for (const KindSuffix& k : kKinds) {
+    if (EndsWith(row_name, k.suffix)) {
+      row_name.remove_suffix(k.suffix.size());
+      return {std::u16string(row_name), std::string(k.kind)};
+    }
+  }
+  return {std::u16string(row_name), std::string(kPlainKind)};
+}
+
+BaselineProject BaselineOfTables(const std::u16string& project, const ListView& procedures,
+                                 const ListView& modules) {
+  BaselineProject baseline{ToUtf8(project), {}, {}};
+  for (int64_t r = 1; r <= procedures.RowCount(); ++r) {
+    const ListItem& row = procedures.Row(r);
+    BaselineEntry entry;
+    entry.module = ToUtf8(row.Cell(1));
+    auto [name, kind] = ProcedureAndKind(row.Cell(2));
+    entry.kind = std::move(kind);
+    entry.procedure = ToUtf8(name);
+    entry.values = RowValues(procedures, row);
+    entry.row = r;
+    baseline.procedures.push_back(std::move(entry));
+  }
+  for (int64_t r = 1; r <= modules.RowCount(); ++r) {
+    const ListItem& row = modules.Row(r);
+    if (row.Cell(1) == kTotalRowName) continue;
+    BaselineEntry entry;
+    entry.module = ToUtf8(row.Cell(1));
+    entry.values = RowValues(modules, row);
+    entry.row = r;
+    baseline.modules.push_back(std::move(entry));
+  }
+  NumberRepeats(baseline.project, baseline.procedures);
+  NumberRepeats(baseline.project, baseline.modules);
+  return baseline;
+}
+
+std::string BaselineJson(const Baseline& baseline) {
+  std::string out = std::string("{\n  \"") + kFormatMember +
+                    "\": " + std::to_string(kFormatVersion) + ",\n  \"projects\": [";
+  for (size_t k = 0; k < baseline.size(); ++k) {
+    const BaselineProject& project = baseline[k];
+    out += k == 0 ? "\n" : ",\n";
+    out += "    {\n      \"project\": " + Json(project.project) +
+           ",\n      \"procedures\": " + EntriesJson(project.procedures) +
+           ",\n      \"modules\": " + EntriesJson(project.modules) + "\n    }";
+  }
+  return out + (baseline.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+bool ReadBaseline(const std::string& path, Baseline& baseline, std::string& problem) {
+  std::error_code error;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path, error)) {
+    problem = "cannot read the baseline " + path;
+    return false;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    problem = "cannot read the baseline " + path;
+    return false;
+  }
+  int64_t line = 0;
+  const std::optional<JsonNode> root = ReadJsonDocument(text, problem, line);
+  if (!root) {
+    problem = path + ":" + std::to_string(line) + ": no json: " + problem;
+    return false;
+  }
+  BaselineReader reader(path);
+  if (reader.Read(*root, baseline)) return true;
+  problem = reader.problem();
+  return false;
+}
+
+std::u16string EntryKey(const std::string& project, const BaselineEntry& entry) {
+  return LowerCase(FromUtf8(project + '\0' + entry.module + '\0' + entry.procedure + '\0' +
+                            entry.kind + '\0' + std::to_string(entry.occurrence)));
+}
+
+BaselineIndex::BaselineIndex(const Baseline& baseline) {
+  for (const BaselineProject& project : baseline) {
+    for (const auto* entries : {&project.procedures, &project.modules}) {
+      for (const BaselineEntry& entry : *entries)
+        entries_.emplace(EntryKey(project.project, entry), &entry);
+    }
+  }
+}
+
+const BaselineEntry* BaselineIndex::Find(const std::u16string& key) const {
+  const auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : found->second;
+}
+
+}  // namespace qorvex::cli

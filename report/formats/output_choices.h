@@ -1,0 +1,100 @@
+// What `analyse` takes for --format and --table, each in one table: the
+// options are read, the tables and a module's coupling printed and the usage
+// text written from these entries, so that a new format is one more entry.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "metrics/result_tables.h"
+#include "report/coupling/matrix_printout.h"
+#include "report/coupling/module_coupling_printout.h"
+#include "report/coupling/references_printout.h"
+#include "report/formats/checkstyle_output.h"
+#include "report/formats/csv_output.h"
+#include "report/formats/findings_document.h"
+#include "report/formats/findings_output.h"
+#include "report/formats/sarif_output.h"
+#include "report/formats/table_output.h"
+#include "report/tables/run_summary.h"
+
+namespace qorvex::cli {
+
+struct OutputFormat {
+  std::string_view name;
+  std::string (*write)(const Printout& printout);
+  bool with_locations;  // wants each procedure row's file and header line
+  // The printouts of several projects as one output.
+  std::string (*join)(std::vector<std::string> parts);
+  // What --coupling prints instead of the tables; none for a format of
+  // findings alone, which has no coupling to print.
+  std::string (*write_coupling)(const CouplingPrintout& printout);
+  // What --coupling-matrix and --references print instead of the tables;
+  // none for a format of findings alone.
+  std::string (*write_matrix)(const MatrixPrintout& printout);
+  std::string (*write_references)(const ReferencesPrintout& printout);
+  // The summary after the output of all projects; none for a format that
+  // has its summary in each project's printout (json) or none at all.
+  std::string (*write_summary)(const RunSummary& summary);
+  // A format of findings alone writes them for all projects at once, in
+  // place of `write` and `join`, adding what the command is to warn about
+  // to `warnings`; none for the formats of tables.
+  std::string (*write_findings)(const FindingsDocument& document,
+                                std::vector<std::string>& warnings);
+  // Names files from the source root (--source-root), as the services that
+  // read it resolve them from the repository's root.
+  bool from_source_root;
+};
+
+// The first is the default.
+inline constexpr OutputFormat kOutputFormats[] = {
+    {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
+     FormatReferencesText, SummaryText, nullptr, false},
+    {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv,
+     nullptr, nullptr, false},
+    {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
+     FormatReferencesJson, nullptr, nullptr, false},
+    {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv,
+     nullptr, nullptr, false},
+    {"warnings", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatWarnings, false},
+    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true},
+    {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
+     false},
+};
+
+// In the order of the tabs, which is the order they are printed in.
+struct TableChoice {
+  std::string_view name;
+  ResultTable table;
+};
+inline constexpr TableChoice kTableChoices[] = {
+    {"procedures", kProcedureTable},
+    {"averages", kAverageTable},
+    {"modules", kModuleTable},
+};
+
+// The entry of that name; none when there is none.
+template <class Entry, size_t N>
+const Entry* FindChoice(const Entry (&entries)[N], std::string_view name) {
+  for (const Entry& entry : entries) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+// The entries' names, `separator` between them and `last_separator` before
+// the last one: "text|tsv|json", "text, tsv or json".
+template <class Entry, size_t N>
+std::string ChoiceNames(const Entry (&entries)[N], std::string_view separator,
+                        std::string_view last_separator) {
+  std::string names;
+  for (size_t i = 0; i < N; ++i) {
+    if (i > 0) names += i + 1 == N ? last_separator : separator;
+    names += entries[i].name;
+  }
+  return names;
+}
+
+}  // namespace qorvex::cli

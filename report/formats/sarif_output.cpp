@@ -1,0 +1,173 @@
+// Writing the SARIF log.
+#include "report/formats/sarif_output.h"
+
+#include "report/formats/findings_output.h"
+#include "report/gating/column_help.h"
+#include "report/gating/finding_fingerprint.h"
+#include "report/text/json_text.h"
+#include "report/text/uri_reference.h"
+#include "report/text/version.h"
+#include "source/utf.h"
+
+namespace qorvex::cli {
+namespace {
+
+// The base code scanning resolves relative URIs against: the checkout.
+constexpr std::string_view kSourceRoot = "%SRCROOT%";
+
+std::string Json(std::string_view utf8) { return JsonString(FromUtf8(std::string(utf8))); }
+
+// `items` as the members of a json array, each on a line indented by `indent`.
+std::string ArrayLines(const std::vector<std::string>& items, const std::string& indent) {
+  if (items.empty()) return "[]";
+  std::string out = "[";
+  for (size_t k = 0; k < items.size(); ++k) out += (k == 0 ? "\n" : ",\n") + indent + items[k];
+  return out + "\n" + indent.substr(2) + "]";
+}
+
+// A rule of the run: its limits differ when projects have their own files.
+struct RunRule {
+  const ColumnLimit* limit;
+  bool same_limit = true;  // in every project that limits the column
+};
+
+std::vector<RunRule> RulesOfRun(const FindingsDocument& document) {
+  std::vector<RunRule> rules;
+  for (const ProjectFindings& project : document.projects) {
+    if (project.limits == nullptr) continue;
+    for (const ColumnLimit& limit : *project.limits) {
+      bool known = false;
+      for (RunRule& rule : rules) {
+        if (rule.limit->name != limit.name) continue;
+        known = true;
+        rule.same_limit = rule.same_limit && rule.limit->max == limit.max;
+      }
+      if (!known) rules.push_back({&limit});
+    }
+  }
+  return rules;
+}
+
+std::string Rule(const RunRule& rule, const std::string& homepage) {
+  const ColumnLimit& limit = *rule.limit;
+  const std::string advice(HowToLower(limit));
+  const std::string text = limit.meaning + "\n\nTo lower it: " + advice;
+  std::string markdown = "**" + limit.summary + "** (`" + limit.name + "`)\n\n" + limit.meaning +
+                         "\n\n**To lower it:** " + advice;
+  std::string out = "{\"id\": " + Json(limit.name) + ", \"shortDescription\": {\"text\": " +
+                    Json(limit.summary) + "}, \"fullDescription\": {\"text\": " +
+                    Json(limit.meaning) + "}";
+  if (!homepage.empty()) {
+    const std::string help_uri = homepage + "#" + std::string(kColumnsSection);
+    markdown += "\n\n[What the columns mean](" + help_uri + ")";
+    out += ", \"helpUri\": " + Json(help_uri);
+  }
+  out += ", \"help\": {\"text\": " + Json(text) + ", \"markdown\": " + Json(markdown) +
+         "}, \"defaultConfiguration\": {\"level\": \"warning\"}, \"properties\": {";
+  if (rule.same_limit) out += "\"limit\": " + std::to_string(limit.max) + ", ";
+  return out + "\"tags\": [\"maintainability\"]}}";
+}
+
+// The file's URI: relative to the source root, or absolute outside it.
+std::string ArtifactLocation(const std::string& path) {
+  std::string out = "{\"uri\": " + Json(UriReference(path));
+  if (IsRelativeUri(path)) out += ", \"uriBaseId\": \"" + std::string(kSourceRoot) + "\"";
+  return out + "}";
+}
+
+std::string LogicalLocations(const Finding& finding, bool several_projects) {
+  std::u16string name = finding.module;
+  if (!finding.procedure.empty()) name += u"." + finding.procedure;
+  std::string out = "[{\"fullyQualifiedName\": " + JsonString(name) + ", \"kind\": \"" +
+                    (finding.procedure.empty() ? "module" : "function") + "\"}";
+  // The project, when the run holds several.
+  if (several_projects) out += ", {\"name\": " + JsonString(finding.project) + ", \"kind\": \"package\"}";
+  return out + "]";
+}
+
+// A result's state against the baseline; none without one.
+const char* BaselineState(BaselineMark mark) {
+  switch (mark) {
+    case BaselineMark::kNew:
+      return "new";
+    case BaselineMark::kWorse:
+      return "updated";
+    case BaselineMark::kKnown:
+      return "unchanged";
+    case BaselineMark::kNone:
+      break;
+  }
+  return nullptr;
+}
+
+std::string Result(const FindingsDocument& document, const ProjectFindings& project,
+                   const Finding& finding, size_t rule_index) {
+  const bool several = document.projects.size() > 1;
+  std::string out =
+      "{\"ruleId\": " + Json(finding.rule) + ", \"ruleIndex\": " + std::to_string(rule_index) +
+      ", \"level\": \"warning\", \"message\": {\"text\": " + Json(WarningMessage(finding)) +
+      "}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": " +
+      ArtifactLocation(PathFromSourceRoot(document, finding, project.heading.project_file)) +
+      ", \"region\": {\"startLine\": " + std::to_string(finding.line) +
+      "}}, \"logicalLocations\": " + LogicalLocations(finding, several) +
+      "}], \"partialFingerprints\": {\"" + kFingerprintName + "\": \"" +
+      FindingFingerprint(finding) + "\"}";
+  if (finding.suppressed) out += ", \"suppressions\": [{\"kind\": \"inSource\"}]";
+  if (const char* const state = BaselineState(finding.mark)) {
+    out += std::string(", \"baselineState\": \"") + state + "\"";
+  }
+  return out + ", \"properties\": {\"project\": " + JsonString(finding.project) +
+         ", \"value\": " + std::to_string(finding.value) +
+         ", \"limit\": " + std::to_string(finding.limit) + "}}";
+}
+
+// The source root as the URI of a folder: ending in a slash.
+std::string FolderUri(const std::string& folder) {
+  std::string uri = UriReference(folder);
+  if (!uri.ends_with('/')) uri += '/';
+  return uri;
+}
+
+}  // namespace
+
+std::string FormatSarif(const FindingsDocument& document, std::vector<std::string>& warnings) {
+  const std::vector<RunRule> run_rules = RulesOfRun(document);
+  std::vector<std::string> rules;
+  for (const RunRule& rule : run_rules) rules.push_back(Rule(rule, document.homepage));
+  std::vector<std::string> results;
+  for (const ProjectFindings& project : document.projects) {
+    if (project.findings == nullptr) continue;
+    for (const Finding& finding : *project.findings) {
+      size_t index = 0;
+      while (index < run_rules.size() && run_rules[index].limit->name != finding.rule) ++index;
+      results.push_back(Result(document, project, finding, index));
+    }
+  }
+  if (results.size() > kSarifUploadResults) {
+    warnings.push_back("the SARIF log holds " + std::to_string(results.size()) +
+                       " results, more than the " + std::to_string(kSarifUploadResults) +
+                       " code scanning takes from one run; with --baseline only the new and "
+                       "worse ones fail the build, and a baseline renewed on the main branch "
+                       "keeps the known ones out of sight");
+  }
+  std::string driver = "{\"name\": \"Qorvex\", \"version\": " + Json(kVersion);
+  if (!document.homepage.empty()) driver += ", \"informationUri\": " + Json(document.homepage);
+  std::string out =
+      "{\n"
+      "  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n"
+      "  \"version\": \"2.1.0\",\n"
+      "  \"runs\": [\n"
+      "    {\n";
+  out += "      \"tool\": {\"driver\": " + driver + ",\n        \"rules\": " +
+         ArrayLines(rules, "          ") + "}},\n";
+  // Several projects in one upload: code scanning tells the analyses apart
+  // by their category.
+  if (document.projects.size() > 1) out += "      \"automationDetails\": {\"id\": \"qorvex/\"},\n";
+  out += "      \"originalUriBaseIds\": {\"" + std::string(kSourceRoot) +
+         "\": {\"uri\": " + Json(FolderUri(document.source_root)) + "}},\n";
+  out += "      \"results\": " + ArrayLines(results, "        ") + "\n";
+  out += "    }\n  ]\n}\n";
+  return out;
+}
+
+}  // namespace qorvex::cli

@@ -1,0 +1,137 @@
+// The tsv, text and json renderings of the result tables.
+#include "report/formats/table_output.h"
+
+#include <algorithm>
+
+#include "report/cells/json_values.h"
+#include "report/formats/findings_output.h"
+#include "report/formats/table_records.h"
+#include "report/text/display_width.h"
+#include "report/text/json_text.h"
+#include "report/text/tsv_writer.h"
+#include "source/utf.h"
+#include "source/visible_text.h"
+
+namespace qorvex::cli {
+namespace {
+
+std::vector<std::u16string> RowCells(const ListView& table, int64_t row) {
+  std::vector<std::u16string> cells;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) cells.emplace_back(table.Row(row).Cell(c));
+  return cells;
+}
+
+std::vector<std::u16string> Titles(const ListView& table) {
+  std::vector<std::u16string> titles;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
+  return titles;
+}
+
+}  // namespace
+
+std::string FormatTsv(const Printout& printout) {
+  TsvWriter out;
+  out.Reserve(EstimatedRecordsSize(printout));
+  WriteTableRecords(printout, out);
+  return out.Take();
+}
+
+std::string FormatText(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
+  std::string out = "Projekt: " + VisibleUtf8(printout.project) + " (";
+  AppendVisibleUtf8(out, printout.project_file);
+  out += ")\n";
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const ListView& table = *tables[t].table;
+    out += "\n";
+    out += ToUtf8(tables[t].caption) + "\n";
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> titles;
+    for (const auto& title : Titles(table)) titles.push_back(VisibleUtf8(title));
+    lines.push_back(titles);
+    for (int64_t r = 1; r <= table.RowCount(); ++r) {
+      std::vector<std::string> cells;
+      for (const auto& cell : RowCells(table, r)) cells.push_back(VisibleUtf8(cell));
+      lines.push_back(cells);
+    }
+    std::vector<size_t> widths(static_cast<size_t>(table.ColumnCount()), 0);
+    for (const auto& line : lines) {
+      for (size_t c = 0; c < line.size(); ++c)
+        widths[c] = std::max(widths[c], DisplayWidth(line[c]));
+    }
+    for (const auto& line : lines) {
+      std::string text;
+      for (size_t c = 0; c < line.size(); ++c) {
+        if (c > 0) text += "  ";
+        const std::string pad(widths[c] - DisplayWidth(line[c]), ' ');
+        const bool right = table.Column(static_cast<int64_t>(c) + 1).Alignment == kAlignRight;
+        text += right ? pad + line[c] : line[c] + pad;
+      }
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      out += text + "\n";
+    }
+  }
+  if (printout.findings != nullptr) out += FindingsText(*printout.findings, *printout.limits_files);
+  return out;
+}
+
+std::string FormatJson(const Printout& printout) {
+  const std::vector<TableToPrint>& tables = printout.tables;
+  std::string out = JsonHeading(printout) + "  \"tables\": [";
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const ListView& table = *tables[t].table;
+    out += t == 0 ? "\n" : ",\n";
+    out += "    {\n      \"caption\": " + JsonString(tables[t].caption) + ",\n      \"columns\": [";
+    for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+      out += c == 1 ? "" : ", ";
+      out += "{\"title\": " + JsonString(table.Column(c).Text) + ", \"alignment\": \"" +
+             (table.Column(c).Alignment == kAlignRight ? "right" : "left") + "\"}";
+    }
+    out += "],\n      \"rows\": [";
+    for (int64_t r = 1; r <= table.RowCount(); ++r) {
+      out += r == 1 ? "\n        [" : ",\n        [";
+      const auto cells = RowCells(table, r);
+      for (size_t c = 0; c < cells.size(); ++c) out += (c == 0 ? "" : ", ") + JsonString(cells[c]);
+      out += "]";
+    }
+    out += table.RowCount() > 0 ? "\n      ]" : "]";
+    out += JsonValuesMember(table);
+    if (tables[t].locations) {
+      const auto& locations = *tables[t].locations;
+      out += ",\n      \"locations\": [";
+      for (size_t r = 0; r < locations.size(); ++r) {
+        out += r == 0 ? "\n        " : ",\n        ";
+        out += "{\"file\": " + JsonString(FromUtf8(locations[r].file)) +
+               ", \"line\": " + std::to_string(locations[r].line) + "}";
+      }
+      out += locations.empty() ? "]" : "\n      ]";
+    }
+    out += "\n    }";
+  }
+  out += tables.empty() ? "]" : "\n  ]";
+  if (printout.findings != nullptr) out += FindingsJson(*printout.findings, *printout.limits_files);
+  if (printout.summary != nullptr) out += SummaryJson(*printout.summary);
+  out += "\n}\n";
+  return out;
+}
+
+std::string JoinSeparated(std::vector<std::string> parts, std::string_view separator) {
+  std::string out = parts.empty() ? "" : std::move(parts[0]);
+  for (size_t k = 1; k < parts.size(); ++k) out.append(separator).append(parts[k]);
+  return out;
+}
+
+std::string JoinBlocks(std::vector<std::string> parts) {
+  return JoinSeparated(std::move(parts), "\n");
+}
+
+std::string JoinJsonArray(std::vector<std::string> parts) {
+  std::string out = "[\n";
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) out += ",\n";
+    out += parts[k].substr(0, parts[k].size() - 1);  // without its line end
+  }
+  return out + "\n]\n";
+}
+
+}  // namespace qorvex::cli

@@ -1,0 +1,60 @@
+// Prints the result tables as the run left them, in the command's formats.
+// Cells are printed exactly as the tables hold them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls/list_view.h"
+#include "report/gating/column_limits.h"
+#include "report/gating/finding.h"
+#include "report/tables/run_summary.h"
+#include "report/text/printout_heading.h"
+
+namespace qorvex::cli {
+
+struct TableToPrint {
+  std::u16string caption;  // the tab's caption
+  const ListView* table;
+  // For procedure rows: the file and file line of each row's header, in row
+  // order (also when there are no rows); none for the other tables.
+  struct Location {
+    std::string file;
+    int64_t line = 0;
+  };
+  std::optional<std::vector<Location>> locations;
+};
+
+// What one run of `analyse` prints: the chosen tables, under a heading whose
+// module is the module list's selection.
+struct Printout : PrintoutHeading {
+  std::vector<TableToPrint> tables;
+  bool all_tables = true;  // no --table: tsv introduces each table by its caption
+  // tsv begins with the project: always with all tables, and with one table
+  // when several projects follow each other.
+  bool tsv_project_line = true;
+  // The values above their limits; none when no limit was given.
+  const std::vector<Finding>* findings = nullptr;
+  // The limits the findings were held to; none when no limit was given.
+  const std::vector<ColumnLimit>* limits = nullptr;
+  // The limits files the limits were read from, as named; none when no
+  // limit was given.
+  const std::vector<std::string>* limits_files = nullptr;
+  // The run's counts, which json prints as its "summary".
+  const RunSummary* summary = nullptr;
+};
+
+std::string FormatTsv(const Printout& printout);
+std::string FormatText(const Printout& printout);
+std::string FormatJson(const Printout& printout);
+
+// The printouts of several projects in one output: text and tsv one after
+// the other, an empty line between them; json as an array.
+// The parts one after another with `separator` between each two.
+std::string JoinSeparated(std::vector<std::string> parts, std::string_view separator);
+std::string JoinBlocks(std::vector<std::string> parts);
+std::string JoinJsonArray(std::vector<std::string> parts);
+
+}  // namespace qorvex::cli

@@ -1,0 +1,184 @@
+// Finding the cells above their limits.
+#include "report/gating/limit_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "metrics/result_tables.h"
+#include "report/baselines/baseline.h"
+#include "report/cells/cell_values.h"
+#include "report/gating/suppression_comment.h"
+#include "source/utf.h"
+#include "ui/procedure_locations.h"
+
+namespace qorvex::cli {
+namespace {
+
+std::optional<int64_t> CellValue(const ListItem& row, int64_t column, const ColumnLimit& limit) {
+  const std::u16string_view cell = row.Cell(column);
+  return limit.private_count ? PrivateCount(cell) : LeadingNumber(cell);
+}
+
+// The component's file as seen from the current folder: the project file's
+// folder joined with the component's path in it.
+std::string FileFromHere(const std::string& project_file, const std::string& component_file) {
+  namespace fs = std::filesystem;
+  const fs::path path = (fs::path(project_file).parent_path() / component_file).lexically_normal();
+  if (path.is_relative()) return path.generic_string();
+  std::error_code error;
+  const fs::path here = fs::current_path(error);
+  return error ? path.generic_string() : path.lexically_proximate(here).generic_string();
+}
+
+// The component's file as the project names it, with forward slashes.
+std::string FileInProject(const std::string& component_file) {
+  return std::filesystem::path(component_file).lexically_normal().generic_string();
+}
+
+// Whether a comment on the header's code line or the line above exempts it.
+bool Exempted(const CodeModule& code, int64_t header, const std::string& rule) {
+  for (int64_t line = header; line >= header - 1 && line >= 1; --line) {
+    if (line <= code.CountOfLines() && SuppressesRule(code.Line(line), rule)) return true;
+  }
+  return false;
+}
+
+const VBComponent* ComponentNamed(VBProject& project, std::u16string_view name) {
+  for (const auto& component : project.VBComponents()) {
+    if (component->Name() == name) return component.get();
+  }
+  return nullptr;
+}
+
+// The row's key as the baseline has it, occurrence left out.
+std::u16string RowKey(const ListItem& row, bool procedure) {
+  BaselineEntry entry;
+  entry.module = ToUtf8(row.Cell(1));
+  if (procedure) {
+    auto [name, kind] = ProcedureAndKind(row.Cell(2));
+    entry.procedure = ToUtf8(name);
+    entry.kind = std::move(kind);
+  }
+  return EntryKey({}, entry);
+}
+
+// Numbers the findings of `table`'s rows (those whose limit is on it) by the
+// rows of the same key above theirs, as the baseline numbers its entries;
+// the "(gesamt)" row is none of them. One pass over the rows for all limits.
+void NumberOccurrences(const ListView& table, ResultTable which,
+                       const std::vector<ColumnLimit>& limits, std::vector<Finding>& findings) {
+  const bool procedures = which == kProcedureTable;
+  std::vector<Finding*> numbered;
+  for (Finding& finding : findings) {
+    for (const ColumnLimit& limit : limits) {
+      if (limit.name == finding.rule && limit.table == which) numbered.push_back(&finding);
+    }
+  }
+  if (numbered.empty()) return;
+  std::unordered_set<std::u16string> keys;
+  int64_t last_row = 0;
+  for (const Finding* finding : numbered) {
+    keys.insert(RowKey(table.Row(finding->row), procedures));
+    last_row = std::max(last_row, finding->row);
+  }
+  std::unordered_map<std::u16string, int64_t> seen;
+  std::unordered_map<int64_t, int64_t> occurrence_of_row;
+  for (int64_t r = 1; r <= last_row; ++r) {
+    const ListItem& row = table.Row(r);
+    if (!procedures && row.Cell(1) == kTotalRowName) continue;
+    std::u16string key = RowKey(row, procedures);
+    if (keys.contains(key)) occurrence_of_row[r] = ++seen[std::move(key)];
+  }
+  for (Finding* finding : numbered) finding->occurrence = occurrence_of_row[finding->row];
+}
+
+// The finding of `row`, row `r` of its table, without its place on disk.
+Finding FindingOfRow(const VBProject& project, const ColumnLimit& limit, const ListItem& row,
+                     int64_t r, int64_t value) {
+  Finding finding;
+  finding.rule = limit.name;
+  finding.module = row.Cell(1);
+  finding.value = value;
+  finding.limit = limit.max;
+  finding.row = r;
+  finding.project = project.Name();
+  return finding;
+}
+
+void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLimit& limit,
+                       const ProcedureLocations& locations, std::vector<Finding>& findings) {
+  const int64_t column = table.ColumnTitled(limit.title);
+  if (column == 0) return;
+  for (int64_t r = 1; r <= table.RowCount(); ++r) {
+    const ListItem& row = table.Row(r);
+    const std::optional<int64_t> value = CellValue(row, column, limit);
+    if (!value || *value <= limit.max) continue;
+    Finding finding = FindingOfRow(project, limit, row, r, *value);
+    finding.procedure = row.Cell(2);
+    std::tie(finding.procedure_name, finding.kind) = ProcedureAndKind(row.Cell(2));
+    const ProcedureLocation at = locations.Of(row);
+    if (at.component != nullptr) {
+      const CodeModule& code = at.component->CodeModule();
+      finding.file = FileFromHere(project.File(), at.component->File());
+      finding.project_path = FileInProject(at.component->File());
+      finding.line = code.FileLineOf(at.line);
+      finding.suppressed = Exempted(code, at.line, limit.name);
+    }
+    findings.push_back(std::move(finding));
+  }
+}
+
+void ModuleFindings(const ListView& table, VBProject& project, const ColumnLimit& limit,
+                    std::vector<Finding>& findings) {
+  const int64_t column = table.ColumnTitled(limit.title);
+  if (column == 0) return;
+  for (int64_t r = 1; r <= table.RowCount(); ++r) {
+    const ListItem& row = table.Row(r);
+    if (row.Cell(1) == kTotalRowName) continue;
+    const std::optional<int64_t> value = CellValue(row, column, limit);
+    if (!value || *value <= limit.max) continue;
+    Finding finding = FindingOfRow(project, limit, row, r, *value);
+    if (const VBComponent* component = ComponentNamed(project, row.Cell(1))) {
+      finding.file = FileFromHere(project.File(), component->File());
+      finding.project_path = FileInProject(component->File());
+    }
+    findings.push_back(std::move(finding));
+  }
+}
+
+}  // namespace
+
+std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
+                                   const std::vector<ColumnLimit>& limits) {
+  const ProcedureLocations locations(project);
+  std::vector<Finding> findings;
+  for (const ColumnLimit& limit : limits) {
+    const ListView& table = doc.ListViewResult(limit.table);
+    if (limit.table == kProcedureTable) {
+      ProcedureFindings(table, project, limit, locations, findings);
+    } else {
+      ModuleFindings(table, project, limit, findings);
+    }
+  }
+  for (const ResultTable table : {kProcedureTable, kModuleTable}) {
+    NumberOccurrences(doc.ListViewResult(table), table, limits, findings);
+  }
+  return findings;
+}
+
+bool Fails(const Finding& finding) {
+  return !finding.suppressed && finding.mark != BaselineMark::kKnown;
+}
+
+bool AnyFailing(const std::vector<Finding>& findings) {
+  for (const Finding& finding : findings) {
+    if (Fails(finding)) return true;
+  }
+  return false;
+}
+
+}  // namespace qorvex::cli

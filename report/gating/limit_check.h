@@ -1,0 +1,20 @@
+// Compares the result tables of a run with the limits: the findings, each
+// with where it is on disk and whether a comment exempts it.
+#pragma once
+
+#include <vector>
+
+#include "report/gating/column_limits.h"
+#include "report/gating/finding.h"
+#include "source/object_model.h"
+#include "ui/qorvex_doc.h"
+
+namespace qorvex::cli {
+
+// The values of the procedure and module tables above their limits, in
+// the order of the limits and then of the rows; `project` is the one the
+// run measured. The "(gesamt)" rows are totals, no module's own.
+std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
+                                   const std::vector<ColumnLimit>& limits);
+
+}  // namespace qorvex::cli

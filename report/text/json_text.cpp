@@ -1,0 +1,37 @@
+// Escaping for json strings, and the members every json printout begins with.
+#include "report/text/json_text.h"
+
+#include <cstdio>
+
+#include "report/text/version.h"
+#include "source/utf.h"
+
+namespace qorvex::cli {
+
+std::string JsonString(const std::u16string& text) {
+  std::string out = "\"";
+  for (const char c : ToUtf8(text)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
+      out += buffer;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonHeading(const PrintoutHeading& heading) {
+  return "{\n  \"project\": " + JsonString(heading.project) +
+         ",\n  \"path\": " + JsonString(FromUtf8(heading.project_file)) +
+         ",\n  \"module\": " + JsonString(heading.module) +
+         ",\n  \"encoding\": " + JsonString(FromUtf8(heading.encoding)) +
+         ",\n  \"qorvex_version\": \"" + kVersion + "\",\n";
+}
+
+}  // namespace qorvex::cli

@@ -1,0 +1,19 @@
+// The pieces the json printouts are made of.
+#pragma once
+
+#include <string>
+
+#include "report/text/printout_heading.h"
+
+namespace qorvex::cli {
+
+// `text` in UTF-8 between double quotes, with quotes, backslashes and
+// control characters escaped.
+std::string JsonString(const std::u16string& text);
+
+// A printout object's opening brace and its first members, "project",
+// "path", "module", "encoding" and "qorvex_version", each on a line of its
+// own and followed by a comma.
+std::string JsonHeading(const PrintoutHeading& heading);
+
+}  // namespace qorvex::cli

@@ -1,0 +1,275 @@
+// `qorvex lsp` driven by a scripted client over its pipes: the protocol's
+// edges (frames split and joined, bad frames and json, unknown methods,
+// cancellation, shutdown and exit) and the positions of a module whose
+// names hold characters outside ASCII. Whole message bodies are compared.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/apps/qorvex/lsp/lsp_client.h"
+#include "tests/support/test_files.h"
+
+namespace qorvex::testing {
+namespace {
+
+const std::string kInitializeAlone =
+    R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}})";
+const std::string kInitialized = R"({"jsonrpc":"2.0","method":"initialized","params":{}})";
+const std::string kShutdown = R"({"jsonrpc":"2.0","id":90,"method":"shutdown"})";
+const std::string kExit = R"({"jsonrpc":"2.0","method":"exit"})";
+const std::string kInitializeResult =
+    R"({"jsonrpc":"2.0","id":1,"result":{"capabilities":{"textDocumentSync":{"openClose":true,)"
+    R"("change":2,"save":{"includeText":false}},"hoverProvider":true,"codeLensProvider":)"
+    R"({"resolveProvider":false},"documentSymbolProvider":true,"callHierarchyProvider":true,)"
+    R"("executeCommandProvider":{"commands":["qorvex.analyse"]}},)"
+    R"("serverInfo":{"name":"qorvex","version":")" QORVEX_VERSION R"("}}})";
+// What a server without a workspace folder says on standard error.
+const std::string kNoFolder = "qorvex lsp: no workspace folder: nothing to measure\n";
+
+std::string Replaced(std::string text, const std::string& what, const std::string& by) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size())) {
+    text.replace(at, what.size(), by);
+  }
+  return text;
+}
+
+TEST(LspSessionTest, FramesSplitAcrossReadsAndJoinedInOne) {
+  LspClient client(QORVEX_EXECUTABLE);
+  const std::string initialize = Framed(kInitializeAlone);
+  client.Write(initialize.substr(0, 9));  // inside "Content-Length"
+  usleep(100000);
+  client.Write(initialize.substr(9, 30));  // into the body
+  usleep(100000);
+  client.Write(initialize.substr(39));
+  EXPECT_EQ(client.Next(), kInitializeResult);
+  client.Write(Framed(kInitialized) + Framed(kShutdown) + Framed(kExit));
+  EXPECT_EQ(client.Next(), R"({"jsonrpc":"2.0","id":90,"result":null})");
+  EXPECT_EQ(client.Wait(), 0);
+  EXPECT_EQ(client.Errors(), kNoFolder);
+}
+
+TEST(LspSessionTest, BadInputIsAnsweredAndTheServerGoesOn) {
+  LspClient client(QORVEX_EXECUTABLE);
+  client.Send(R"({"jsonrpc":"2.0","id":5,"method":"textDocument/hover","params":{}})");
+  EXPECT_EQ(client.Next(),
+            R"({"jsonrpc":"2.0","id":5,"error":{"code":-32002,"message":"initialize comes first"}})");
+  client.Send(kInitializeAlone);
+  EXPECT_EQ(client.Next(), kInitializeResult);
+  struct Case {
+    std::string bytes;
+    std::string answer;
+  } cases[] = {
+      {Framed(R"({"jsonrpc":"2.0","id":2,"method":)"),
+       R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"no json: )"
+       R"(the document ends where a value should be"}})"},
+      {"Content-Length: zwei\r\n\r\n",
+       R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Content-Length is not a number"}})"},
+      {Framed(R"({"jsonrpc":"2.0","id":3,"method":"textDocument/definition","params":{}})"),
+       R"({"jsonrpc":"2.0","id":3,"error":{"code":-32601,"message":"no method textDocument/definition"}})"},
+      {Framed(R"({"jsonrpc":"2.0","id":[4],"method":"shutdown"})"),
+       R"({"jsonrpc":"2.0","id":null,"error":{"code":-32600,"message":"an id is a whole number or a string"}})"},
+      {Framed(R"({"jsonrpc":"2.0","id":"x","method":"initialize","params":{}})"),
+       R"({"jsonrpc":"2.0","id":"x","error":{"code":-32600,"message":"initialize was sent twice"}})"},
+      // A file outside every project: empty answers.
+      {Framed(R"({"jsonrpc":"2.0","id":6,"method":"textDocument/hover","params":)"
+              R"({"textDocument":{"uri":"file:///nowhere/a.bas"},"position":{"line":0,"character":0}}})"),
+       R"({"jsonrpc":"2.0","id":6,"result":null})"},
+      {Framed(R"({"jsonrpc":"2.0","id":7,"method":"textDocument/codeLens","params":)"
+              R"({"textDocument":{"uri":"untitled:1"}}})"),
+       R"({"jsonrpc":"2.0","id":7,"result":[]})"},
+  };
+  for (const Case& c : cases) {
+    client.Write(c.bytes);
+    EXPECT_EQ(client.Next(), c.answer) << c.bytes;
+  }
+  // Unknown notifications and a response to nothing are no business of ours.
+  client.Send(R"({"jsonrpc":"2.0","method":"$/setTrace","params":{"value":"off"}})");
+  client.Send(R"({"jsonrpc":"2.0","id":77,"result":{}})");
+  client.Send(kShutdown);
+  EXPECT_EQ(client.Next(), R"({"jsonrpc":"2.0","id":90,"result":null})");
+  client.Send(R"({"jsonrpc":"2.0","id":8,"method":"textDocument/hover","params":{}})");
+  EXPECT_EQ(client.Next(),
+            R"({"jsonrpc":"2.0","id":8,"error":{"code":-32600,"message":"the server is shut down"}})");
+  client.Send(kExit);
+  EXPECT_EQ(client.Wait(), 0);
+  EXPECT_EQ(client.Next(1), "");  // nothing after the last answer
+  EXPECT_EQ(client.Errors(), kNoFolder);
+}
+
+TEST(LspSessionTest, ExitWithoutShutdownOrTheInputEndingIsStatusOne) {
+  {
+    LspClient client(QORVEX_EXECUTABLE);
+    client.Send(kInitializeAlone);
+    EXPECT_EQ(client.Next(), kInitializeResult);
+    client.Send(kExit);
+    EXPECT_EQ(client.Wait(), 1);
+    EXPECT_EQ(client.Errors(), kNoFolder);
+  }
+  {
+    LspClient client(QORVEX_EXECUTABLE);
+    client.CloseInput();
+    EXPECT_EQ(client.Wait(), 1);
+    EXPECT_EQ(client.Errors(), "");
+  }
+}
+
+// A module whose procedure's name is "Ü数𝔸Wert": one, one and two UTF-16
+// code units before "Wert", so that a count in bytes (13) or in code points
+// (7) would differ from the protocol's (8).
+class LspWorkspaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_.Write("P.vbp", "Type=Exe\r\nModule=Mod1; Mod1.bas\r\nName=\"P\"\r\n");
+    scratch_.Write(".qorvex-limits", "McCabe = 1\n");
+    scratch_.Write("Mod1.bas",
+                   "Attribute VB_Name = \"Mod1\"\n"
+                   "Option Explicit\n"
+                   "\n"
+                   "Public Function Ü数𝔸Wert(ByVal n As Long) As Long\n"
+                   "    If n > 0 Then Ü数𝔸Wert = n\n"
+                   "End Function\n"
+                   "\n"
+                   "Public Sub Rufer()\n"
+                   "    Dim s As String\n"
+                   "    s = \"Ü数\": s = s & Ü数𝔸Wert(1)\n"
+                   "End Sub\n");
+    root_ = scratch_.path();
+    uri_ = "file://" + root_ + "/Mod1.bas";
+    client_.Send(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"rootUri":"file://)" +
+                 root_ + R"(","capabilities":{}}})");
+    EXPECT_EQ(client_.Next(), kInitializeResult);
+  }
+
+  // `body` with the scratch folder's path written ROOT.
+  std::string Rooted(const std::string& body) const { return Replaced(body, root_, "ROOT"); }
+
+  void End() {
+    client_.Send(kShutdown);
+    EXPECT_EQ(client_.NextStartingWith(R"({"jsonrpc":"2.0","id":90)"),
+              R"({"jsonrpc":"2.0","id":90,"result":null})");
+    client_.Send(kExit);
+    EXPECT_EQ(client_.Wait(), 0);
+    EXPECT_EQ(client_.Errors(), "");
+  }
+
+  ScratchDir scratch_;
+  std::string root_, uri_;
+  LspClient client_{QORVEX_EXECUTABLE};
+};
+
+const std::string kNameRange =
+    R"({"start":{"line":3,"character":16},"end":{"line":3,"character":24}})";
+const std::string kDiagnostics =
+    R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)"
+    R"("file://ROOT/Mod1.bas","diagnostics":[{"range":)" + kNameRange +
+    R"(,"severity":2,"code":"McCabe","source":"qorvex","message":"McCabe 2 exceeds 1 [McCabe] )"
+    R"j((Ü数𝔸Wert)"}]}})j";
+
+TEST_F(LspWorkspaceTest, PositionsCountUtf16CodeUnits) {
+  EXPECT_EQ(Rooted(client_.Next()), kDiagnostics);
+  // Anywhere in the name, its end included, finds the procedure.
+  for (const int character : {16, 19, 24}) {
+    client_.Send(R"({"jsonrpc":"2.0","id":2,"method":"textDocument/prepareCallHierarchy",)"
+                 R"("params":{"textDocument":{"uri":")" + uri_ +
+                 R"("},"position":{"line":3,"character":)" + std::to_string(character) + "}}}");
+    EXPECT_EQ(Rooted(client_.Next()),
+              R"({"jsonrpc":"2.0","id":2,"result":[{"name":"Ü数𝔸Wert","kind":12,"detail":"Mod1",)"
+              R"("uri":"file://ROOT/Mod1.bas","range":)" + kNameRange + R"(,"selectionRange":)" +
+                  kNameRange + R"(,"data":{"file":"ROOT/Mod1.bas","index":0}}]})")
+        << character;
+  }
+  client_.Send(R"({"jsonrpc":"2.0","id":3,"method":"textDocument/prepareCallHierarchy",)"
+               R"("params":{"textDocument":{"uri":")" + uri_ +
+               R"("},"position":{"line":3,"character":25}}})");
+  EXPECT_EQ(client_.Next(), R"({"jsonrpc":"2.0","id":3,"result":null})");
+  // The call site stands behind "Ü数" in a string: 22 to 30.
+  client_.Send(R"({"jsonrpc":"2.0","id":4,"method":"callHierarchy/incomingCalls","params":)"
+               R"({"item":{"data":{"file":")" + root_ + R"(/Mod1.bas","index":0}}}})");
+  const std::string rufer_range =
+      R"({"start":{"line":7,"character":11},"end":{"line":7,"character":16}})";
+  EXPECT_EQ(Rooted(client_.Next()),
+            R"({"jsonrpc":"2.0","id":4,"result":[{"from":{"name":"Rufer","kind":12,"detail":"Mod1",)"
+            R"("uri":"file://ROOT/Mod1.bas","range":)" + rufer_range + R"(,"selectionRange":)" +
+                rufer_range + R"(,"data":{"file":"ROOT/Mod1.bas","index":1}},"fromRanges":)"
+                R"([{"start":{"line":9,"character":22},"end":{"line":9,"character":30}}]}]})");
+  End();
+}
+
+TEST_F(LspWorkspaceTest, AnEditCancelsAWaitingRequestAndIsMeasuredWithoutSaving) {
+  EXPECT_EQ(Rooted(client_.Next()), kDiagnostics);
+  client_.Send(R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":)"
+               R"({"uri":")" + uri_ + R"(","languageId":"vb","version":1,"text":")" +
+               "Attribute VB_Name = \\\"Mod1\\\"\\nOption Explicit\\n\\n"
+               "Public Function Ü数𝔸Wert(ByVal n As Long) As Long\\n"
+               "    If n > 0 Then Ü数𝔸Wert = n\\nEnd Function\\n\\n"
+               "Public Sub Rufer()\\n    Dim s As String\\n"
+               "    s = \\\"Ü数\\\": s = s & Ü数𝔸Wert(1)\\nEnd Sub\\n\"}}}");
+  // The same text measures the same: nothing new to publish. The change puts
+  // a decision into Rufer (after "Ü数" on its line, by UTF-16 positions); the
+  // request behind it waits for its measurement and is cancelled there.
+  const std::string change =
+      R"({"jsonrpc":"2.0","method":"textDocument/didChange","params":{"textDocument":{"uri":")" +
+      uri_ +
+      R"(","version":2},"contentChanges":[{"range":{"start":{"line":9,"character":14},)"
+      R"("end":{"line":9,"character":14}},"text":"If s = \"\" Then "}]}})";
+  const std::string lenses = R"({"jsonrpc":"2.0","id":5,"method":"textDocument/codeLens",)"
+                             R"("params":{"textDocument":{"uri":")" +
+                             uri_ + R"("}}})";
+  client_.Write(Framed(change) + Framed(lenses) +
+                Framed(R"({"jsonrpc":"2.0","method":"$/cancelRequest","params":{"id":5}})"));
+  EXPECT_EQ(client_.Next(),
+            R"({"jsonrpc":"2.0","id":5,"error":{"code":-32800,"message":"cancelled"}})");
+  const std::string rufer_range =
+      R"({"start":{"line":7,"character":11},"end":{"line":7,"character":16}})";
+  EXPECT_EQ(Rooted(client_.Next()),
+            R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)"
+            R"("file://ROOT/Mod1.bas","diagnostics":[{"range":)" + kNameRange +
+                R"(,"severity":2,"code":"McCabe","source":"qorvex","message":"McCabe 2 exceeds 1 )"
+                R"j([McCabe] (Ü数𝔸Wert)"},{"range":)j" + rufer_range +
+                R"(,"severity":2,"code":"McCabe","source":"qorvex","message":"McCabe 2 exceeds 1 )"
+                R"j([McCabe] (Rufer)"}]}})j");
+  client_.Send(R"({"jsonrpc":"2.0","id":6,"method":"textDocument/codeLens",)"
+               R"("params":{"textDocument":{"uri":")" + uri_ + R"("}}})");
+  EXPECT_EQ(Rooted(client_.Next()),
+            R"({"jsonrpc":"2.0","id":6,"result":[{"range":)" + kNameRange +
+                R"(,"command":{"title":"McCabe 2 (> 1) · LOC 3 · FanIn 1 · FanOut 0 · InfoFlow 1",)"
+                R"("command":"qorvex.explain","arguments":["file://ROOT/Mod1.bas",)"
+                R"({"line":3,"character":16}]}},{"range":)" + rufer_range +
+                R"(,"command":{"title":"McCabe 2 (> 1) · LOC 4 · FanIn 0 · FanOut 1 · InfoFlow 0",)"
+                R"("command":"qorvex.explain","arguments":["file://ROOT/Mod1.bas",)"
+                R"({"line":7,"character":11}]}}]})");
+  End();
+}
+
+// A project file that is none is shown with the loader's message, once; the
+// other project is measured all the same, also again on "Qorvex: Analyse".
+TEST_F(LspWorkspaceTest, AProjectThatCannotBeLoadedIsShown) {
+  EXPECT_EQ(Rooted(client_.Next()), kDiagnostics);
+  scratch_.Write("Bad.vbp", "garbage\n");
+  client_.Send(R"({"jsonrpc":"2.0","id":2,"method":"workspace/executeCommand",)"
+               R"("params":{"command":"qorvex.analyse","arguments":[]}})");
+  EXPECT_EQ(client_.Next(), R"({"jsonrpc":"2.0","id":2,"result":null})");
+  EXPECT_EQ(Rooted(client_.Next()),
+            R"({"jsonrpc":"2.0","method":"window/showMessage","params":{"type":1,"message":)"
+            R"j("ROOT/Bad.vbp: not a Visual Basic project (no component line and no Type= line)"}})j");
+  client_.Send(R"({"jsonrpc":"2.0","method":"workspace/didChangeWatchedFiles","params":)"
+               R"({"changes":[{"uri":"file://)" + root_ + R"(/Bad.vbp","type":2}]}})");
+  client_.Send(R"({"jsonrpc":"2.0","id":3,"method":"workspace/executeCommand",)"
+               R"("params":{"command":"qorvex.other"}})");
+  EXPECT_EQ(client_.Next(), R"({"jsonrpc":"2.0","id":3,"error":{"code":-32602,"message":"no command qorvex.other"}})");
+  client_.Send(R"({"jsonrpc":"2.0","id":4,"method":"textDocument/documentSymbol",)"
+               R"("params":{"textDocument":{"uri":")" + uri_ + R"("}}})");
+  EXPECT_EQ(Rooted(client_.Next()),
+            R"({"jsonrpc":"2.0","id":4,"result":[{"name":"Ü数𝔸Wert","detail":"McCabe 2 (> 1) · )"
+            R"(LOC 3 · FanIn 1 · FanOut 0 · InfoFlow 1","kind":12,"range":)" + kNameRange +
+                R"(,"selectionRange":)" + kNameRange + R"(},{"name":"Rufer","detail":"McCabe 1 · )"
+                R"(LOC 4 · FanIn 0 · FanOut 1 · InfoFlow 0","kind":12,"range":{"start":{"line":7,)"
+                R"("character":11},"end":{"line":7,"character":16}},"selectionRange":{"start":)"
+                R"({"line":7,"character":11},"end":{"line":7,"character":16}}}]})");
+  End();
+}
+
+}  // namespace
+}  // namespace qorvex::testing

@@ -1,0 +1,5 @@
+// On top.
+#pragma once
+
+#include "report/cells/cell.h"
+#include "report/text/writer.h"

@@ -1,0 +1,2 @@
+// Below everything.
+#pragma once
