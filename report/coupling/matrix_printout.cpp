@@ -39,8 +39,12 @@ void WriteMatrixRecords(const MatrixPrintout& printout, Writer& out) {
   });
 }
 
+// Two walks over the rows, the first measuring the columns: a matrix of
+// thousands of modules has millions of cells, which are not kept.
 std::string FormatMatrixText(const MatrixPrintout& printout) {
-  AlignedWriter out;
+  ColumnMeasure measured;
+  WriteMatrixRecords(printout, measured);
+  PaddedWriter out(measured);
   WriteMatrixRecords(printout, out);
   return out.Take();
 }

@@ -69,4 +69,64 @@ std::string AlignedWriter::Take() {
   return out;
 }
 
+void ColumnMeasure::Add(size_t width, bool number) {
+  if (column_ >= widths_.size()) {
+    widths_.resize(column_ + 1, 0);
+    right_.resize(column_ + 1, false);
+  }
+  widths_[column_] = std::max(widths_[column_], width);
+  if (number) right_[column_] = true;
+  ++column_;
+}
+
+void ColumnMeasure::Cell(std::u16string_view text) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, text);
+  Add(DisplayWidth(visible_), false);
+}
+
+void ColumnMeasure::Cell(std::string_view utf8) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, utf8);
+  Add(DisplayWidth(visible_), false);
+}
+
+void ColumnMeasure::Cell(int64_t value) { Add(std::to_string(value).size(), true); }
+
+// Each cell padded as if it were not the line's last; the end of the line
+// takes the blanks back, which is what the last cell would not have had
+// (trailing blanks are dropped in both).
+void PaddedWriter::Add(std::string_view visible) {
+  const size_t width = DisplayWidth(visible);
+  const size_t column = column_++;
+  const bool right = column < measured_.right_.size() && measured_.right_[column];
+  const size_t pad = column < measured_.widths_.size() && measured_.widths_[column] > width
+                         ? measured_.widths_[column] - width
+                         : 0;
+  if (column > 0) text_ += "  ";
+  if (right) text_.append(pad, ' ');
+  text_ += visible;
+  if (!right) text_.append(pad, ' ');
+}
+
+void PaddedWriter::Cell(std::u16string_view text) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, text);
+  Add(visible_);
+}
+
+void PaddedWriter::Cell(std::string_view utf8) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, utf8);
+  Add(visible_);
+}
+
+void PaddedWriter::Cell(int64_t value) { Add(std::to_string(value)); }
+
+void PaddedWriter::EndLine() {
+  while (!text_.empty() && text_.back() == ' ' && column_ > 0) text_.pop_back();
+  text_ += '\n';
+  column_ = 0;
+}
+
 }  // namespace qorvex::cli

@@ -37,4 +37,45 @@ class AlignedWriter {
   size_t column_ = 0;  // of the next cell
 };
 
+// The same records in two passes, without keeping their cells: a first
+// walk over the records measures the columns, a second writes each line as
+// it comes, padded to those widths. What AlignedWriter writes, for printouts
+// of millions of records.
+class ColumnMeasure {
+ public:
+  void Cell(std::u16string_view text);
+  void Cell(std::string_view utf8);
+  void Cell(int64_t value);
+  void EndLine() { column_ = 0; }
+
+ private:
+  friend class PaddedWriter;
+  void Add(size_t width, bool number);
+
+  std::vector<size_t> widths_;
+  std::vector<bool> right_;  // a column with a number in it
+  size_t column_ = 0;
+  std::string visible_;  // scratch
+};
+
+class PaddedWriter {
+ public:
+  explicit PaddedWriter(const ColumnMeasure& measured) : measured_(measured) {}
+  void Reserve(size_t size) { text_.reserve(size); }
+  void Cell(std::u16string_view text);
+  void Cell(std::string_view utf8);
+  void Cell(int64_t value);
+  void EndLine();
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Add(std::string_view visible);
+
+  const ColumnMeasure& measured_;
+  std::string text_;
+  size_t column_ = 0;
+  std::string visible_;  // scratch
+};
+
 }  // namespace qorvex::cli
