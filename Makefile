@@ -3,13 +3,22 @@
 # desktop host on the example project; all install what is missing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The command line alone builds with these (mimalloc is optional).
+CLI_PACKAGES = cmake ninja-build g++ libmimalloc-dev
 # The desktop host needs Qt 6 Widgets and Charts (qt6-base-dev brings the OpenGL
 # headers its CMake files ask for; libgl-dev is named for clarity), a
 # monospace font for its code windows and offscreen tests, and Xvfb for
 # screenshots of a real window on a machine without a display. Neovim's
-# built-in client is the real client the language server's tests run.
-DEBIAN_PACKAGES = cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev \
-  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim
+# built-in client is the real client the language server's tests run. The
+# tests also run the real pre-commit and read action.yml with PyYAML;
+# Chromium, driven by a Python script, is the real reader of the html page.
+DEBIAN_PACKAGES = $(CLI_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
+  qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim pre-commit python3-yaml \
+  chromium python3
+# `make deb`: dpkg-shlibdeps (dpkg-dev) finds the packages' dependencies;
+# tools/check_packages.sh installs them and has lintian check them.
+DEB_PACKAGES = dpkg-dev file
+CHECK_DEB_PACKAGES = lintian man-db bash-completion
 
 # The fuzz targets need Clang with libFuzzer's library; Debian 12's clang
 # (14) crashes on the vector comparisons of the scanners, clang 19 builds them.
@@ -18,7 +27,8 @@ FUZZ_PACKAGES = clang-$(FUZZ_CLANG) libclang-rt-$(FUZZ_CLANG)-dev
 
 PREFIX ?= /usr/local
 
-.PHONY: deps fuzz-deps build run ide test sanitize tsan bench fuzz vscode install clean
+.PHONY: deps cli-deps deb-deps check-deb-deps fuzz-deps configure build run ide test sanitize tsan bench fuzz \
+  vscode cli install install-cli deb check-deb clean
 
 # Installs those of the packages $(1) that are missing.
 install_missing = missing=""; for p in $(1); do \
@@ -32,11 +42,22 @@ install_missing = missing=""; for p in $(1); do \
 deps:
 	@$(call install_missing,$(DEBIAN_PACKAGES))
 
+cli-deps:
+	@$(call install_missing,$(CLI_PACKAGES))
+
+deb-deps:
+	@$(call install_missing,$(DEB_PACKAGES))
+
+check-deb-deps:
+	@$(call install_missing,$(CHECK_DEB_PACKAGES))
+
 fuzz-deps:
 	@$(call install_missing,$(FUZZ_PACKAGES))
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The example's limits file gives findings: their exit status 3 is what the
@@ -90,10 +111,34 @@ vscode:
 	cd editors/vscode && npm ci --no-audit --no-fund && npm run compile && \
 	  npx vsce package --skip-license --allow-missing-repository -o $(CURDIR)/$(BUILD)/qorvex.vsix </dev/null
 
-# The command, its manual page and its shell completions below $(PREFIX)
-# (DESTDIR, when set, is put in front, for packaging).
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# The command line alone, in $(BUILD)-cli: no Qt (CMake is told not to look
+# for it), no tests, only the command `qorvex`.
+cli: cli-deps
+	cmake -S . -B $(BUILD)-cli -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DQORVEX_DESKTOP=OFF \
+	  -DQORVEX_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+	cmake --build $(BUILD)-cli -j $(JOBS)
+
+# The programs (the command, the desktop host and its registration entry),
+# the manual page and the shell completions below $(PREFIX), stripped;
+# builds the programs only, not the tests (DESTDIR, when set, is put in
+# front). `install-cli` does the same for the command line alone.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target programs
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+install-cli: cli
+	cmake --install $(BUILD)-cli --prefix $(PREFIX) --strip
+
+# The Debian packages qorvex and qorvex-ide in $(BUILD)/packages, made from
+# the programs of $(BUILD) (the build `make test` makes), stripped.
+deb: configure deb-deps
+	cmake --build $(BUILD) -j $(JOBS) --target programs
+	cd $(BUILD) && cpack
+
+# Installs the packages of `make deb` on this machine, tries them and removes
+# them again (needs root); lintian checks them.
+check-deb: deb check-deb-deps
+	tools/check_packages.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz editors/vscode/node_modules editors/vscode/out
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-cli editors/vscode/node_modules editors/vscode/out

@@ -91,8 +91,23 @@ void ReportMoments(const char* what, const std::vector<Clock::time_point>& frame
   Clock::duration longest = during.empty() ? end - start : during.front() - start;
   for (size_t i = 1; i < during.size(); ++i) longest = std::max(longest, during[i] - during[i - 1]);
   if (!during.empty()) longest = std::max(longest, end - during.back());
-  std::printf("%s: %zu in %.3f s = %.1f a second; longest gap %.3f s\n", what, during.size(),
-              Seconds(end - start), during.size() / Seconds(end - start), Seconds(longest));
+  std::printf("%s: %zu in %.3f s = %.1f a second; longest gap %.3f s; after the last %.3f s\n",
+              what, during.size(), Seconds(end - start), during.size() / Seconds(end - start),
+              Seconds(longest), Seconds(during.empty() ? end - start : end - during.back()));
+  // The three longest gaps, with the moment each one began.
+  std::vector<std::pair<Clock::duration, Clock::time_point>> gaps;
+  Clock::time_point previous = start;
+  for (auto t : during) {
+    gaps.emplace_back(t - previous, previous);
+    previous = t;
+  }
+  gaps.emplace_back(end - previous, previous);
+  std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::printf("  longest gaps:");
+  for (size_t i = 0; i < gaps.size() && i < 3; ++i) {
+    std::printf(" %.3f s from %.3f s", Seconds(gaps[i].first), Seconds(gaps[i].second - start));
+  }
+  std::printf("\n");
 }
 
 }  // namespace

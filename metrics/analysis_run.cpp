@@ -41,6 +41,32 @@ std::string ProcedureName(VBProject* project, const FanInOverflow& e) {
   return ToUtf8(e.name());
 }
 
+// The completion of a run lets no events run, so that no cancel can reach
+// it: the form says that the results are being completed, offers no
+// "Abbrechen", and is repainted at once every kStepsPerRepaint steps, so
+// that it stays painted and its bar moves however long the completion takes.
+class CompletionProgress {
+ public:
+  static constexpr int64_t kStepsPerRepaint = 16384;
+  CompletionProgress(FrmAnalyse* form, int64_t steps) : form_(form) {
+    if (form_ == nullptr) return;
+    form_->LabelProgressBar1.SetCaption(u"Ergebnisse werden vervollst\u00e4ndigt \u2026");
+    form_->C_Abbrechen.SetEnabled(false);
+    form_->ProgressBar1.SetValue(0);
+    form_->ProgressBar1.SetMax(static_cast<float>(std::max<int64_t>(steps, 1)));
+    form_->Refresh();
+  }
+  void Step() {
+    if (form_ == nullptr || ++done_ % kStepsPerRepaint != 0) return;
+    form_->ProgressBar1.SetValue(static_cast<float>(done_));
+    form_->Refresh();
+  }
+
+ private:
+  FrmAnalyse* form_;
+  int64_t done_ = 0;
+};
+
 }  // namespace
 
 std::string AnalysisDocument::RunFailure::Describe() const {
@@ -100,6 +126,9 @@ bool AnalysisDocument::Run() {
   form.Move(runtime_.screen.Width() / 2 - form.Width() / 2,
             runtime_.screen.Height() / 2 - form.Height() / 2, form.Width(), form.Height());
   form.ShowModeless(this);
+  // Painted at once: emptying the tables of a large run takes a moment
+  // before the first poll lets the form paint.
+  form.Refresh();
   CancelRequested = kVbFalse;
 
   run_project_ = VBInst->VBProjects().Item(ComboProjekt.ListIndex() + 1);
@@ -110,6 +139,7 @@ bool AnalysisDocument::Run() {
   C_Analyse.SetEnabled(false);
   runtime_.repaint->LockWindowUpdate(this);
   Init(kVbTrue);
+  form.Refresh();
   scanner_->StartRun();
   if (recorder_ != nullptr) recorder_->Clear();
   registry.ProcNames.clear();
@@ -178,6 +208,8 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
   current_procedure_.clear();
   const int64_t n = components.Count();
   if (n > couplingMatrix.Size()) throw std::out_of_range("subscript out of range: CouplingMatrix");
+  CompletionProgress progress(frmAnalyse_.get(),
+                              2 * n + static_cast<int64_t>(registry.ProcNames.size()));
 
   // Fan-out of module i: modules j it refers to; fan-in: modules referring to it.
   std::vector<int16_t> fan_in(static_cast<size_t>(n) + 1, 0);
@@ -188,6 +220,7 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
       CheckedIncrement(fan_out[static_cast<size_t>(i)], "module fan-out");
       CheckedIncrement(fan_in[static_cast<size_t>(j)], "module fan-in");
     });
+    progress.Step();
   }
   ListView& modules = ListViewResult(kModuleTable);
   const auto module_fan_in = scanner_->Cells(modules, u"FanIn", false);
@@ -197,12 +230,14 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
     module_fan_in->Set(
         name, u"*", ComboModul.ListIndex() == 0 ? Decimal(fan_in[static_cast<size_t>(i)]) : u"???");
     module_fan_out->Set(name, u"*", Decimal(fan_out[static_cast<size_t>(i)]));
+    progress.Step();
   }
 
   const auto procedure_fan_in = scanner_->Cells(ListViewResult(kProcedureTable), u"FanIn", true);
   for (const auto& entry : registry.ProcNames) {
     procedure_fan_in->Set(components.Item(entry->Module)->Name(), entry->Name,
                           Decimal(entry->used));
+    progress.Step();
   }
 
   if (TotalStats.ProcCount > 0 && ListViewResult(kAverageTable).RowCount() > 1) {

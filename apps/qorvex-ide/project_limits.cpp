@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/files/named_files.h"
 #include "platform/qt/qt_text.h"
 #include "report/gating/limits_file_lookup.h"
 
@@ -12,7 +13,8 @@ qt::ProcedureLimits ReadProjectLimits(const std::string& project_file) {
   qt::ProcedureLimits limits;
   cli::ProjectLimits read;
   std::string problem;
-  if (!cli::NearestProjectLimits(project_file, read, problem)) {
+  const cli::FileAccess files{files::NearestAbove, files::ReadNamedFile};
+  if (!cli::NearestProjectLimits(files, project_file, read, problem)) {
     limits.problem = QString::fromStdString(problem);
     return limits;
   }

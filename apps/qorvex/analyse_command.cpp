@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -53,6 +55,8 @@ struct ProjectReport {
   std::vector<Finding> findings;
   RunSummary summary;
   BaselineProject values;  // for --save-baseline
+  // Per limit, the rows of its largest values, for a format that lists them.
+  std::vector<std::vector<Finding>> largest;
 };
 
 // File and file line of each row's header in `table`, the procedure table as
@@ -69,6 +73,32 @@ std::vector<TableToPrint::Location> ProcedureFileLines(QorvexDoc& doc, const Lis
     location.line = at.component->CodeModule().FileLineOf(at.line);
   }
   return locations;
+}
+
+// For each row of `table`, the procedure table as printed, the run's record
+// of its procedure; -1 for a row the run recorded none for.
+std::vector<int32_t> RecordedProcedureRows(QorvexDoc& doc, const ListView& table) {
+  VBComponents& components = SelectedProject(doc).VBComponents();
+  std::unordered_map<const VBComponent*, int64_t> module_of;
+  for (int64_t k = 1; k <= components.Count(); ++k) module_of.emplace(components.Item(k).get(), k);
+  // The first recorded procedure of each module and header line, as the
+  // views look one up; by key, since a large project has tens of thousands.
+  std::map<std::pair<int64_t, int64_t>, int32_t> recorded_at;
+  const std::vector<RecordedProcedure>& procedures = doc.RecordedProcedures();
+  for (size_t k = 0; k < procedures.size(); ++k) {
+    recorded_at.emplace(std::pair<int64_t, int64_t>(procedures[k].module, procedures[k].header_line),
+                        static_cast<int32_t>(k));
+  }
+  const ProcedureLocations lookup(SelectedProject(doc));
+  std::vector<int32_t> recorded(static_cast<size_t>(table.RowCount()), -1);
+  for (int64_t r = 1; r <= table.RowCount(); ++r) {
+    const ProcedureLocation at = lookup.Of(table.Row(r));
+    const auto module = module_of.find(at.component);
+    if (module == module_of.end()) continue;
+    const auto procedure = recorded_at.find({module->second, at.line});
+    if (procedure != recorded_at.end()) recorded[static_cast<size_t>(r - 1)] = procedure->second;
+  }
+  return recorded;
 }
 
 // The entries of the project list to measure, in order; none, with the
@@ -119,12 +149,21 @@ std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const Printe
   printout.tsv_project_line = printout.all_tables || options.all_projects;
   for (const TableChoice& choice : kTableChoices) {
     if (options.table != nullptr && options.table != &choice) continue;
-    TableToPrint print{doc.TabStrip1.TabCaption(choice.table), &tables.Table(choice.table), {}};
+    TableToPrint print{doc.TabStrip1.TabCaption(choice.table), &tables.Table(choice.table), {},
+                       choice.table};
     if (choice.table == kProcedureTable && options.format->with_locations) {
       print.locations = ProcedureFileLines(doc, *print.table);
     }
+    if (choice.table == kProcedureTable && options.format->with_views) {
+      printout.row_procedures = RecordedProcedureRows(doc, *print.table);
+    }
     printout.tables.push_back(std::move(print));
   }
+  if (!options.format->with_views) return options.format->write(printout);
+  const MatrixPrintout matrix = MakeMatrixPrintout(doc, printout);
+  const ReferencesPrintout references = MakeReferencesPrintout(doc, printout);
+  printout.matrix = &matrix;
+  printout.references = &references;
   return options.format->write(printout);
 }
 
@@ -160,6 +199,11 @@ int64_t WarningsAbout(const std::vector<LoadMessage>& messages, const std::strin
   return count;
 }
 
+// How many of each limit's largest values a format lists: --top, or ten.
+size_t LargestCount(const AnalyseOptions& options) {
+  return static_cast<size_t>(options.report.top.value_or(10));
+}
+
 // The findings, the summary and the values of the run just ended.
 void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
                ProjectReport& report) {
@@ -176,6 +220,11 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
       MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
     }
     tables.OrderFindings(report.findings, *limits);
+    if (options.format->with_largest) {
+      for (const ColumnLimit& limit : *limits) {
+        report.largest.push_back(LargestOfRun(doc, project, limit, LargestCount(options)));
+      }
+    }
   }
   report.summary =
       SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
@@ -192,7 +241,7 @@ bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
   }
   if (options.no_limits) return true;
   std::string problem;
-  if (NearestProjectLimits(project.File(), limits, problem)) return true;
+  if (NearestProjectLimits(kUserFiles, project.File(), limits, problem)) return true;
   PrintError(problem);
   return false;
 }
@@ -223,7 +272,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     coupled = doc.ComboModul.List(module);
   }
 
-  doc.RecordReferences(options.references);
+  doc.RecordReferences(options.references || options.format->with_views);
   doc.C_Analyse.Press();
   session.FinishRun();
 
@@ -292,6 +341,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
       project.limits_files = &report.limits.files;
     }
     project.summary = &report.summary;
+    project.worst = report.largest;
     document.projects.push_back(std::move(project));
   }
   document.current_folder = AbsoluteFolder(".");
@@ -299,6 +349,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
   document.with_baseline = options.report.baseline_index != nullptr;
   document.total = total;
   document.homepage = kHomepage;
+  document.worst_count = LargestCount(options);
   std::vector<std::string> warnings;
   std::string text = options.format->write_findings(document, warnings);
   for (const std::string& warning : warnings) PrintError("warning: " + warning);
@@ -327,7 +378,8 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     PrintError(problem);
     return kExitUsage;
   }
-  if (!options.project && !options.all_projects && projects.Count() > 1) {
+  if (!options.project && !options.all_projects && projects.Count() > 1 &&
+      options.warnings != WarningLevel::kNone) {
     NoteTheProjectMeasured(projects);
   }
 

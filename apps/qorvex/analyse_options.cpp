@@ -5,6 +5,7 @@
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
 #include "report/gating/limits_file_lookup.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -16,7 +17,7 @@ const Entry* ChoiceValue(const std::string& value, const Entry (&entries)[N],
                          const std::string& what) {
   const Entry* const entry = FindChoice(entries, value);
   if (entry == nullptr) {
-    PrintError("unknown " + what + " '" + value + "' (" + ChoiceNames(entries, ", ", " or ") + ")");
+    PrintError("unknown " + what + " '" + EchoedValue(value) + "' (" + ChoiceNames(entries, ", ", " or ") + ")");
   }
   return entry;
 }
@@ -34,7 +35,7 @@ bool ReadLimits(const std::vector<std::string>& files, const std::vector<std::st
   limits.emplace();
   std::string problem;
   for (const std::string& file : files) {
-    if (!ReadLimitsFile(file, *limits, problem)) {
+    if (!ReadLimitsFile(kUserFiles, file, *limits, problem)) {
       PrintError(problem);
       return false;
     }
@@ -177,8 +178,7 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
         std::string(other));
   }
   if (o.coupling && o.format->write_coupling == nullptr) {
-    return WrongUsage("--coupling prints no findings: it takes no --format " +
-                      std::string(o.format->name));
+    return WrongUsage(FormatTakesNo("--coupling", *o.format));
   }
   if (o.no_limits && !(limit_files.empty() && limit_values.empty())) {
     return WrongUsage(std::string("--no-limits holds the tables to no limits: it takes no ") +

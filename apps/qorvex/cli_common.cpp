@@ -1,6 +1,7 @@
 // Messages and loading of the subcommands.
 #include "apps/qorvex/cli_common.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "apps/qorvex/commands.h"
@@ -23,7 +24,19 @@ void PrintLoadMessage(const LoadMessage& m) {
 
 }  // namespace
 
-void PrintError(const std::string& message) { std::cerr << "qorvex: " << message << "\n"; }
+// Every line of a message is made fit for display: it may hold what a file
+// or an argument gave, with escape sequences that would act on the terminal.
+void PrintError(const std::string& message) {
+  std::string shown = "qorvex: ";
+  for (size_t begin = 0;;) {
+    const size_t end = std::min(message.find('\n', begin), message.size());
+    AppendVisibleUtf8(shown, std::string_view(message).substr(begin, end - begin));
+    if (end == message.size()) break;
+    shown += '\n';
+    begin = end + 1;
+  }
+  std::cerr << shown << "\n";
+}
 
 void PrintUsageError(const std::string& problem) {
   PrintError(problem);

@@ -10,12 +10,17 @@
 
 #include "apps/qorvex/common_options.h"
 #include "apps/qorvex/progress_line.h"
+#include "platform/files/named_files.h"
 #include "platform/vbfiles/loader.h"
+#include "report/text/file_access.h"
 #include "source/object_model.h"
 
 namespace qorvex::cli {
 
 void PrintError(const std::string& message);
+
+// The files a run is held to (limits, baselines), read from the file system.
+inline constexpr FileAccess kUserFiles{files::NearestAbove, files::ReadNamedFile};
 // A complaint about the command line, followed by where to find help.
 void PrintUsageError(const std::string& problem);
 

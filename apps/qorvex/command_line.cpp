@@ -10,6 +10,7 @@
 #include "apps/qorvex/help_text.h"
 #include "apps/qorvex/output_target.h"
 #include "report/text/version.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -55,28 +56,40 @@ int RunCommandLine(std::vector<std::string> args) {
     std::cerr << Usage();
     return kExitUsage;
   }
-  const std::string command = args.front();
+  std::string command = args.front();
   args.erase(args.begin());
+  // --help and --version may be cut short as any long option may.
+  if (command.size() > 2 && command.starts_with("--")) {
+    for (const std::string_view full : {"--help", "--version"}) {
+      if (full.starts_with(command)) command = full;
+    }
+  }
   if (command == "analyse") return RunAnalyse(args, Teardown::kLeftToExit);
   if (command == "inspect") return RunInspect(args);
   if (command == "diff") return RunDiff(args);
   if (command == "lsp") return RunLsp(args);
-  if (command == "--help" || command == "-h") {
+  const auto is_help = [](const std::string& arg) { return arg == "--help" || arg == "-h"; };
+  // Help asked for beside the version is given, as GNU programs give it.
+  if (args.size() == 1 && ((is_help(command) && args[0] == "--version") ||
+                           (command == "--version" && is_help(args[0])))) {
+    return WriteOutput("", Usage());
+  }
+  if (is_help(command)) {
     if (args.size() > 1) return WrongUsage(command + " takes one COMMAND at most");
     if (args.empty()) return WriteOutput("", Usage());
     if (args[0] == "analyse") return WriteOutput("", AnalyseHelp());
     if (args[0] == "inspect") return WriteOutput("", InspectHelp());
     if (args[0] == "diff") return WriteOutput("", DiffHelp());
     if (args[0] == "lsp") return WriteOutput("", LspHelp());
-    return WrongUsage("unknown command '" + args[0] + "'");
+    return WrongUsage("unknown command '" + EchoedValue(args[0]) + "'");
   }
   if (command == "--version") {
     if (!args.empty()) return WrongUsage("--version takes no operands");
     return WriteOutput("", std::string("qorvex ") + kVersion + "\n");
   }
   if (command.size() > 1 && command[0] == '-')
-    return WrongUsage("unknown option '" + command + "'");
-  return WrongUsage("unknown command '" + command + "'");
+    return WrongUsage("unknown option '" + EchoedValue(command) + "'");
+  return WrongUsage("unknown command '" + EchoedValue(command) + "'");
 }
 
 }  // namespace qorvex::cli

@@ -7,6 +7,7 @@
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/encoding_check.h"
 #include "apps/qorvex/output_target.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -55,7 +56,7 @@ bool ApplyCommonOption(const GivenOption& given, CommonOptions& o) {
         return true;
       }
     }
-    PrintError("unknown warning level '" + given.value + "' (none, some or all)");
+    PrintError("unknown warning level '" + EchoedValue(given.value) + "' (none, some or all)");
     return false;
   }
   return true;

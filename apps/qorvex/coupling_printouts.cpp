@@ -31,18 +31,6 @@ VBProject& SelectedProject(QorvexDoc& doc) {
   return *doc.VBInst->VBProjects().Item(doc.ComboProjekt.ListIndex() + 1);
 }
 
-MatrixPrintout MakeMatrixPrintout(QorvexDoc& doc, const PrintoutHeading& heading) {
-  MatrixPrintout printout;
-  static_cast<PrintoutHeading&>(printout) = heading;
-  for (const auto& component : SelectedProject(doc).VBComponents()) {
-    printout.modules.push_back(component->Name());
-  }
-  printout.matrix = &doc.couplingMatrix;
-  const auto n = static_cast<int64_t>(printout.modules.size());
-  printout.components = StronglyConnectedModules(n, CouplingEdges(doc.couplingMatrix, n));
-  return printout;
-}
-
 }  // namespace
 
 bool PrintsTables(const AnalyseOptions& o) {
@@ -77,8 +65,7 @@ std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& o, bool
   }
   if ((o.coupling_matrix && o.format->write_matrix == nullptr) ||
       (o.references && o.format->write_references == nullptr)) {
-    return std::string(option) + " prints no findings: it takes no --format " +
-           std::string(o.format->name);
+    return FormatTakesNo(option, *o.format);
   }
   if (o.coupling_graph) {
     const std::string& file = *o.coupling_graph;
@@ -103,6 +90,29 @@ std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& o, bool
   return std::nullopt;
 }
 
+MatrixPrintout MakeMatrixPrintout(QorvexDoc& doc, const PrintoutHeading& heading) {
+  MatrixPrintout printout;
+  static_cast<PrintoutHeading&>(printout) = heading;
+  for (const auto& component : SelectedProject(doc).VBComponents()) {
+    printout.modules.push_back(component->Name());
+  }
+  printout.matrix = &doc.couplingMatrix;
+  const auto n = static_cast<int64_t>(printout.modules.size());
+  printout.components = StronglyConnectedModules(n, CouplingEdges(doc.couplingMatrix, n));
+  return printout;
+}
+
+ReferencesPrintout MakeReferencesPrintout(QorvexDoc& doc, const PrintoutHeading& heading) {
+  ReferencesPrintout printout;
+  static_cast<PrintoutHeading&>(printout) = heading;
+  printout.references = &doc.References();
+  printout.procedures = &doc.RecordedProcedures();
+  for (const auto& component : SelectedProject(doc).VBComponents()) {
+    printout.components.push_back(component.get());
+  }
+  return printout;
+}
+
 std::string PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading,
                         const AnalyseOptions& options) {
   MatrixPrintout printout = MakeMatrixPrintout(doc, heading);
@@ -112,14 +122,7 @@ std::string PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading,
 
 std::string PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
                             const AnalyseOptions& options) {
-  ReferencesPrintout printout;
-  static_cast<PrintoutHeading&>(printout) = heading;
-  printout.references = &doc.References();
-  printout.procedures = &doc.RecordedProcedures();
-  for (const auto& component : SelectedProject(doc).VBComponents()) {
-    printout.components.push_back(component.get());
-  }
-  return options.format->write_references(printout);
+  return options.format->write_references(MakeReferencesPrintout(doc, heading));
 }
 
 int WriteCouplingGraph(QorvexDoc& doc, const PrintoutHeading& heading,

@@ -24,6 +24,10 @@ bool PrintsToOutput(const AnalyseOptions& options);
 std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& options,
                                                    bool limits_given);
 
+// The coupling matrix and the recorded references of the run just ended.
+MatrixPrintout MakeMatrixPrintout(QorvexDoc& doc, const PrintoutHeading& heading);
+ReferencesPrintout MakeReferencesPrintout(QorvexDoc& doc, const PrintoutHeading& heading);
+
 // After a run of the selected project, in the chosen format.
 std::string PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading,
                         const AnalyseOptions& options);

@@ -9,6 +9,7 @@
 #include "apps/qorvex/option_reader.h"
 #include "apps/qorvex/output_target.h"
 #include "report/baselines/baseline_diff.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -40,6 +41,7 @@ std::vector<OptionSpec> DiffOptionSpecs() {
   return {
       {"format", 0, "text|tsv|json", "output format (default: text)"},
       {"output", 'o', "FILE", "write to FILE; - is standard output (default: -)"},
+      {"exit-code", 0, "", "end with status 3 when the baselines differ"},
       {"help", 'h', "", "show this help and exit"},
   };
 }
@@ -59,9 +61,12 @@ std::string DiffHelp() {
          "\noptions:\n" +
          OptionLines(DiffOptionSpecs()) + "\n" + kConventions + "\n" +
          ExitStatusLines({
-             {0, "the comparison was written (also when the baselines differ)"},
+             {0,
+              "the comparison was written (also when the baselines differ, unless\n"
+              "--exit-code is given)"},
              {1, "the output could not be written"},
              {2, "wrong usage, or a baseline that cannot be read or is none"},
+             {3, "with --exit-code: the comparison was written, and the baselines differ"},
          });
 }
 
@@ -72,35 +77,43 @@ int RunDiff(const std::vector<std::string>& args) {
   if (read->help) return WriteOutput("", DiffHelp());
   const DiffFormat* format = &kDiffFormats[0];
   std::string output;
+  bool exit_code = false;
   for (const GivenOption& given : read->options) {
     if (given.spec->name == "output") {
       output = given.value;
+    } else if (given.spec->name == "exit-code") {
+      exit_code = true;
     } else if (given.spec->name == "format") {
       format = nullptr;
       for (const DiffFormat& f : kDiffFormats) {
         if (f.name == given.value) format = &f;
       }
       if (format == nullptr) {
-        PrintError("unknown format '" + given.value + "' (text, tsv or json)");
+        PrintError("unknown format '" + EchoedValue(given.value) + "' (text, tsv or json)");
         return kExitUsage;
       }
     }
   }
   if (read->operands.size() != 2) {
-    return WrongUsage("diff compares two baselines: OLD and NEW, not " +
-                      std::to_string(read->operands.size()) + " files");
+    const size_t given = read->operands.size();
+    return WrongUsage("diff compares two baselines: OLD and NEW, not " + std::to_string(given) +
+                      (given == 1 ? " file" : " files"));
   }
   const std::string& old_file = read->operands[0];
   const std::string& new_file = read->operands[1];
   Baseline old_values, new_values;
   std::string problem;
-  if (!ReadBaseline(old_file, old_values, problem) ||
-      !ReadBaseline(new_file, new_values, problem)) {
+  if (!ReadBaseline(kUserFiles, old_file, old_values, problem) ||
+      !ReadBaseline(kUserFiles, new_file, new_values, problem)) {
     PrintError(problem);
     return kExitUsage;
   }
-  return WriteOutput(output,
-                     format->write(DiffBaselines(old_values, new_values), old_file, new_file));
+  const std::vector<EntryChange> changes = DiffBaselines(old_values, new_values);
+  const int status = WriteOutput(output, format->write(changes, old_file, new_file));
+  // As analyse ends with 3 for a value above its limit: 1 stays "could not
+  // be written".
+  if (status == kExitOk && exit_code && !changes.empty()) return kExitOverLimit;
+  return status;
 }
 
 }  // namespace qorvex::cli

@@ -27,8 +27,9 @@ std::string TwoColumns(const std::string& left, std::string_view meaning, size_t
 const char kPathOperand[] = "PATH is a .vbp, a .vbg or a directory holding .vbp files.\n";
 
 const char kConventions[] =
-    "An option's value may also follow an equals sign (--format=tsv); short options\n"
-    "bundle (-qo FILE); -- ends the options.\n";
+    "An option's value may also follow an equals sign (--format=tsv); a long option\n"
+    "may be cut to a beginning no other one has (--form=tsv); short options bundle\n"
+    "(-qo FILE); -- ends the options.\n";
 
 std::string OptionLines(const std::vector<OptionSpec>& specs) {
   std::string lines;

@@ -9,13 +9,14 @@
 #include "report/text/closest_names.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
 
 std::string Quoted(const std::u16string& name) {
   std::string quoted = "\"";
-  quoted.append(ToUtf8(name)).append("\"");
+  quoted.append(EchoedValue(ToUtf8(name))).append("\"");
   return quoted;
 }
 
@@ -33,13 +34,15 @@ std::optional<int64_t> PlaceNumber(const std::string& wanted) {
 std::string ProjectLine(const VBProjects& projects, int64_t entry) {
   const VBProject& project = *projects.Item(entry + 1);
   return "\n  #" + std::to_string(entry + 1) + " " + Quoted(project.Name()) + " (" +
-         project.File() + ")";
+         VisibleUtf8(project.File()) + ")";
 }
 
 // The positions of the entries a message lists: all of a few, in list
 // order; of many, the nearest first.
 std::vector<size_t> Listed(const std::vector<std::u16string>& names, std::u16string_view wanted) {
-  if (names.size() > kListedAtMost) return ClosestNames(names, wanted, kListedAtMost);
+  // A very long name is held to its beginning.
+  if (names.size() > kListedAtMost)
+    return ClosestNames(names, wanted.substr(0, kLongestNearName), kListedAtMost);
   std::vector<size_t> all(names.size());
   for (size_t k = 0; k < names.size(); ++k) all[k] = k;
   return all;
@@ -75,9 +78,16 @@ ListChoice ChooseProject(const VBProjects& projects, const std::string& wanted) 
   for (int64_t i = 0; i < projects.Count(); ++i) {
     if (projects.Item(i + 1)->Name() == name) named.push_back(i);
   }
+  // As Visual Basic reads names: one that differs only in case is the one
+  // meant, unless several do.
+  const bool exactly = !named.empty();
+  for (int64_t i = 0; i < projects.Count() && !exactly; ++i) {
+    if (EqualsIgnoringCase(projects.Item(i + 1)->Name(), name)) named.push_back(i);
+  }
   if (named.size() == 1) return {named[0], ""};
   if (named.size() > 1) {
     std::string problem = std::to_string(named.size()) + " projects are named " + Quoted(name) +
+                          (exactly ? "" : " without regard to case") +
                           "; choose one with --project '#N' or --project PATH:";
     for (const int64_t i : named) problem += ProjectLine(projects, i);
     return {-1, problem};

@@ -2,6 +2,7 @@
 #include "apps/qorvex/option_reader.h"
 
 #include "apps/qorvex/cli_common.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -9,6 +10,26 @@ namespace {
 std::nullopt_t WrongUsage(const std::string& problem) {
   PrintUsageError(problem);
   return std::nullopt;
+}
+
+// The option a long name stands for: the one of exactly that name, or else
+// the only one it begins; none, with the problem, when no option or more
+// than one begins so.
+const OptionSpec* FindLongOption(const std::string& name, const std::vector<OptionSpec>& specs,
+                                 std::string& problem) {
+  std::vector<const OptionSpec*> begun;
+  for (const OptionSpec& s : specs) {
+    if (s.name == name) return &s;
+    if (!name.empty() && s.name.starts_with(name)) begun.push_back(&s);
+  }
+  if (begun.size() == 1) return begun.front();
+  if (begun.empty()) {
+    problem = "unknown option '--" + EchoedValue(name) + "'";
+  } else {
+    problem = "option '--" + EchoedValue(name) + "' is ambiguous; possibilities:";
+    for (const OptionSpec* s : begun) problem += " '--" + s->name + "'";
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -35,12 +56,11 @@ std::optional<Arguments> ReadArguments(const std::vector<std::string>& args,
     }
     if (arg[1] == '-') {
       const size_t equals = arg.find('=');
-      const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
-      const OptionSpec* spec = nullptr;
-      for (const OptionSpec& s : specs) {
-        if (s.name == name) spec = &s;
-      }
-      if (spec == nullptr) return WrongUsage("unknown option '--" + name + "'");
+      std::string problem;
+      const OptionSpec* spec = FindLongOption(
+          arg.substr(2, equals == std::string::npos ? equals : equals - 2), specs, problem);
+      if (spec == nullptr) return WrongUsage(problem);
+      const std::string& name = spec->name;
       std::string value;
       if (spec->value.empty()) {
         if (equals != std::string::npos) return WrongUsage("option --" + name + " takes no value");

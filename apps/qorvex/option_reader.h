@@ -1,6 +1,7 @@
 // Reading a subcommand's arguments by the GNU conventions: `--name VALUE`
-// and `--name=VALUE`, short options that bundle (`-qo FILE`, `-oFILE`),
-// options and operands in any order, and `--` ending the options.
+// and `--name=VALUE`, a long name cut to a prefix no other option has
+// (`--form=tsv`), short options that bundle (`-qo FILE`, `-oFILE`), options
+// and operands in any order, and `--` ending the options.
 #pragma once
 
 #include <optional>

@@ -22,7 +22,17 @@ size_t TerminalColumns() {
   return size.ws_col;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+std::string_view CutProgressText(std::string_view text, size_t width) {
+  std::string_view fits = CutToWidth(text, width);
+  if (fits.size() < text.size() && IsDigit(text[fits.size()])) {
+    while (!fits.empty() && IsDigit(fits.back())) fits.remove_suffix(1);
+  }
+  return fits;
+}
 
 ProgressLine::ProgressLine(bool wanted) : visible_(wanted && isatty(STDERR_FILENO) != 0) {
   if (!visible_) return;
@@ -50,7 +60,7 @@ void ProgressLine::Draw(std::string_view text) {
   // The last columns stay free: a terminal that wraps on reaching the last
   // one would start a new line at every redraw, and the echo of Ctrl-C
   // ("^C") is to land on this line, to be cleared with it.
-  const std::string_view fits = CutToWidth(text, columns_ > 3 ? columns_ - 3 : 0);
+  const std::string_view fits = CutProgressText(text, columns_ > 3 ? columns_ - 3 : 0);
   std::fprintf(stderr, "\r%.*s\033[K", static_cast<int>(fits.size()), fits.data());
   std::fflush(stderr);
   drawn_ = true;

@@ -9,6 +9,10 @@
 
 namespace qorvex::cli {
 
+// The beginning of `text` that fits in `width` columns, a number cut in
+// the middle left out whole: "681950 / 6" would read as a total of 6.
+std::string_view CutProgressText(std::string_view text, size_t width);
+
 class ProgressLine {
  public:
   // Draws nothing unless `wanted` and standard error is a terminal.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "apps/qorvex/cli_common.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 
@@ -45,7 +46,7 @@ std::optional<bool> TakeReportOption(const GivenOption& given, ReportOptions& re
     int64_t top = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), top);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || top < 0) {
-      PrintUsageError("--top takes a whole number of rows, not '" + value + "'");
+      PrintUsageError("--top takes a whole number of rows, not '" + EchoedValue(value) + "'");
       return false;
     }
     report.top = top;
@@ -70,7 +71,7 @@ bool ReadGivenBaseline(ReportOptions& report) {
   if (!report.baseline_file) return true;
   auto baseline = std::make_shared<Baseline>();
   std::string problem;
-  if (!ReadBaseline(*report.baseline_file, *baseline, problem)) {
+  if (!ReadBaseline(kUserFiles, *report.baseline_file, *baseline, problem)) {
     PrintError(problem);
     return false;
   }

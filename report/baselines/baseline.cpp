@@ -1,9 +1,6 @@
 // Baselines from the tables, to a file and back.
 #include "report/baselines/baseline.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "metrics/result_tables.h"
@@ -12,6 +9,7 @@
 #include "report/text/json_text.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -146,7 +144,7 @@ class BaselineReader {
       } else if (value.integer) {
         entry.values.emplace_back(column, *value.integer);
       } else {
-        return Fail(value, "the value of \"" + column + "\" is a whole number or null");
+        return Fail(value, "the value of \"" + EchoedValue(column) + "\" is a whole number or null");
       }
     }
     return true;
@@ -168,7 +166,7 @@ class BaselineReader {
       if (procedures && entry.kind != kPlainKind && entry.kind != "Get" && entry.kind != "Let" &&
           entry.kind != "Set") {
         return Fail(*item.Member("kind"),
-                    "a kind is Proc, Get, Let or Set, not \"" + entry.kind + "\"");
+                    "a kind is Proc, Get, Let or Set, not \"" + EchoedValue(entry.kind) + "\"");
       }
       if (const JsonNode* const occurrence = item.Member("occurrence")) {
         if (!occurrence->integer || *occurrence->integer < 1) {
@@ -253,16 +251,11 @@ std::string BaselineJson(const Baseline& baseline) {
   return out + (baseline.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
-bool ReadBaseline(const std::string& path, Baseline& baseline, std::string& problem) {
-  std::error_code error;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, error)) {
-    problem = "cannot read the baseline " + path;
-    return false;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    problem = "cannot read the baseline " + path;
+bool ReadBaseline(const FileAccess& files, const std::string& path, Baseline& baseline,
+                  std::string& problem) {
+  std::string text, reason;
+  if (!files.read(path, text, reason)) {
+    problem = "cannot read the baseline " + path + ": " + reason;
     return false;
   }
   int64_t line = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/controls/list_view.h"
+#include "report/text/file_access.h"
 
 namespace qorvex::cli {
 
@@ -53,9 +54,11 @@ std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_
 // The baseline as its file holds it, a json document ending with a line end.
 std::string BaselineJson(const Baseline& baseline);
 
-// The baseline in the file `path`; false, with "PATH: reason" or
-// "PATH:LINE: reason" in `problem`, when it cannot be read or is none.
-bool ReadBaseline(const std::string& path, Baseline& baseline, std::string& problem);
+// The baseline in the file `path`; false, with "cannot read the baseline
+// PATH: reason" or "PATH:LINE: reason" in `problem`, when it cannot be read
+// or is none.
+bool ReadBaseline(const FileAccess& files, const std::string& path, Baseline& baseline,
+                  std::string& problem);
 
 // The key an entry is looked up by: names without regard to case, as Visual
 // Basic reads them.

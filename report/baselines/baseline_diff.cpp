@@ -1,9 +1,8 @@
 // Comparing two baselines and printing what changed.
 #include "report/baselines/baseline_diff.h"
 
-#include <algorithm>
 
-#include "report/text/display_width.h"
+#include "report/text/aligned_writer.h"
 #include "report/text/json_text.h"
 #include "report/text/tsv_writer.h"
 #include "source/utf.h"
@@ -83,14 +82,23 @@ std::string Number(const std::optional<int64_t>& value, const char* none) {
   return value ? std::to_string(*value) : none;
 }
 
-std::string Signed(int64_t delta) { return (delta > 0 ? "+" : "") + std::to_string(delta); }
+// Appended, not "+" + text: GCC 12 takes a literal joined in front of a string
+// for an overlapping copy at -O3 (-Wrestrict, a false alarm).
+std::string Signed(int64_t delta) {
+  std::string text = delta > 0 ? "+" : "";
+  text += std::to_string(delta);
+  return text;
+}
 
 // "modFormat.MonatsName(Get)", with the project before it when several are
 // compared.
 std::string TextName(const EntryChange& change, bool with_project) {
   std::string name = with_project ? change.project + ": " : "";
   name += change.entry.module;
-  if (!change.module) name += "." + change.entry.RowName();
+  if (!change.module) {
+    name += '.';
+    name += change.entry.RowName();
+  }
   return VisibleUtf8(FromUtf8(name));
 }
 
@@ -153,33 +161,32 @@ std::string DiffText(const std::vector<EntryChange>& changes) {
   size_t counts[3] = {0, 0, 0};
   for (const bool modules : {false, true}) {
     // Per entry its name and what changed, the changes aligned after the
-    // widest name.
-    std::vector<std::pair<std::string, std::string>> lines;
-    size_t width = 0;
+    // widest name of a changed entry.
+    AlignedWriter lines;
+    bool any = false;
     for (const EntryChange& change : changes) {
       if (change.module != modules) continue;
+      any = true;
       ++counts[static_cast<int>(change.kind)];
       std::string name = KindName(change.kind);
       name.resize(9, ' ');
       name += TextName(change, with_project);
-      std::string values;
+      lines.Cell(std::string_view(name));
       if (change.kind == EntryChange::Kind::kChanged) {
-        width = std::max(width, DisplayWidth(name));
+        std::string values;
         for (const ValueChange& v : change.values) {
           values += (values.empty() ? "" : ", ") + v.column + " " + Number(v.old_value, "-") +
                     " -> " + Number(v.new_value, "-");
           if (const std::optional<int64_t> delta = v.Delta()) values += " (" + Signed(*delta) + ")";
         }
+        lines.Cell(std::string_view(values));
       }
-      lines.emplace_back(std::move(name), std::move(values));
+      lines.EndLine();
     }
-    if (lines.empty()) continue;
-    out += (out.empty() ? "" : "\n") + std::string(modules ? "Module" : "Prozeduren") + "\n";
-    for (const auto& [name, values] : lines) {
-      out += name;
-      if (!values.empty()) out += std::string(width - DisplayWidth(name) + 2, ' ') + values;
-      out += "\n";
-    }
+    if (!any) continue;
+    if (!out.empty()) out += '\n';
+    out += modules ? "Module\n" : "Prozeduren\n";
+    out += lines.Take();
   }
   if (!out.empty()) out += "\n";
   return out + std::to_string(counts[0]) + " changed, " + std::to_string(counts[1]) + " added, " +

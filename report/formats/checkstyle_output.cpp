@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "report/formats/findings_output.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -21,7 +22,12 @@ std::string Error(const SharedFinding& shared) {
 
 }  // namespace
 
-std::string XmlAttribute(std::string_view text) {
+std::string XmlAttribute(std::string_view given) {
+  // Valid UTF-8 without the controls XML forbids; tab and line ends become
+  // references below.
+  std::string visible;
+  AppendVisibleUtf8(visible, given, "\t\n\r");
+  const std::string_view text = visible;
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -59,12 +65,7 @@ std::string XmlAttribute(std::string_view text) {
         out += "&#13;";
         break;
       default:
-        // XML 1.0 has no other control characters, not even as references.
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += "\xEF\xBF\xBD";
-        } else {
-          out += c;
-        }
+        out += c;
     }
   }
   return out;

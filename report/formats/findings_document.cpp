@@ -10,6 +10,23 @@
 
 namespace qorvex::cli {
 
+std::vector<DocumentRule> RulesOfDocument(const FindingsDocument& document) {
+  std::vector<DocumentRule> rules;
+  for (const ProjectFindings& project : document.projects) {
+    if (project.limits == nullptr) continue;
+    for (const ColumnLimit& limit : *project.limits) {
+      bool known = false;
+      for (DocumentRule& rule : rules) {
+        if (rule.limit->name != limit.name) continue;
+        known = true;
+        rule.same_limit = rule.same_limit && rule.limit->max == limit.max;
+      }
+      if (!known) rules.push_back({&limit});
+    }
+  }
+  return rules;
+}
+
 std::vector<SharedFinding> DistinctFindings(const FindingsDocument& document,
                                             bool (*wanted)(const Finding&)) {
   std::vector<SharedFinding> distinct;
@@ -28,7 +45,7 @@ std::vector<SharedFinding> DistinctFindings(const FindingsDocument& document,
           continue;
         }
       }
-      distinct.push_back({&finding, {project.heading.project}});
+      distinct.push_back({&finding, &project, {project.heading.project}});
     }
   }
   return distinct;

@@ -35,6 +35,8 @@ struct FindingsDocument {
   std::string source_root;
   bool with_baseline = false;
   RunSummary total;  // of all projects
+  // How many of the largest values of each limit markdown lists (--top).
+  size_t worst_count = 10;
   // The project's public page, where its README can be read; empty while
   // it has none. SARIF's informationUri and the rules' helpUri point there.
   std::string homepage;
@@ -43,8 +45,19 @@ struct FindingsDocument {
 // A finding and every project it was found in.
 struct SharedFinding {
   const Finding* finding;
+  const ProjectFindings* project;  // the first it was found in
   std::vector<std::u16string> projects;
 };
+
+// A column limited in some project of the document, by the first of its
+// limits; `same_limit` when every project that limits it has that limit.
+struct DocumentRule {
+  const ColumnLimit* limit;
+  bool same_limit = true;
+};
+
+// The columns limited, in the order they first come in.
+std::vector<DocumentRule> RulesOfDocument(const FindingsDocument& document);
 
 // The findings of all projects, those that `wanted` takes, in their order;
 // a finding of a component several projects share, the same in file, line,

@@ -3,6 +3,7 @@
 
 #include "report/text/json_text.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -73,13 +74,14 @@ std::string FindingsText(const std::vector<Finding>& findings,
                          const std::vector<std::string>& limits_files) {
   std::string out = "\nFindings\n";
   for (size_t k = 0; k < limits_files.size(); ++k) {
-    out += (k == 0 ? "Limits of " : ", ") + limits_files[k];
+    out += (k == 0 ? "Limits of " : ", ") + VisibleUtf8(std::string_view(limits_files[k]));
     if (k + 1 == limits_files.size()) out += "\n";
   }
   for (const Finding& finding : findings) {
-    std::string where = ToUtf8(finding.module);
-    if (!finding.procedure.empty()) where.append(".").append(ToUtf8(finding.procedure));
-    out += finding.file + ":" + std::to_string(finding.line) + ": " + where + ": " +
+    std::string where = VisibleUtf8(finding.module);
+    if (!finding.procedure.empty()) where.append(".").append(VisibleUtf8(finding.procedure));
+    out += VisibleUtf8(std::string_view(finding.file)) + ":" + std::to_string(finding.line) +
+           ": " + where + ": " +
            Exceeds(finding) + (finding.suppressed ? " (suppressed)" : "") + MarkText(finding) +
            "\n";
   }
@@ -117,8 +119,8 @@ std::string FormatWarnings(const FindingsDocument& document, std::vector<std::st
   std::string out;
   for (const SharedFinding& shared : DistinctFindings(document, Fails)) {
     const Finding& finding = *shared.finding;
-    out += finding.file + ":" + std::to_string(finding.line) +
-           ":1: warning: " + SharedMessage(shared) + "\n";
+    out += VisibleUtf8(std::string_view(finding.file)) + ":" + std::to_string(finding.line) +
+           ":1: warning: " + VisibleUtf8(std::string_view(SharedMessage(shared))) + "\n";
   }
   return out;
 }

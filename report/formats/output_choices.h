@@ -16,7 +16,11 @@
 #include "report/formats/csv_output.h"
 #include "report/formats/findings_document.h"
 #include "report/formats/findings_output.h"
+#include "report/formats/gitlab_output.h"
+#include "report/formats/html_output.h"
+#include "report/formats/markdown_output.h"
 #include "report/formats/sarif_output.h"
+#include "report/formats/sonar_output.h"
 #include "report/formats/table_output.h"
 #include "report/tables/run_summary.h"
 
@@ -46,22 +50,36 @@ struct OutputFormat {
   // Names files from the source root (--source-root), as the services that
   // read it resolve them from the repository's root.
   bool from_source_root;
+  // Lists each limit's largest values (ProjectFindings::worst).
+  bool with_largest;
+  // Wants the run's coupling and recorded references beside the tables.
+  bool with_views;
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
     {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
-     FormatReferencesText, SummaryText, nullptr, false},
+     FormatReferencesText, SummaryText, nullptr, false, false, false},
     {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv,
-     nullptr, nullptr, false},
+     nullptr, nullptr, false, false, false},
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
-     FormatReferencesJson, nullptr, nullptr, false},
+     FormatReferencesJson, nullptr, nullptr, false, false, false},
     {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv,
-     nullptr, nullptr, false},
-    {"warnings", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatWarnings, false},
-    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true},
-    {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
+     nullptr, nullptr, false, false, false},
+    {"warnings", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatWarnings, false,
+     false, false},
+    {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true, false,
      false},
+    {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
+     false, false, false},
+    {"html", FormatHtml, true, JoinHtml, nullptr, nullptr, nullptr, nullptr, nullptr, false, false,
+     true},
+    {"gitlab", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatGitlab, true, false,
+     false},
+    {"sonar", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSonar, true, false,
+     false},
+    {"markdown", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatMarkdown, false,
+     true, false},
 };
 
 // In the order of the tabs, which is the order they are printed in.
@@ -74,6 +92,17 @@ inline constexpr TableChoice kTableChoices[] = {
     {"averages", kAverageTable},
     {"modules", kModuleTable},
 };
+
+// Why `option`, a printout instead of the tables, cannot be written as
+// `format`, which has no such printout.
+inline std::string FormatTakesNo(std::string_view option, const OutputFormat& format) {
+  if (format.write_findings != nullptr) {
+    return std::string(option) + " prints no findings: it takes no --format " +
+           std::string(format.name);
+  }
+  return std::string(option) + " prints as text, tsv, json or csv; the html page shows the " +
+         "coupling itself: it takes no --format " + std::string(format.name);
+}
 
 // The entry of that name; none when there is none.
 template <class Entry, size_t N>

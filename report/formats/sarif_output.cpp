@@ -17,38 +17,7 @@ constexpr std::string_view kSourceRoot = "%SRCROOT%";
 
 std::string Json(std::string_view utf8) { return JsonString(FromUtf8(std::string(utf8))); }
 
-// `items` as the members of a json array, each on a line indented by `indent`.
-std::string ArrayLines(const std::vector<std::string>& items, const std::string& indent) {
-  if (items.empty()) return "[]";
-  std::string out = "[";
-  for (size_t k = 0; k < items.size(); ++k) out += (k == 0 ? "\n" : ",\n") + indent + items[k];
-  return out + "\n" + indent.substr(2) + "]";
-}
-
-// A rule of the run: its limits differ when projects have their own files.
-struct RunRule {
-  const ColumnLimit* limit;
-  bool same_limit = true;  // in every project that limits the column
-};
-
-std::vector<RunRule> RulesOfRun(const FindingsDocument& document) {
-  std::vector<RunRule> rules;
-  for (const ProjectFindings& project : document.projects) {
-    if (project.limits == nullptr) continue;
-    for (const ColumnLimit& limit : *project.limits) {
-      bool known = false;
-      for (RunRule& rule : rules) {
-        if (rule.limit->name != limit.name) continue;
-        known = true;
-        rule.same_limit = rule.same_limit && rule.limit->max == limit.max;
-      }
-      if (!known) rules.push_back({&limit});
-    }
-  }
-  return rules;
-}
-
-std::string Rule(const RunRule& rule, const std::string& homepage) {
+std::string Rule(const DocumentRule& rule, const std::string& homepage) {
   const ColumnLimit& limit = *rule.limit;
   const std::string advice(HowToLower(limit));
   const std::string text = limit.meaning + "\n\nTo lower it: " + advice;
@@ -131,9 +100,9 @@ std::string FolderUri(const std::string& folder) {
 }  // namespace
 
 std::string FormatSarif(const FindingsDocument& document, std::vector<std::string>& warnings) {
-  const std::vector<RunRule> run_rules = RulesOfRun(document);
+  const std::vector<DocumentRule> run_rules = RulesOfDocument(document);
   std::vector<std::string> rules;
-  for (const RunRule& rule : run_rules) rules.push_back(Rule(rule, document.homepage));
+  for (const DocumentRule& rule : run_rules) rules.push_back(Rule(rule, document.homepage));
   std::vector<std::string> results;
   for (const ProjectFindings& project : document.projects) {
     if (project.findings == nullptr) continue;
@@ -159,13 +128,13 @@ std::string FormatSarif(const FindingsDocument& document, std::vector<std::strin
       "  \"runs\": [\n"
       "    {\n";
   out += "      \"tool\": {\"driver\": " + driver + ",\n        \"rules\": " +
-         ArrayLines(rules, "          ") + "}},\n";
+         JsonArrayLines(rules, "          ") + "}},\n";
   // Several projects in one upload: code scanning tells the analyses apart
   // by their category.
   if (document.projects.size() > 1) out += "      \"automationDetails\": {\"id\": \"qorvex/\"},\n";
   out += "      \"originalUriBaseIds\": {\"" + std::string(kSourceRoot) +
          "\": {\"uri\": " + Json(FolderUri(document.source_root)) + "}},\n";
-  out += "      \"results\": " + ArrayLines(results, "        ") + "\n";
+  out += "      \"results\": " + JsonArrayLines(results, "        ") + "\n";
   out += "    }\n  ]\n}\n";
   return out;
 }

@@ -1,12 +1,11 @@
 // The tsv, text and json renderings of the result tables.
 #include "report/formats/table_output.h"
 
-#include <algorithm>
 
 #include "report/cells/json_values.h"
 #include "report/formats/findings_output.h"
 #include "report/formats/table_records.h"
-#include "report/text/display_width.h"
+#include "report/text/aligned_writer.h"
 #include "report/text/json_text.h"
 #include "report/text/tsv_writer.h"
 #include "source/utf.h"
@@ -21,11 +20,6 @@ std::vector<std::u16string> RowCells(const ListView& table, int64_t row) {
   return cells;
 }
 
-std::vector<std::u16string> Titles(const ListView& table) {
-  std::vector<std::u16string> titles;
-  for (int64_t c = 1; c <= table.ColumnCount(); ++c) titles.push_back(table.Column(c).Text);
-  return titles;
-}
 
 }  // namespace
 
@@ -45,31 +39,19 @@ std::string FormatText(const Printout& printout) {
     const ListView& table = *tables[t].table;
     out += "\n";
     out += ToUtf8(tables[t].caption) + "\n";
-    std::vector<std::vector<std::string>> lines;
-    std::vector<std::string> titles;
-    for (const auto& title : Titles(table)) titles.push_back(VisibleUtf8(title));
-    lines.push_back(titles);
+    // Under the titles the rows, each column as the table aligns it.
+    std::vector<bool> right;
+    for (int64_t c = 1; c <= table.ColumnCount(); ++c)
+      right.push_back(table.Column(c).Alignment == kAlignRight);
+    AlignedWriter lines(std::move(right));
+    for (int64_t c = 1; c <= table.ColumnCount(); ++c) lines.Cell(table.Column(c).Text);
+    lines.EndLine();
     for (int64_t r = 1; r <= table.RowCount(); ++r) {
-      std::vector<std::string> cells;
-      for (const auto& cell : RowCells(table, r)) cells.push_back(VisibleUtf8(cell));
-      lines.push_back(cells);
+      const ListItem& row = table.Row(r);
+      for (int64_t c = 1; c <= table.ColumnCount(); ++c) lines.Cell(row.Cell(c));
+      lines.EndLine();
     }
-    std::vector<size_t> widths(static_cast<size_t>(table.ColumnCount()), 0);
-    for (const auto& line : lines) {
-      for (size_t c = 0; c < line.size(); ++c)
-        widths[c] = std::max(widths[c], DisplayWidth(line[c]));
-    }
-    for (const auto& line : lines) {
-      std::string text;
-      for (size_t c = 0; c < line.size(); ++c) {
-        if (c > 0) text += "  ";
-        const std::string pad(widths[c] - DisplayWidth(line[c]), ' ');
-        const bool right = table.Column(static_cast<int64_t>(c) + 1).Alignment == kAlignRight;
-        text += right ? pad + line[c] : line[c] + pad;
-      }
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      out += text + "\n";
-    }
+    out += lines.Take();
   }
   if (printout.findings != nullptr) out += FindingsText(*printout.findings, *printout.limits_files);
   return out;

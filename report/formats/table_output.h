@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "metrics/result_tables.h"
 #include "platform/controls/list_view.h"
 #include "report/gating/column_limits.h"
 #include "report/gating/finding.h"
@@ -14,6 +15,9 @@
 #include "report/text/printout_heading.h"
 
 namespace qorvex::cli {
+
+struct MatrixPrintout;
+struct ReferencesPrintout;
 
 struct TableToPrint {
   std::u16string caption;  // the tab's caption
@@ -25,6 +29,7 @@ struct TableToPrint {
     int64_t line = 0;
   };
   std::optional<std::vector<Location>> locations;
+  ResultTable kind = kProcedureTable;
 };
 
 // What one run of `analyse` prints: the chosen tables, under a heading whose
@@ -44,6 +49,12 @@ struct Printout : PrintoutHeading {
   const std::vector<std::string>* limits_files = nullptr;
   // The run's counts, which json prints as its "summary".
   const RunSummary* summary = nullptr;
+  // For a format that shows the run's views (html): the coupling matrix, the
+  // references the run recorded, and each procedure row's recorded procedure
+  // (-1 for none); none for the other formats.
+  const MatrixPrintout* matrix = nullptr;
+  const ReferencesPrintout* references = nullptr;
+  std::vector<int32_t> row_procedures;
 };
 
 std::string FormatTsv(const Printout& printout);

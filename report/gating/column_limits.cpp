@@ -1,14 +1,13 @@
 // The columns a limit may name, and reading "COLUMN=N".
 #include "report/gating/column_limits.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 
 #include "report/text/closest_names.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -116,7 +115,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string UnknownColumn(std::string_view name) {
   const std::vector<std::u16string> names = LimitColumnNames();
-  std::string problem = "no column '" + std::string(name) + "' to limit";
+  std::string problem = "no column '" + EchoedValue(name) + "' to limit";
   const std::vector<size_t> closest = ClosestNames(names, FromUtf8(std::string(name)), 1);
   for (size_t k = 0; k < closest.size(); ++k) {
     problem += k == 0 ? " (did you mean " : k + 1 == closest.size() ? " or " : ", ";
@@ -151,7 +150,7 @@ ColumnLimit LimitOn(const LimitColumn& column, int64_t max) {
 bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos) {
-    problem = "a limit is COLUMN=N, not '" + std::string(text) + "'";
+    problem = "a limit is COLUMN=N, not '" + EchoedValue(text) + "'";
     return false;
   }
   const std::string_view name = Trimmed(text.substr(0, equals));
@@ -165,7 +164,7 @@ bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::stri
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), max);
   if (number.empty() || error != std::errc() || end != number.data() + number.size() || max < 0) {
     problem = "the limit of " + std::string(name) + " is a whole number, not '" +
-              std::string(number) + "'";
+              EchoedValue(number) + "'";
     return false;
   }
   ColumnLimit limit = LimitOn(*column, max);
@@ -206,20 +205,18 @@ bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::str
   }
 }
 
-bool AddLimitFile(const std::string& path, std::vector<ColumnLimit>& limits, std::string& problem) {
-  std::ifstream in(path);
-  if (!in) {
-    problem = "cannot read the limits file " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    std::string_view text = line;
-    // Editors on Windows begin the file with a byte order mark.
-    if (number == 1 && text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
-    text = Trimmed(text.substr(0, text.find('#')));
-    if (text.empty()) continue;
-    if (!AddLimit(text, limits, problem)) {
+bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
+                  std::string& problem) {
+  // Editors on Windows begin the file with a byte order mark.
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
+  int number = 1;
+  for (size_t begin = 0; begin < text.size(); ++number) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    std::string_view line = text.substr(begin, end - begin);
+    begin = end + 1;
+    line = Trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    if (!AddLimit(line, limits, problem)) {
       problem = path + ":" + std::to_string(number) + ": " + problem;
       return false;
     }

@@ -30,10 +30,11 @@ struct ColumnLimit {
 // `problem`, for a column no table has or a value that is no whole number.
 bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem);
 
-// Adds the limits of a limits file: one "COLUMN = N" a line, blank lines and
-// "#" comments. False, with "FILE:LINE: reason" or why the file cannot be
-// read in `problem`.
-bool AddLimitFile(const std::string& path, std::vector<ColumnLimit>& limits, std::string& problem);
+// Adds the limits of the text of the limits file `path`: one "COLUMN = N" a
+// line, blank lines and "#" comments. False, with "FILE:LINE: reason" in
+// `problem`.
+bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
+                  std::string& problem);
 
 // The column a limit may name `name` ("McCabe", "module.LOC", "Proc+"), as
 // a limit of 0 on it; none when no table has it. For --sort, which takes the

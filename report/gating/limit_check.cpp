@@ -109,45 +109,43 @@ Finding FindingOfRow(const VBProject& project, const ColumnLimit& limit, const L
   return finding;
 }
 
-void ProcedureFindings(const ListView& table, VBProject& project, const ColumnLimit& limit,
-                       const ProcedureLocations& locations, std::vector<Finding>& findings) {
+// Calls `visit(r, value)` for each row of `table` with a value in the
+// limit's column, the "(gesamt)" row, a total, left out.
+template <class Visit>
+void ForEachValue(const ListView& table, const ColumnLimit& limit, Visit visit) {
   const int64_t column = table.ColumnTitled(limit.title);
   if (column == 0) return;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ListItem& row = table.Row(r);
-    const std::optional<int64_t> value = CellValue(row, column, limit);
-    if (!value || *value <= limit.max) continue;
-    Finding finding = FindingOfRow(project, limit, row, r, *value);
-    finding.procedure = row.Cell(2);
-    std::tie(finding.procedure_name, finding.kind) = ProcedureAndKind(row.Cell(2));
-    const ProcedureLocation at = locations.Of(row);
-    if (at.component != nullptr) {
-      const CodeModule& code = at.component->CodeModule();
-      finding.file = FileFromHere(project.File(), at.component->File());
-      finding.project_path = FileInProject(at.component->File());
-      finding.line = code.FileLineOf(at.line);
-      finding.suppressed = Exempted(code, at.line, limit.name);
-    }
-    findings.push_back(std::move(finding));
+    if (limit.table == kModuleTable && row.Cell(1) == kTotalRowName) continue;
+    if (const std::optional<int64_t> value = CellValue(row, column, limit)) visit(r, *value);
   }
 }
 
-void ModuleFindings(const ListView& table, VBProject& project, const ColumnLimit& limit,
-                    std::vector<Finding>& findings) {
-  const int64_t column = table.ColumnTitled(limit.title);
-  if (column == 0) return;
-  for (int64_t r = 1; r <= table.RowCount(); ++r) {
-    const ListItem& row = table.Row(r);
-    if (row.Cell(1) == kTotalRowName) continue;
-    const std::optional<int64_t> value = CellValue(row, column, limit);
-    if (!value || *value <= limit.max) continue;
-    Finding finding = FindingOfRow(project, limit, row, r, *value);
+// The finding of row `r` of the limit's table, with its place on disk and
+// whether a comment exempts it.
+Finding LocatedFinding(const ListView& table, VBProject& project, const ColumnLimit& limit,
+                       const ProcedureLocations& locations, int64_t r, int64_t value) {
+  const ListItem& row = table.Row(r);
+  Finding finding = FindingOfRow(project, limit, row, r, value);
+  if (limit.table == kModuleTable) {
     if (const VBComponent* component = ComponentNamed(project, row.Cell(1))) {
       finding.file = FileFromHere(project.File(), component->File());
       finding.project_path = FileInProject(component->File());
     }
-    findings.push_back(std::move(finding));
+    return finding;
   }
+  finding.procedure = row.Cell(2);
+  std::tie(finding.procedure_name, finding.kind) = ProcedureAndKind(row.Cell(2));
+  const ProcedureLocation at = locations.Of(row);
+  if (at.component != nullptr) {
+    const CodeModule& code = at.component->CodeModule();
+    finding.file = FileFromHere(project.File(), at.component->File());
+    finding.project_path = FileInProject(at.component->File());
+    finding.line = code.FileLineOf(at.line);
+    finding.suppressed = Exempted(code, at.line, limit.name);
+  }
+  return finding;
 }
 
 }  // namespace
@@ -158,16 +156,38 @@ std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
   std::vector<Finding> findings;
   for (const ColumnLimit& limit : limits) {
     const ListView& table = doc.ListViewResult(limit.table);
-    if (limit.table == kProcedureTable) {
-      ProcedureFindings(table, project, limit, locations, findings);
-    } else {
-      ModuleFindings(table, project, limit, findings);
-    }
+    ForEachValue(table, limit, [&](int64_t r, int64_t value) {
+      if (value > limit.max) {
+        findings.push_back(LocatedFinding(table, project, limit, locations, r, value));
+      }
+    });
   }
   for (const ResultTable table : {kProcedureTable, kModuleTable}) {
     NumberOccurrences(doc.ListViewResult(table), table, limits, findings);
   }
   return findings;
+}
+
+std::vector<Finding> LargestOfRun(QorvexDoc& doc, VBProject& project, const ColumnLimit& limit,
+                                  size_t count) {
+  const ListView& table = doc.ListViewResult(limit.table);
+  std::vector<std::pair<int64_t, int64_t>> largest;  // value and row
+  ForEachValue(table, limit, [&](int64_t r, int64_t value) { largest.emplace_back(value, r); });
+  // The largest first; of equal values, the one above.
+  const auto before = [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  };
+  const size_t kept = std::min(count, largest.size());
+  std::partial_sort(largest.begin(), largest.begin() + static_cast<std::ptrdiff_t>(kept),
+                    largest.end(), before);
+  largest.resize(kept);
+  const ProcedureLocations locations(project);
+  std::vector<Finding> rows;
+  for (const auto& [value, r] : largest) {
+    rows.push_back(LocatedFinding(table, project, limit, locations, r, value));
+  }
+  NumberOccurrences(table, limit.table, {limit}, rows);
+  return rows;
 }
 
 bool Fails(const Finding& finding) {

@@ -17,4 +17,10 @@ namespace qorvex::cli {
 std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
                                    const std::vector<ColumnLimit>& limits);
 
+// The `count` rows of the limit's table with the largest values in its
+// column, largest first (of equal ones the upper), as findings whether above
+// the limit or not: what a report lists as a limit's worst.
+std::vector<Finding> LargestOfRun(QorvexDoc& doc, VBProject& project, const ColumnLimit& limit,
+                                  size_t count);
+
 }  // namespace qorvex::cli

@@ -9,20 +9,14 @@
 #include <vector>
 
 #include "report/gating/column_limits.h"
+#include "report/text/file_access.h"
 
 namespace qorvex::cli {
 
-// The nearest `.qorvex-limits` for `project_file` (as given: relative to the
-// current folder, or absolute), as a path from the current folder; none when
-// no folder up to the root has one. Anything of that name counts as found, a
-// folder or a dangling link too: reading it then says what is wrong.
-std::optional<std::string> NearestLimitsFile(const std::string& project_file);
-
-// Reads the limits of `path` into `limits`, refusing without opening it
-// what is no regular file (a folder, a pipe, a device), which no reader
-// could end on; false with the reason naming the file in `problem`.
-bool ReadLimitsFile(const std::string& path, std::vector<ColumnLimit>& limits,
-                    std::string& problem);
+// Reads the limits of `path` into `limits`; false with the reason naming
+// the file in `problem` (what is no regular file is refused unopened).
+bool ReadLimitsFile(const FileAccess& files, const std::string& path,
+                    std::vector<ColumnLimit>& limits, std::string& problem);
 
 // The limits a project is held to and where they come from.
 struct ProjectLimits {
@@ -30,9 +24,12 @@ struct ProjectLimits {
   std::vector<std::string> files;                  // the limits files read, as named
 };
 
-// The limits of the nearest `.qorvex-limits` of `project_file`: none when
-// there is none; false, with the reason in `problem`, when it cannot be read.
-bool NearestProjectLimits(const std::string& project_file, ProjectLimits& limits,
-                          std::string& problem);
+// The limits of the nearest `.qorvex-limits` of `project_file` (as given:
+// relative to the current folder, or absolute): none when no folder up to
+// the root has one; false, with the reason in `problem`, when it cannot be
+// read. Anything of that name counts as found, a folder or a dangling link
+// too: reading it then says what is wrong.
+bool NearestProjectLimits(const FileAccess& files, const std::string& project_file,
+                          ProjectLimits& limits, std::string& problem);
 
 }  // namespace qorvex::cli

@@ -8,6 +8,7 @@
 #include "report/text/closest_names.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -34,7 +35,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 std::string UnknownColumn(std::string_view name) {
   std::vector<std::u16string> names = LimitColumnNames();
   for (const TextColumn& column : kTextColumns) names.push_back(FromUtf8(std::string(column.name)));
-  std::string problem = "no column '" + std::string(name) + "' to sort by";
+  std::string problem = "no column '" + EchoedValue(name) + "' to sort by";
   const std::vector<size_t> closest = ClosestNames(names, FromUtf8(std::string(name)), 1);
   if (closest.empty()) return problem;
   return problem + " (did you mean " + ToUtf8(names[closest[0]]) + "?)";
@@ -90,7 +91,7 @@ bool ReadTableSort(std::string_view text, TableSort& sort, std::string& problem)
   if (colon != std::string_view::npos) {
     const std::string_view direction = text.substr(colon + 1);
     if (!SameLetters(direction, "asc") && !SameLetters(direction, "desc")) {
-      problem = "a sort is COLUMN, COLUMN:asc or COLUMN:desc, not '" + std::string(text) + "'";
+      problem = "a sort is COLUMN, COLUMN:asc or COLUMN:desc, not '" + EchoedValue(text) + "'";
       return false;
     }
     sort.ascending = SameLetters(direction, "asc");

@@ -36,15 +36,16 @@ void AlignedWriter::EndLine() {
 }
 
 std::string AlignedWriter::Take() {
-  std::vector<size_t> widths;
-  std::vector<bool> right;  // a column with a number in it
+  const auto last = [this](size_t k) { return k + 1 == cells_.size() || cells_[k + 1].column == 0; };
+  std::vector<bool> right = right_;  // also a column with a number in it
   for (const CellText& cell : cells_) {
-    if (cell.column >= widths.size()) {
-      widths.resize(cell.column + 1, 0);
-      right.resize(cell.column + 1, false);
-    }
-    widths[cell.column] = std::max(widths[cell.column], cell.width);
+    if (cell.column >= right.size()) right.resize(cell.column + 1, false);
     if (cell.number) right[cell.column] = true;
+  }
+  std::vector<size_t> widths(right.size(), 0);
+  for (size_t k = 0; k < cells_.size(); ++k) {
+    const CellText& cell = cells_[k];
+    if (right[cell.column] || !last(k)) widths[cell.column] = std::max(widths[cell.column], cell.width);
   }
   std::string out;
   out.reserve(text_.size() + cells_.size() * 4);
@@ -53,13 +54,14 @@ std::string AlignedWriter::Take() {
     const CellText& cell = cells_[k];
     const std::string_view text = std::string_view(text_).substr(begin, cell.end - begin);
     begin = cell.end;
-    const bool last = k + 1 == cells_.size() || cells_[k + 1].column == 0;
+    const bool ends_line = last(k);
     if (cell.column > 0) out += "  ";
-    const size_t pad = widths[cell.column] - cell.width;
+    // A padded cell is never wider than its column.
+    const size_t pad = widths[cell.column] - std::min(widths[cell.column], cell.width);
     if (right[cell.column]) out.append(pad, ' ');
     out += text;
-    if (!right[cell.column] && !last) out.append(pad, ' ');
-    if (last) {
+    if (!right[cell.column] && !ends_line) out.append(pad, ' ');
+    if (ends_line) {
       while (!out.empty() && out.back() == ' ') out.pop_back();
       out += '\n';
     }
@@ -69,14 +71,36 @@ std::string AlignedWriter::Take() {
   return out;
 }
 
+void ColumnMeasure::Settle(bool ends_line) {
+  if (!pending_) return;
+  pending_ = false;
+  Column& c = columns_[column_ - 1];
+  c.widest = std::max(c.widest, pending_width_);
+  if (!ends_line) c.widest_padded = std::max(c.widest_padded, pending_width_);
+}
+
 void ColumnMeasure::Add(size_t width, bool number) {
-  if (column_ >= widths_.size()) {
-    widths_.resize(column_ + 1, 0);
-    right_.resize(column_ + 1, false);
+  Settle(false);
+  if (column_ >= columns_.size()) columns_.resize(column_ + 1);
+  if (number) {
+    if (column_ >= right_.size()) right_.resize(column_ + 1, false);
+    right_[column_] = true;
   }
-  widths_[column_] = std::max(widths_[column_], width);
-  if (number) right_[column_] = true;
   ++column_;
+  pending_ = true;
+  pending_width_ = width;
+}
+
+void ColumnMeasure::EndLine() {
+  Settle(true);
+  column_ = 0;
+}
+
+// A column aligned right is as wide as its widest cell; one aligned left as
+// its widest padded cell: a line's last cell is not padded.
+size_t ColumnMeasure::Width(size_t column) const {
+  if (column >= columns_.size()) return 0;
+  return Right(column) ? columns_[column].widest : columns_[column].widest_padded;
 }
 
 void ColumnMeasure::Cell(std::u16string_view text) {
@@ -99,10 +123,9 @@ void ColumnMeasure::Cell(int64_t value) { Add(std::to_string(value).size(), true
 void PaddedWriter::Add(std::string_view visible) {
   const size_t width = DisplayWidth(visible);
   const size_t column = column_++;
-  const bool right = column < measured_.right_.size() && measured_.right_[column];
-  const size_t pad = column < measured_.widths_.size() && measured_.widths_[column] > width
-                         ? measured_.widths_[column] - width
-                         : 0;
+  const bool right = measured_.Right(column);
+  const size_t column_width = measured_.Width(column);
+  const size_t pad = column_width > width ? column_width - width : 0;
   if (column > 0) text_ += "  ";
   if (right) text_.append(pad, ' ');
   text_ += visible;

@@ -29,6 +29,7 @@ size_t EditDistance(std::u16string_view a, std::u16string_view b) {
 
 std::vector<size_t> ClosestNames(const std::vector<std::u16string>& names,
                                  std::u16string_view wanted, size_t limit) {
+  if (wanted.size() > kLongestNearName) return {};
   const std::u16string lower_wanted = LowerCase(wanted);
   std::vector<std::tuple<bool, size_t, size_t>> ranked;  // not held, distance, position
   for (size_t i = 0; i < names.size(); ++i) {

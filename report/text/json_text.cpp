@@ -34,4 +34,11 @@ std::string JsonHeading(const PrintoutHeading& heading) {
          ",\n  \"qorvex_version\": \"" + kVersion + "\",\n";
 }
 
+std::string JsonArrayLines(const std::vector<std::string>& items, const std::string& indent) {
+  if (items.empty()) return "[]";
+  std::string out = "[";
+  for (size_t k = 0; k < items.size(); ++k) out += (k == 0 ? "\n" : ",\n") + indent + items[k];
+  return out + "\n" + indent.substr(2) + "]";
+}
+
 }  // namespace qorvex::cli

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "report/text/printout_heading.h"
 
@@ -15,5 +16,9 @@ std::string JsonString(const std::u16string& text);
 // "path", "module", "encoding" and "qorvex_version", each on a line of its
 // own and followed by a comma.
 std::string JsonHeading(const PrintoutHeading& heading);
+
+// `items` as a json array, each on a line of its own indented by `indent`,
+// the closing bracket two blanks less; "[]" when there are none.
+std::string JsonArrayLines(const std::vector<std::string>& items, const std::string& indent);
 
 }  // namespace qorvex::cli

@@ -249,12 +249,17 @@ TEST_F(ObservedRunTest, TheProgressFormIsObservedFromItsCreationToItsEnd) {
                    // twip is kept.
                    "bar: value 0/100", "label: caption ", "form: geometry 4897.5,5025,5565,1470",
                    "form: visible", "form: shown",
+                   // Painted at once, and again once the tables are empty.
+                   "form: repaint", "form: repaint",
                    // Step 1: one module, the maximum set after the value.
                    "label: caption Schritt 1 von 2", "bar: value 0/100", "form: repaint",
                    "bar: value 0/1", "bar: value 1/1",
                    // Step 2: two procedures.
                    "label: caption Schritt 2 von 2", "bar: value 0/1", "form: repaint",
                    "bar: value 0/2", "bar: value 1/2", "bar: value 2/2",
+                   // The completion, which no cancel reaches.
+                   "label: caption Ergebnisse werden vervollst\u00e4ndigt \u2026",
+                   "button: disabled", "bar: value 0/2", "bar: value 0/4", "form: repaint",
                    // The end.
                    "form: hidden", "form: unloaded", "closed", "button: destroyed",
                    "bar: destroyed", "label: destroyed", "form: destroyed"}));

@@ -64,6 +64,7 @@ std::string MarkdownText(std::u16string_view text) {
 }
 
 std::string FlowLines(const std::vector<FlowEntry>& entries) {
+  if (entries.empty()) return "(keine)\n";
   std::string out;
   for (const FlowEntry& e : entries) {
     out += "- `" + ToUtf8(e.name) + "` Zeile " + std::to_string(e.line) + ", " + ToUtf8(e.kind);
@@ -279,6 +280,8 @@ void LanguageServer::ReadSettings(const JsonNode& given) {
   settings_.encoding = Text(settings->Member("encoding")).value_or("");
   if (settings_.encoding.empty()) settings_.encoding = "WINDOWS-1252";
   settings_.baseline = Text(settings->Member("baseline")).value_or("");
+  // Settings not given are the defaults again, as a client sends them all.
+  lens_columns_ = {u"McCabe", u"LOC", u"FanIn", u"FanOut", u"InfoFlow"};
   if (const JsonNode* columns = settings->Member("lensColumns")) {
     std::vector<std::u16string> chosen;
     for (const JsonNode& column : columns->items) {
@@ -366,8 +369,9 @@ void LanguageServer::Publish() {
   for (const auto& [path, file] : results_->files) {
     std::string list;
     for (const DiagnosticResult& d : file.diagnostics) {
-      list += (list.empty() ? "" : ",") + std::string("{\"range\":") + RangeJson(d.range) +
-              ",\"severity\":2,\"code\":" + JsonText(d.rule) +
+      if (!list.empty()) list += ',';
+      list += "{\"range\":";
+      list += RangeJson(d.range) + ",\"severity\":2,\"code\":" + JsonText(d.rule) +
               ",\"source\":\"qorvex\",\"message\":" + JsonText(d.message) + "}";
     }
     if (!list.empty()) now[FileUriOf(path)] = "[" + list + "]";

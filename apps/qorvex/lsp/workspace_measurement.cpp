@@ -1,12 +1,15 @@
 #include "apps/qorvex/lsp/workspace_measurement.h"
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
 #include "apps/qorvex/analysis_session.h"
+#include "apps/qorvex/cli_common.h"
 #include "report/baselines/baseline.h"
 #include "report/gating/baseline_compare.h"
 #include "report/gating/column_limits.h"
@@ -113,8 +116,8 @@ class Gathering {
     for (size_t k = 0; k < recorded.size(); ++k) {
       recorded_at.try_emplace({recorded[k].module, recorded[k].header_line},
                               static_cast<int32_t>(k));
-      callee_.try_emplace({recorded[k].module, LowerCase(recorded[k].name)},
-                          static_cast<int32_t>(k));
+      const std::u16string& lower = lower_names_.emplace_back(LowerCase(recorded[k].name));
+      callee_.try_emplace({recorded[k].module, lower}, static_cast<int32_t>(k));
     }
     const ProcedureLocations locations(project_);
     row_procedure_.assign(static_cast<size_t>(table.RowCount()) + 1, std::nullopt);
@@ -149,12 +152,14 @@ class Gathering {
 
   // What "Warum?" lists for each procedure, and the calls between them.
   void Flows() {
+    // The procedures are all gathered: their places hold from now on.
+    for (const auto& [index, id] : explained_) result_of_recorded_[index] = &Result(id);
     const std::vector<RecordedReference>& references = doc_.References();
     const std::vector<RecordedProcedure>& recorded = doc_.RecordedProcedures();
     for (const auto& [index, id] : explained_) {
       const RecordedProcedure& shown = recorded[static_cast<size_t>(index)];
       const FlowExplanation flow = ExplainFlow(references, recorded, index);
-      ProcedureResult& procedure = Result(id);
+      ProcedureResult& procedure = *result_of_recorded_[index];
       for (const RecordedReference* r : flow.calls) procedure.calls.push_back(Entry(*r));
       for (const RecordedReference* r : flow.reads) procedure.reads.push_back(Entry(*r));
       for (const RecordedReference* r : flow.writes) procedure.writes.push_back(Entry(*r));
@@ -163,7 +168,7 @@ class Gathering {
                                     Code(shown.module).FileLineOf(shown.header_line),
                                     u"schreibt Parameter", ModuleName(shown.module)});
       }
-      for (const RecordedReference* r : flow.calls) Link(id, *r);
+      for (const RecordedReference* r : flow.calls) Link(index, id, *r);
     }
   }
 
@@ -222,23 +227,24 @@ class Gathering {
             ModuleName(r.target_module)};
   }
 
-  // A call of procedure `caller`: its site, in both procedures' lists.
-  void Link(const ProcedureId& caller, const RecordedReference& call) {
-    const auto callee = callee_.find({call.target_module, std::u16string(call.name)});
+  // A call of procedure `caller` (recorded as `index`): its site, in both
+  // procedures' lists.
+  void Link(int32_t index, const ProcedureId& caller, const RecordedReference& call) {
+    const auto callee = callee_.find({call.target_module, call.name});
     if (callee == callee_.end()) return;
     const auto callee_id = id_of_recorded_.find(callee->second);
     if (callee_id == id_of_recorded_.end()) return;
     // Several calls of one name on a line are found one after the other.
-    size_t& from = next_search_[{caller.file + ":" + std::to_string(call.line), call.name}];
+    size_t& from = next_search_[{index, call.line, call.name}];
     const Range site = NameRange(Code(call.module), call.line, call.name, from);
     from = static_cast<size_t>(site.end.character);
-    AddSite(Result(caller).outgoing, callee_id->second, site);
-    AddSite(Result(callee_id->second).incoming, caller, site);
+    AddSite(result_of_recorded_[index]->outgoing, callee_id->second, site);
+    AddSite(result_of_recorded_[callee->second]->incoming, caller, site);
   }
 
   static void AddSite(std::vector<CallLink>& links, const ProcedureId& other, const Range& site) {
     for (CallLink& link : links) {
-      if (link.other.file == other.file && link.other.index == other.index) {
+      if (link.other.index == other.index && link.other.file == other.file) {
         link.sites.push_back(site);
         return;
       }
@@ -253,10 +259,12 @@ class Gathering {
   std::unordered_map<const VBComponent*, int64_t> module_of_;
   std::map<int64_t, std::string> claimed_;  // module index to the file it stands for
   std::vector<std::optional<ProcedureId>> row_procedure_;  // by table row
-  std::map<std::pair<int64_t, std::u16string>, int32_t> callee_;
+  std::deque<std::u16string> lower_names_;  // the keys of callee_
+  std::map<std::pair<int64_t, std::u16string_view>, int32_t> callee_;
   std::map<int32_t, ProcedureId> id_of_recorded_;
+  std::unordered_map<int32_t, ProcedureResult*> result_of_recorded_;
   std::vector<std::pair<int32_t, ProcedureId>> explained_;
-  std::map<std::pair<std::string, std::u16string_view>, size_t> next_search_;
+  std::map<std::tuple<int32_t, int64_t, std::u16string_view>, size_t> next_search_;
 };
 
 bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
@@ -273,7 +281,7 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
 std::vector<cli::ColumnLimit> LimitsOf(const VBProject& project, Measurement& into) {
   cli::ProjectLimits found;
   std::string problem;
-  if (!cli::NearestProjectLimits(project.File(), found, problem)) into.problems.push_back(problem);
+  if (!cli::NearestProjectLimits(cli::kUserFiles, project.File(), found, problem)) into.problems.push_back(problem);
   return found.limits.value_or(std::vector<cli::ColumnLimit>{});
 }
 
@@ -327,7 +335,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
     if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
     baseline = std::make_unique<cli::Baseline>();
     std::string problem;
-    if (cli::ReadBaseline(path.string(), *baseline, problem)) {
+    if (cli::ReadBaseline(cli::kUserFiles, path.string(), *baseline, problem)) {
       baseline_index = std::make_unique<cli::BaselineIndex>(*baseline);
     } else {
       measurement.problems.push_back(problem);

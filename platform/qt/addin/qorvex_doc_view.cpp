@@ -76,13 +76,19 @@ ListViewTable& QorvexDocView::Table(int64_t index) const {
 }
 
 void QorvexDocView::SuspendRepaint() {
-  setUpdatesEnabled(false);
-  for (int64_t i = 1; i <= kResultTableCount; ++i) Table(i).SuspendUpdates();
+  // The tables are what a run changes row by row; the button and the lists
+  // around them stay painted, the disabled button showing the run.
+  for (int64_t i = 1; i <= kResultTableCount; ++i) {
+    Table(i).SuspendUpdates();
+    Table(i).setUpdatesEnabled(false);
+  }
 }
 
 void QorvexDocView::ResumeRepaint() {
-  for (int64_t i = 1; i <= kResultTableCount; ++i) Table(i).ResumeUpdates();
-  setUpdatesEnabled(true);
+  for (int64_t i = 1; i <= kResultTableCount; ++i) {
+    Table(i).ResumeUpdates();
+    Table(i).setUpdatesEnabled(true);
+  }
 }
 
 QSize QorvexDocView::sizeHint() const {

@@ -187,6 +187,12 @@ TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
             "changed  modM  LOC 17 -> 22 (+5), Stmts 18 -> 24 (+6), Proc 4 -> 5 (+1)\n"
             "\n"
             "4 changed, 1 added, 0 removed\n");
+  // --exit-code: 3 when they differ, as analyse's for a value above its limit.
+  EXPECT_EQ(RunQorvexProcess({"diff", "--exit-code", "-o", "/dev/null", old_, new_file}).status, 3);
+  const ProcessRun same = RunQorvexProcess({"diff", "--exit-code", old_, old_});
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.out, "0 changed, 0 added, 0 removed\n");
+  EXPECT_EQ(RunQorvexProcess({"diff", "--exit-code", "-o", "/dev/full", old_, new_file}).status, 1);
   const ProcessRun tsv = RunQorvexProcess({"diff", "--format", "tsv", new_file, old_});
   EXPECT_EQ(tsv.status, 0);
   EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n', tsv.out.find('\n') + 1) + 1),
@@ -249,10 +255,28 @@ TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
     EXPECT_EQ(diff.status, 2);
     EXPECT_EQ(diff.err, run.err);
   }
-  const ProcessRun missing = Analyse("text", {"--baseline", dir_.path() + "/none.json"});
-  EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "qorvex: cannot read the baseline " + dir_.path() + "/none.json\n");
-  EXPECT_EQ(RunQorvexProcess({"diff", old_}).status, 2);
+  // What names no file, or no regular one, is refused with the reason, by
+  // analyse and by diff alike.
+  const struct {
+    std::string path, reason;
+  } unreadable[] = {
+      {dir_.path() + "/none.json", "No such file or directory"},
+      {dir_.path(), "it is a directory"},
+  };
+  for (const auto& u : unreadable) {
+    const std::string message = "qorvex: cannot read the baseline " + u.path + ": " + u.reason + "\n";
+    const ProcessRun missing = Analyse("text", {"--baseline", u.path});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, message);
+    const ProcessRun diff = RunQorvexProcess({"diff", u.path, old_});
+    EXPECT_EQ(diff.status, 2);
+    EXPECT_EQ(diff.err, message);
+  }
+  const ProcessRun one = RunQorvexProcess({"diff", old_});
+  EXPECT_EQ(one.status, 2);
+  EXPECT_EQ(one.err,
+            "qorvex: diff compares two baselines: OLD and NEW, not 1 file\nTry 'qorvex --help'.\n");
 }
 
 TEST_F(BaselineTest, ABaselineThatCannotBeWrittenFailsTheRun) {

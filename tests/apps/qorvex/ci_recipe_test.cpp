@@ -18,7 +18,8 @@ namespace qorvex::testing {
 namespace {
 
 // The shell commands of the README's CI section: each ```sh block, and the
-// `run:` lines of each ```yaml block, in their order.
+// `run:` lines and `- qorvex` script lines of each ```yaml block, in their
+// order.
 std::vector<std::string> CiSteps() {
   const std::string readme = ReadFile(QORVEX_SOURCE_DIR "/README.md");
   const size_t begin = readme.find("### Qorvex in CI\n");
@@ -38,8 +39,11 @@ std::vector<std::string> CiSteps() {
     } else if (kind == "yaml") {
       for (size_t line = 0; line < code.size(); line = code.find('\n', line) + 1) {
         const std::string text = code.substr(line, code.find('\n', line) - line);
+        // A GitHub step's command, or one of a GitLab job's script.
         const size_t run = text.find("run: ");
+        const size_t script = text.find("- qorvex ");
         if (run != std::string::npos) steps.push_back(text.substr(run + 5) + "\n");
+        if (script != std::string::npos) steps.push_back(text.substr(script + 2) + "\n");
       }
     }
   }
@@ -69,7 +73,8 @@ class Repository {
     dir_.Write("step.sh", step);
     const std::string bin = std::filesystem::path(QORVEX_EXECUTABLE).parent_path().string();
     const std::string command = "cd '" + dir_.path() + "' && PATH='" + bin +
-                                "':\"$PATH\" bash step.sh > step.out 2> step.err < /dev/null";
+                                "':\"$PATH\" GITHUB_STEP_SUMMARY=summary.md bash step.sh > "
+                                "step.out 2> step.err < /dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -90,8 +95,11 @@ JsonValue Sarif(const Repository& repo) {
 
 TEST(CiRecipeTest, TheReadmesStepsEndWithTheStatusesItDocuments) {
   const std::vector<std::string> steps = CiSteps();
-  ASSERT_EQ(steps.size(), 4u);  // check, compare, renew, and GitHub's run
-  const std::string &check = steps[0], &compare = steps[1], &renew = steps[2], &github = steps[3];
+  // The check, the comparison and the renewal; GitHub's two commands,
+  // GitLab's, SonarQube's.
+  ASSERT_EQ(steps.size(), 7u);
+  const std::string &check = steps[0], &compare = steps[1], &renew = steps[2], &github = steps[3],
+                    &summary = steps[4], &gitlab = steps[5], &sonar = steps[6];
   const Repository repo;
 
   EXPECT_EQ(repo.Run(check), 0) << repo.Printed("err");
@@ -141,6 +149,21 @@ TEST(CiRecipeTest, TheReadmesStepsEndWithTheStatusesItDocuments) {
   EXPECT_EQ(uris, (std::vector<std::string>{"src/frmB.frm updated", "src/modA.bas unchanged",
                                             "src/frmB.frm updated",
                                             "shared/modShared.bas unchanged"}));
+  // The summary, GitLab's report and SonarQube's pass on findings, the
+  // first two failing the job as the check does.
+  EXPECT_EQ(repo.Run(summary), 0) << repo.Printed("err");
+  EXPECT_EQ(ReadFile(repo.path() + "/summary.md").rfind("## Qorvex\n\n**4 findings** ", 0), 0u);
+  EXPECT_EQ(repo.Run(gitlab), 3);
+  EXPECT_EQ(repo.Run(sonar), 0);
+  for (const char* report : {"/gl-code-quality-report.json", "/qorvex-sonar.json"}) {
+    std::string problem;
+    EXPECT_TRUE(ParseJson(ReadFile(repo.path() + report), problem)) << report << ": " << problem;
+  }
+  // A real error still fails the summary's step (the test after it: 1).
+  std::filesystem::rename(repo.path() + "/src/Project.vbp", repo.path() + "/src/Other.vbp");
+  EXPECT_EQ(repo.Run(summary), 1);
+  std::filesystem::rename(repo.path() + "/src/Other.vbp", repo.path() + "/src/Project.vbp");
+
   const SarifValidator validator;
   if (!validator.Usable()) GTEST_SKIP() << validator.WhyNot();
   EXPECT_EQ(validator.Errors(repo.path() + "/qorvex.sarif"), "");

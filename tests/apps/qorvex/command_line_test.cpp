@@ -40,8 +40,8 @@ std::string UsageLine(const std::string& usage, const std::string& option) {
 TEST(CommandLineTest, UsageListsEveryFormatAndTable) {
   const std::string usage = cli::Usage();
   EXPECT_EQ(UsageLine(usage, "--format"),
-            "  --format text|tsv|json|csv|warnings|sarif|checkstyle   output format (default: "
-            "text)");
+            "  --format text|tsv|json|csv|warnings|sarif|checkstyle|html|gitlab|sonar|markdown   "
+            "output format (default: text)");
   EXPECT_EQ(UsageLine(usage, "--table"),
             "  --table procedures|averages|modules   print only this table");
   // Meanings stand in one column.
@@ -54,7 +54,8 @@ TEST(CommandLineTest, AnUnknownFormatOrTableIsWrongUsageNamingTheChoices) {
   const CommandRun format = RunQorvex({"analyse", "--format", "xml", "project.vbp"});
   EXPECT_EQ(format.status, cli::kExitUsage);
   EXPECT_EQ(format.err,
-            "qorvex: unknown format 'xml' (text, tsv, json, csv, warnings, sarif or checkstyle)\n");
+            "qorvex: unknown format 'xml' (text, tsv, json, csv, warnings, sarif, checkstyle, "
+            "html, gitlab, sonar or markdown)\n");
   const CommandRun table = RunQorvex({"analyse", "--table", "Module", "project.vbp"});
   EXPECT_EQ(table.status, cli::kExitUsage);
   EXPECT_EQ(table.err, "qorvex: unknown table 'Module' (procedures, averages or modules)\n");

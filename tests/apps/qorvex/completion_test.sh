@@ -41,7 +41,7 @@ complete_line "--output" diff --ou
 complete_line "--help --version" --
 complete_line "--format" analyse --fo
 complete_line "--output" inspect --ou
-complete_line "text tsv json csv warnings sarif checkstyle" analyse --format ""
+complete_line "text tsv json csv warnings sarif checkstyle html gitlab sonar markdown" analyse --format ""
 complete_line "tsv" analyse --format = ts
 complete_line "procedures averages modules" analyse --table = ""
 complete_line "none some all" inspect --warnings ""

@@ -2,6 +2,7 @@
 // the terminal's width so that a redraw never wraps.
 #include <gtest/gtest.h>
 
+#include "apps/qorvex/progress_line.h"
 #include "report/text/display_width.h"
 #include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/vb_project.h"
@@ -19,6 +20,27 @@ std::vector<std::string> DrawnTexts(const std::string& terminal) {
     texts.push_back(terminal.substr(at, end - at));
   }
   return texts;
+}
+
+TEST(ProgressTest, ANumberIsNeverCutInTwo) {
+  const struct {
+    size_t width;
+    const char* shown;
+  } kCases[] = {
+      {40, "Schritt 2 von 2: 681950 / 6819500 (10%)"},
+      {27, "Schritt 2 von 2: 681950 / "},  // not "... / 6", a total of 6
+      {26, "Schritt 2 von 2: 681950 / "},
+      {21, "Schritt 2 von 2: "},  // not "68"
+      {18, "Schritt 2 von 2: "},
+      {12, "Schritt 2 vo"},  // words may be cut
+      {9, "Schritt 2"},      // a whole number
+      {8, "Schritt "},
+      {0, ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(cli::CutProgressText("Schritt 2 von 2: 681950 / 6819500 (10%)", c.width), c.shown)
+        << c.width;
+  }
 }
 
 TEST(ProgressTest, TheLineFitsTheTerminal) {

@@ -55,6 +55,7 @@ TEST_F(SelectionTest, AProjectByNameFileOrPlace) {
     std::string measured;  // the project line
   } const cases[] = {
       {"Beta", "Projekt: Beta (" + beta_ + ")\n"},
+      {"bETA", "Projekt: Beta (" + beta_ + ")\n"},  // one name without regard to case
       {"#3", "Projekt: Alpha (" + other_alpha_ + ")\n"},
       {"#1", "Projekt: Alpha (" + alpha_ + ")\n"},
       {other_alpha_, "Projekt: Alpha (" + other_alpha_ + ")\n"},
@@ -81,6 +82,10 @@ TEST_F(SelectionTest, ProjectsThatCannotBeToldApartOrDoNotExist) {
        "qorvex: 2 projects are named \"Alpha\"; choose one with --project '#N' or --project "
        "PATH:\n  #1 \"Alpha\" (" +
            alpha_ + ")\n  #3 \"Alpha\" (" + other_alpha_ + ")\n"},
+      {"ALPHA",
+       "qorvex: 2 projects are named \"ALPHA\" without regard to case; choose one with --project "
+       "'#N' or --project PATH:\n  #1 \"Alpha\" (" +
+           alpha_ + ")\n  #3 \"Alpha\" (" + other_alpha_ + ")\n"},
       {"#4", "qorvex: no project #4; projects loaded:\n  #1 \"Alpha\" (" + alpha_ +
                  ")\n  #2 \"Beta\" (" + beta_ + ")\n  #3 \"Alpha\" (" + other_alpha_ + ")\n"},
       {"Gamma", "qorvex: no project named \"Gamma\" and no project file Gamma; projects loaded:\n"},
@@ -102,6 +107,7 @@ TEST_F(SelectionTest, TheFirstOfSeveralIsMeasuredAndNamed) {
                          "), the first of 3 projects loaded; choose another with --project NAME, "
                          "PATH or #N, or measure all with --all-projects\n");
   EXPECT_EQ(RunQorvexProcess({"analyse", "-q", alpha_}).err, "");  // one project: nothing to say
+  EXPECT_EQ(Analyse({"--warnings=none"}).err, "");
 }
 
 TEST_F(SelectionTest, AllProjectsInTurn) {

@@ -73,6 +73,16 @@ TEST(UsageTest, WrongCommandLinesPointToTheHelp) {
        "qorvex: --jobs takes a number of threads from 1 to 1024, not 'two'\n"},
       {{"analyse", "--jobs=1025", "p.vbp"},
        "qorvex: --jobs takes a number of threads from 1 to 1024, not '1025'\n"},
+      // A beginning several options share; an exact name wins over longer ones.
+      {{"analyse", "--no", "p.vbp"},
+       "qorvex: option '--no' is ambiguous; possibilities: '--no-limits' '--no-timing'\n"},
+      {{"analyse", "--coupling-", "p.vbp"},
+       "qorvex: option '--coupling-' is ambiguous; possibilities: '--coupling-matrix' "
+       "'--coupling-graph'\n"},
+      {{"analyse", "--limit"}, "qorvex: option --limit needs a value\n"},
+      {{"--ver", "p.vbp"}, "qorvex: --version takes no operands\n"},
+      {{"analyse", "--fo"}, "qorvex: option --format needs a value\n"},
+      {{"analyse", "--qui=yes", "p.vbp"}, "qorvex: option --quiet takes no value\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -98,6 +108,8 @@ TEST(UsageTest, GnuSpellingsOfOptionsMeanTheSame) {
       {"analyse", "--format=tsv", "--table=modules", "-qo", file, vbp},
       {"analyse", vbp, "--format=tsv", "-qo" + file, "--table", "modules"},
       {"analyse", "--format=tsv", "--table=modules", "--output=" + file, "-q", "--", vbp},
+      // Long names cut to a beginning no other option has.
+      {"analyse", "--form=tsv", "--tab", "modules", "--qu", "--out=" + file, vbp},
   };
   for (const std::vector<std::string>& args : writing_the_file) {
     SCOPED_TRACE(args[4]);
@@ -145,15 +157,24 @@ TEST(UsageTest, EncodingsThatCannotReadVisualBasicFiles) {
   }
 }
 
-TEST(UsageTest, VersionTakesNoOperands) {
+TEST(UsageTest, VersionTakesNoOperandsButHelpBesideItIsGiven) {
   const ProcessRun run = RunQorvexProcess({"--version"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("qorvex ", 0), 0u);
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
   EXPECT_EQ(run.err, "");
-  const ProcessRun both = RunQorvexProcess({"--version", "--help"});
-  EXPECT_EQ(both.status, 2);
-  EXPECT_EQ(both.err, "qorvex: --version takes no operands\nTry 'qorvex --help'.\n");
+  const ProcessRun help = RunQorvexProcess({"--help"});
+  for (const std::vector<std::string>& both : {std::vector<std::string>{"--version", "--help"},
+                                              std::vector<std::string>{"--version", "-h"},
+                                              std::vector<std::string>{"--help", "--version"}}) {
+    const ProcessRun run_both = RunQorvexProcess(both);
+    EXPECT_EQ(run_both.status, 0);
+    EXPECT_EQ(run_both.out, help.out);
+    EXPECT_EQ(run_both.err, "");
+  }
+  const ProcessRun operand = RunQorvexProcess({"--version", "x.vbp"});
+  EXPECT_EQ(operand.status, 2);
+  EXPECT_EQ(operand.err, "qorvex: --version takes no operands\nTry 'qorvex --help'.\n");
 }
 
 }  // namespace

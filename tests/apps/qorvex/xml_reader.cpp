@@ -126,6 +126,7 @@ class Reader {
     for (;;) {
       std::string text;
       if (!Characters('<', text)) return std::nullopt;
+      element.inner_text += text;
       if (AtEnd()) return Error("unclosed element " + element.name), std::nullopt;
       if (text_.compare(at_, 2, "</") == 0) {
         at_ += 2;
@@ -137,6 +138,7 @@ class Reader {
       }
       std::optional<XmlElement> child = Element();
       if (!child) return std::nullopt;
+      element.inner_text += child->inner_text;
       element.children.push_back(std::move(*child));
     }
   }

@@ -14,6 +14,9 @@ struct XmlElement {
   std::string name;
   std::map<std::string, std::string> attributes;  // values with references resolved
   std::vector<XmlElement> children;
+  // All character data inside, the children's in their place, references
+  // resolved: what a reader of a page sees of it.
+  std::string inner_text;
 };
 
 // The root element of `text`, which may begin with an XML declaration; none,

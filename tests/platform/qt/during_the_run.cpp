@@ -31,7 +31,13 @@ void DuringTheRun::DoEvents() {
   FormDialog* dialog = session_.Runtime().Forms().DialogOf(*form);
   if (dialog == nullptr || !dialog->isVisible()) return;
   done_ = true;
-  repaint_suspended_ = !session_.DocumentView()->updatesEnabled();
+  // The tables' repainting, while the button and the lists around them
+  // keep painting.
+  QorvexDocView& view = *session_.DocumentView();
+  repaint_suspended_ = view.updatesEnabled();
+  for (int64_t i = 1; i <= kResultTableCount; ++i) {
+    repaint_suspended_ = repaint_suspended_ && !view.Table(i).updatesEnabled();
+  }
   action_(*dialog);
 }
 

@@ -26,7 +26,8 @@ class DuringTheRun : public EventPump {
   DuringTheRun(const DuringTheRun&) = delete;
   DuringTheRun& operator=(const DuringTheRun&) = delete;
   bool Done() const { return done_; }
-  // Whether the tool window's repainting was suspended when the action came.
+  // Whether the tool window's tables, and only they, had their repainting
+  // suspended when the action came.
   bool RepaintSuspendedAtTheAction() const { return repaint_suspended_; }
   // The progress form's step caption and maximum at the run's last poll.
   const std::u16string& LastCaption() const { return last_caption_; }

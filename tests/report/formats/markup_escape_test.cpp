@@ -61,6 +61,9 @@ TEST(XmlAttributeTest, EscapesMarkupAndControlCharacters) {
        "nul\xEF\xBF\xBD"
        "bell\xEF\xBF\xBD"},
       {"caf\xC3\xA9", "caf\xC3\xA9"},
+      // Invalid UTF-8 and C1 controls would make the document not well-formed.
+      {"a\xFF" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+      {"csi\xC2\x9B", "csi\xEF\xBF\xBD"},
       // U+FFFE and U+FFFF are not XML 1.0 characters; U+FFFD and U+EFBF are.
       {"a\xEF\xBF\xBE" "b\xEF\xBF\xBF", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
       {"\xEF\xBF\xBD\xEE\xBE\xBF", "\xEF\xBF\xBD\xEE\xBE\xBF"},

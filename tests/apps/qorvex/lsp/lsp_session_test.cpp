@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/apps/qorvex/lsp/lsp_client.h"
+#include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/test_files.h"
 
 namespace qorvex::testing {
@@ -269,6 +270,85 @@ TEST_F(LspWorkspaceTest, AProjectThatCannotBeLoadedIsShown) {
                 R"("character":11},"end":{"line":7,"character":16}},"selectionRange":{"start":)"
                 R"({"line":7,"character":11},"end":{"line":7,"character":16}}}]})");
   End();
+}
+
+// Two projects hold one module: it is measured in the first in path order,
+// or in the one the settings name, and the hover says which. The settings
+// also choose the lens's columns and a baseline, whose known findings are
+// not shown.
+TEST(LspSettingsTest, ProjectColumnsAndBaselineFollowTheSettings) {
+  ScratchDir scratch;
+  scratch.Write("A.vbp", "Type=Exe\r\nModule=Shared; Shared.bas\r\nName=\"A\"\r\n");
+  scratch.Write("B.vbp", "Type=Exe\r\nModule=Shared; Shared.bas\r\nName=\"B\"\r\n");
+  scratch.Write(".qorvex-limits", "McCabe = 1\n");
+  scratch.Write("Shared.bas",
+                "Attribute VB_Name = \"Shared\"\r\n"
+                "Public Function Wert(ByVal n As Long) As Long\r\n"
+                "    If n > 0 Then Wert = n\r\n"
+                "End Function\r\n");
+  const std::string root = scratch.path();
+  const std::string uri = "file://" + root + "/Shared.bas";
+  const std::string hover = R"({"jsonrpc":"2.0","id":3,"method":"textDocument/hover","params":)"
+                            R"({"textDocument":{"uri":")" + uri +
+                            R"("},"position":{"line":1,"character":18}}})";
+  // The hover's first line, and the lens.
+  auto seen = [&](LspClient& client) {
+    client.Send(hover);
+    std::string text = client.NextStartingWith(R"({"jsonrpc":"2.0","id":3,)");
+    text = text.substr(0, text.find("\\u000a"));
+    client.Send(R"({"jsonrpc":"2.0","id":4,"method":"textDocument/codeLens","params":)"
+                R"({"textDocument":{"uri":")" + uri + R"("}}})");
+    const std::string lens = client.NextStartingWith(R"({"jsonrpc":"2.0","id":4,)");
+    const size_t title = lens.find(R"("title":")");
+    return text + " | " + lens.substr(title + 9, lens.find('"', title + 9) - title - 9);
+  };
+  LspClient client(QORVEX_EXECUTABLE);
+  client.Send(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"rootUri":"file://)" +
+              root + R"(","capabilities":{},"initializationOptions":{"qorvex":)"
+              R"({"lensColumns":["LOC","McCabe","Nichts"]}}}})");
+  EXPECT_EQ(client.Next(), kInitializeResult);
+  const std::string diagnostics =
+      R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":")" + uri +
+      R"(","diagnostics":[{"range":{"start":{"line":1,"character":16},"end":{"line":1,)"
+      R"("character":20}},"severity":2,"code":"McCabe","source":"qorvex","message":)"
+      R"j("McCabe 2 exceeds 1 [McCabe] (Wert)"}]}})j";
+  EXPECT_EQ(client.Next(), diagnostics);
+  EXPECT_EQ(seen(client), R"({"jsonrpc":"2.0","id":3,"result":{"contents":{"kind":"markdown",)"
+                          R"("value":"**Shared.Wert**, Projekt A (auch in B) | LOC 3 · McCabe 2 (> 1))");
+  // The whole hover once: the row under the titles, then what "Warum?" lists.
+  client.Send(hover);
+  EXPECT_EQ(client.Next(),
+            R"({"jsonrpc":"2.0","id":3,"result":{"contents":{"kind":"markdown","value":)"
+            R"j("**Shared.Wert**, Projekt A (auch in B)\u000a\u000a| Modul | Proc | Par | McCabe | )j"
+            R"j(Indent | LOC | Stmts | Comment | Empty | LineLen | FanIn | FanOut | InfoFlow |\u000a)j"
+            R"j(| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | )j"
+            R"j(---: |\u000a| Shared | Wert | 1 | 2 | 1 | 3 | 2 | 0% | 0% | 45 | 0 | 0 | 1 |)j"
+            R"j(\u000a\u000a**Aufrufe: 0 (FanOut)**\u000a\u000a(keine)\u000a\u000a**Gelesen: 1 Namen )j"
+            R"j((DataIn)**\u000a\u000a- `n` Zeile 3, liest Parameter\u000a\u000a**Geschrieben: 1 )j"
+            R"j(Namen (DataOut; ein geschriebener Parameter ist ByRef)**\u000a\u000a- )j"
+            R"j(`(Funktionsergebnis)` Zeile 2, schreibt Parameter, Shared\u000a\u000aFanOut = 0 )j"
+            R"j(Aufrufe. InfoFlow = DataIn × DataOut = 1 × 1 = 1."},"range":{"start":{"line":1,)j"
+            R"j("character":16},"end":{"line":1,"character":20}}}})j");
+  client.Send(R"({"jsonrpc":"2.0","method":"workspace/didChangeConfiguration","params":)"
+              R"({"settings":{"qorvex":{"project":"B"}}}})");
+  EXPECT_EQ(seen(client), R"({"jsonrpc":"2.0","id":3,"result":{"contents":{"kind":"markdown",)"
+                          R"("value":"**Shared.Wert**, Projekt B (auch in A) | )"
+                          R"(McCabe 2 (> 1) · LOC 3 · FanIn 0 · FanOut 0 · InfoFlow 1)");
+  // A baseline of B that has the finding already: it is not shown any more.
+  ProcessSetup here;
+  here.working_folder = root;
+  const ProcessRun saved =
+      RunQorvexProcess({"analyse", "-q", "--save-baseline", "base.json", "B.vbp"}, here);
+  ASSERT_EQ(saved.status, 3) << saved.err;
+  client.Send(R"({"jsonrpc":"2.0","method":"workspace/didChangeConfiguration","params":)"
+              R"({"settings":{"project":"B","baseline":"base.json"}}})");
+  EXPECT_EQ(client.Next(), R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics",)"
+                           R"("params":{"uri":")" + uri + R"(","diagnostics":[]}})");
+  client.Send(kShutdown);
+  EXPECT_EQ(client.Next(), R"({"jsonrpc":"2.0","id":90,"result":null})");
+  client.Send(kExit);
+  EXPECT_EQ(client.Wait(), 0);
+  EXPECT_EQ(client.Errors(), "");
 }
 
 }  // namespace

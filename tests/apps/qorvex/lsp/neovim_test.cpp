@@ -122,6 +122,9 @@ std::string RunNeovim(const std::string& folder, const std::string& out) {
       {"QORVEX", QORVEX_EXECUTABLE},   {"QORVEX_ROOT", folder},
       {"QORVEX_FILE", folder + "/" + kModule}, {"QORVEX_EDIT_LINE", std::to_string(kEditLine)},
       {"QORVEX_EDIT_TEXT", edit},      {"QORVEX_OUT", out},
+      // Neovim's log, state and cache stay in the scratch folder.
+      {"XDG_CACHE_HOME", folder + "/.xdg"}, {"XDG_STATE_HOME", folder + "/.xdg"},
+      {"XDG_DATA_HOME", folder + "/.xdg"},  {"XDG_CONFIG_HOME", folder + "/.xdg"},
   };
   const std::string script = QORVEX_SOURCE_DIR "/tests/apps/qorvex/lsp/neovim_client.lua";
   const pid_t child = fork();
@@ -129,7 +132,7 @@ std::string RunNeovim(const std::string& folder, const std::string& out) {
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     if (chdir(folder.c_str()) != 0) _exit(126);
     alarm(120);
-    execl(kNeovim, kNeovim, "--headless", "--clean", "-n", "-c", ("luafile " + script).c_str(),
+    execl(kNeovim, kNeovim, "--headless", "--clean", "-n", "-i", "NONE", "-c", ("luafile " + script).c_str(),
           static_cast<char*>(nullptr));
     _exit(127);
   }
