@@ -11,10 +11,11 @@ CLI_PACKAGES = cmake ninja-build g++ libmimalloc-dev
 # screenshots of a real window on a machine without a display. Neovim's
 # built-in client is the real client the language server's tests run. The
 # tests also run the real pre-commit and read action.yml with PyYAML;
-# Chromium, driven by a Python script, is the real reader of the html page.
+# Chromium, driven by a Python script, is the real reader of the html page;
+# cmark-gfm, GitHub's own Markdown renderer, that of the markdown format.
 DEBIAN_PACKAGES = $(CLI_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core xvfb xauth neovim pre-commit python3-yaml \
-  chromium python3
+  chromium python3 cmark-gfm
 # `make deb`: dpkg-shlibdeps (dpkg-dev) finds the packages' dependencies;
 # tools/check_packages.sh installs them and has lintian check them.
 DEB_PACKAGES = dpkg-dev file

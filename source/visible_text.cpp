@@ -82,6 +82,19 @@ bool HoldsControlCharacter(std::string_view utf8) {
   return false;
 }
 
+bool HoldsInvalidUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const Decoded d = Decode(bytes.substr(i));
+    if (!d.valid) return true;
+    i += d.length;
+  }
+  return false;
+}
+
 void AppendVisibleUtf8(std::string& out, std::string_view utf8, std::string_view kept) {
   size_t i = 0;
   while (i < utf8.size()) {

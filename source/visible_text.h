@@ -19,6 +19,9 @@ bool HoldsControlCharacter(std::u16string_view text);
 // Whether the UTF-8 holds anything that display replaces, invalid bytes too.
 bool HoldsControlCharacter(std::string_view utf8);
 
+// Whether the bytes are not all valid UTF-8.
+bool HoldsInvalidUtf8(std::string_view bytes);
+
 // The text as displayed, appended to `out`. `kept` names ASCII control
 // characters that stay (for a format that escapes them itself).
 void AppendVisibleUtf8(std::string& out, std::u16string_view text);

@@ -30,6 +30,7 @@
 #include "report/tables/run_summary.h"
 #include "report/text/version.h"
 #include "source/utf.h"
+#include "source/visible_text.h"
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
@@ -306,6 +307,12 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
   }
   if (!PrintsTables(options)) return kExitOk;
   if (!LimitsOfProject(options, SelectedProject(doc), report.limits)) return kExitUsage;
+  if (report.limits.limits && options.warnings != WarningLevel::kNone) {
+    for (const UnknownIgnore& unknown : UnknownIgnores(SelectedProject(doc))) {
+      PrintError("warning: " + VisibleUtf8(unknown.file) + ":" + std::to_string(unknown.line) +
+                 ": " + unknown.problem);
+    }
+  }
   const PrintedTables tables(doc, options.report);
   ReportRun(doc, options, tables, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());
@@ -385,15 +392,25 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
 
   std::vector<ProjectReport> reports(measured.size());
   std::vector<std::string> printed(measured.size());
-  bool over_limit = false;
+  int64_t failing = 0;  // findings that make the exit status 3
+  bool any_limits = false;
   RunSummary total;
   for (size_t k = 0; k < measured.size(); ++k) {
     const int status =
         MeasureProject(session, doc, options, load_messages, measured[k], reports[k]);
     if (status != kExitOk) return status;
-    over_limit = over_limit || AnyFailing(reports[k].findings);
+    for (const Finding& finding : reports[k].findings) failing += Fails(finding) ? 1 : 0;
+    any_limits = any_limits || reports[k].limits.limits.has_value();
     total.Add(reports[k].summary);
     printed[k] = std::move(reports[k].printed);
+  }
+  // A report of findings that can hold none says so rather than looking
+  // like a clean run.
+  if (options.format->write_findings != nullptr && PrintsTables(options) && !any_limits &&
+      !options.no_limits) {
+    PrintError("warning: no limits: no --limit, no --limit-file and no .qorvex-limits in the "
+               "project's folder or above it, so the " + std::string(options.format->name) +
+               " output holds no findings");
   }
   std::string text = options.format->write_findings != nullptr && PrintsTables(options)
                          ? PrintFindings(options, reports, total)
@@ -415,7 +432,16 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
     status = SaveBaseline(*options.report.save_baseline, reports);
   }
   if (status == kExitOk && options.strict && load_problems > 0) return kExitUsage;
-  if (status == kExitOk && over_limit) return kExitOverLimit;
+  if (status == kExitOk && failing > 0) {
+    // The output does not show what set the status.
+    if (!options.format->shows_findings) {
+      PrintError(std::to_string(failing) + (failing == 1 ? " value is" : " values are") +
+                 " above " + (failing == 1 ? "its limit" : "their limits") +
+                 ", which makes the exit status 3; --format text or warnings shows " +
+                 (failing == 1 ? "it" : "them"));
+    }
+    return kExitOverLimit;
+  }
   return status;
 }
 

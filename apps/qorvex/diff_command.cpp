@@ -14,27 +14,29 @@
 namespace qorvex::cli {
 namespace {
 
-struct DiffFormat {
-  std::string_view name;
-  std::string (*write)(const std::vector<EntryChange>& changes, const std::string& old_file,
-                       const std::string& new_file);
+// What a format writes: the changes, the two files, and whether the
+// baselines hold several projects.
+struct Compared {
+  const std::vector<EntryChange>& changes;
+  const std::string& old_file;
+  const std::string& new_file;
+  bool several_projects;
 };
 
-std::string WriteText(const std::vector<EntryChange>& changes, const std::string&,
-                      const std::string&) {
-  return DiffText(changes);
-}
+struct DiffFormat {
+  std::string_view name;
+  std::string (*write)(const Compared& compared);
+};
 
-std::string WriteTsv(const std::vector<EntryChange>& changes, const std::string&,
-                     const std::string&) {
-  return DiffTsv(changes);
-}
+std::string WriteText(const Compared& c) { return DiffText(c.changes, c.several_projects); }
+std::string WriteTsv(const Compared& c) { return DiffTsv(c.changes); }
+std::string WriteJson(const Compared& c) { return DiffJson(c.changes, c.old_file, c.new_file); }
 
 // The first is the default.
 constexpr DiffFormat kDiffFormats[] = {
     {"text", WriteText},
     {"tsv", WriteTsv},
-    {"json", DiffJson},
+    {"json", WriteJson},
 };
 
 std::vector<OptionSpec> DiffOptionSpecs() {
@@ -109,7 +111,8 @@ int RunDiff(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   const std::vector<EntryChange> changes = DiffBaselines(old_values, new_values);
-  const int status = WriteOutput(output, format->write(changes, old_file, new_file));
+  const int status = WriteOutput(
+      output, format->write({changes, old_file, new_file, SeveralProjects(old_values, new_values)}));
   // As analyse ends with 3 for a value above its limit: 1 stays "could not
   // be written".
   if (status == kExitOk && exit_code && !changes.empty()) return kExitOverLimit;

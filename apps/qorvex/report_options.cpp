@@ -12,8 +12,9 @@ std::vector<OptionSpec> ReportOptionSpecs() {
   return {
       {"sort", 0, "COLUMN[:asc]",
        "print the procedure or module table sorted by\n"
-       "COLUMN, largest first (:asc smallest first);\n"
-       "module.LOC for the module table's LOC"},
+       "COLUMN, numbers largest first, names A to Z\n"
+       "(:asc or :desc to choose); module.LOC for the\n"
+       "module table's LOC"},
       {"top", 0, "N", "print the first N rows of the procedure and\nmodule tables"},
       {"no-timing", 0, "", "leave the time out of the summary"},
       {"save-baseline", 0, "FILE", "write the values of this run to FILE"},

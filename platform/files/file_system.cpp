@@ -15,15 +15,22 @@
 
 namespace qorvex::files {
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+std::string SizeText(size_t bytes) {
+  constexpr size_t kMiB = size_t{1} << 20;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   size_t max_bytes) {
   bytes.clear();
-  const std::optional<std::string_view> read = ReadWholeFileInto(path, bytes, error);
+  const std::optional<std::string_view> read = ReadWholeFileInto(path, bytes, error, max_bytes);
   bytes.resize(read ? read->size() : 0);
   return read.has_value();
 }
 
 std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
-                                                  std::string& error) {
+                                                  std::string& error, size_t max_bytes) {
   // Without blocking: opening a named pipe for reading would wait for a
   // writer forever. Only a regular file is read, and reading it never blocks.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -37,6 +44,12 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
     close(fd);
     return std::nullopt;
   }
+  const auto too_large = [&] {
+    error = "larger than " + SizeText(max_bytes);
+    close(fd);
+    return std::nullopt;
+  };
+  if (static_cast<uint64_t>(st.st_size) > max_bytes) return too_large();
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Read straight into the buffer, asking for one byte more than the file's
   // size: a read of a file with a size that comes back short has reached its
@@ -48,6 +61,7 @@ std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::
   size_t used = 0;
   room(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
   for (;;) {
+    if (used > max_bytes) return too_large();  // it grew, or has no size
     if (used == buffer.size()) room(2 * buffer.size());
     const size_t wanted = buffer.size() - used;
     const ssize_t n = read(fd, buffer.data() + used, wanted);

@@ -1,6 +1,7 @@
 // The few POSIX file operations the loader needs, with errors as text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,13 +9,22 @@
 
 namespace qorvex::files {
 
-// Reads the whole file; on failure returns false and sets `error`.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+// Reads the whole file; on failure returns false and sets `error`. Only a
+// regular file is read: it is opened without blocking (a named pipe would
+// wait for a writer) and refused when it is none. One of more than
+// `max_bytes` is refused too ("larger than 1 MiB"), also one whose size the
+// system does not tell (procfs) once it has given that many.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   size_t max_bytes = SIZE_MAX);
 // The same into `buffer`, which only ever grows, so that its memory serves
 // file after file without being cleared for each; the bytes are its
 // beginning, valid until it changes. Nothing, with `error` set, on failure.
 std::optional<std::string_view> ReadWholeFileInto(const std::string& path, std::string& buffer,
-                                                  std::string& error);
+                                                  std::string& error,
+                                                  size_t max_bytes = SIZE_MAX);
+
+// A size as "larger than" messages state it: "1 MiB", "512 MiB", "4096 bytes".
+std::string SizeText(size_t bytes);
 
 bool PathExists(const std::string& path);
 // Why `path` (links followed) names nothing: "no such file or directory",

@@ -43,7 +43,8 @@ std::optional<std::string> NearestAbove(const std::string& file, std::string_vie
   }
 }
 
-bool ReadNamedFile(const std::string& path, std::string& bytes, std::string& reason) {
+bool ReadNamedFile(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string& reason) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   // What names nothing or cannot be looked at is left to the reading, which
@@ -52,7 +53,7 @@ bool ReadNamedFile(const std::string& path, std::string& bytes, std::string& rea
     reason = std::string("it is ") + WhatItIs(status.type());
     return false;
   }
-  return ReadWholeFile(path, bytes, reason);
+  return ReadWholeFile(path, bytes, reason, max_bytes);
 }
 
 }  // namespace qorvex::files

@@ -3,6 +3,7 @@
 // with the reason when they cannot be.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,12 @@ namespace qorvex::files {
 std::optional<std::string> NearestAbove(const std::string& file, std::string_view name);
 
 // Reads the file whole. What is no regular file (a folder, a pipe, a
-// device) is refused without opening it, which no read could end on; false
-// with the reason ("it is a directory", "No such file or directory").
-bool ReadNamedFile(const std::string& path, std::string& bytes, std::string& reason);
+// device) is refused without opening it, which no read could end on, and so
+// is one that is swapped for such meanwhile (ReadWholeFile opens without
+// blocking and looks again); so is a file of more than `max_bytes`. False
+// with the reason ("it is a directory", "No such file or directory",
+// "larger than 1 MiB").
+bool ReadNamedFile(const std::string& path, size_t max_bytes, std::string& bytes,
+                   std::string& reason);
 
 }  // namespace qorvex::files

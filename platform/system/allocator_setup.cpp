@@ -14,7 +14,9 @@
 #ifdef QORVEX_WITH_MIMALLOC
 #include <mimalloc.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -42,4 +44,14 @@ void ChoosePages(int, char**, char** envp) {
     &ChoosePages;
 
 }  // namespace
+
+// mimalloc's operator new ends the process when memory runs out: it cannot
+// see the C++ library's new handler from its shared library. These take
+// precedence over its own and throw the std::bad_alloc the code is written
+// for ("too large to read"); the memory is mimalloc's all the same.
+void* operator new(std::size_t size) {
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
 #endif

@@ -1,7 +1,9 @@
 // Baselines from the tables, to a file and back.
 #include "report/baselines/baseline.h"
 
+#include <climits>
 #include <map>
+#include <unordered_map>
 
 #include "metrics/result_tables.h"
 #include "report/cells/cell_values.h"
@@ -75,10 +77,30 @@ std::string EntriesJson(const std::vector<BaselineEntry>& entries) {
   return out + "\n      ]";
 }
 
-// Reading: each step false with the reason and the line in `problem`.
+// Reading: each step false with the reason and the line in `problem`. The
+// entries are taken from the json reader one by one as it reads them (the
+// arrays at depth 3: {"projects": [{"procedures": [ENTRY]}]}), so that only
+// what they become is held, not a tree of the whole file.
 class BaselineReader {
  public:
+  static constexpr int kEntryArrayDepth = 3;
+
   explicit BaselineReader(std::string path) : path_(std::move(path)) {}
+
+  // Makes an entry of an item of an array "procedures" or "modules"; the
+  // items of any other array at that depth are not looked at.
+  bool Take(std::string_view member, int64_t array, const JsonNode& item) {
+    const bool procedures = member == "procedures";
+    if (!procedures && member != "modules") return true;
+    if (static_cast<size_t>(array) >= taken_.size()) taken_.resize(static_cast<size_t>(array) + 1);
+    if (item.kind != JsonNode::Kind::kObject) {
+      return Fail(item, std::string("an entry of \"") + std::string(member) + "\" is an object");
+    }
+    BaselineEntry entry;
+    if (!Entry(item, procedures, entry)) return false;
+    taken_[static_cast<size_t>(array)].push_back(std::move(entry));
+    return true;
+  }
 
   bool Read(const JsonNode& root, Baseline& baseline) {
     if (root.kind != JsonNode::Kind::kObject) return Fail(root, "no baseline: not a json object");
@@ -87,18 +109,35 @@ class BaselineReader {
       return Fail(root, std::string("no baseline: no member \"") + kFormatMember + "\"");
     }
     if (format->integer != kFormatVersion) {
-      return Fail(*format, "a baseline of version " + format->text +
+      return Fail(*format, "a baseline of version " + EchoedValue(format->text) +
                                ", this qorvex reads version " + std::to_string(kFormatVersion));
     }
     const JsonNode* const projects = Expect(root, "projects", JsonNode::Kind::kArray);
     if (projects == nullptr) return false;
+    std::unordered_map<std::u16string, int64_t> keys;  // each entry's line
     for (const JsonNode& item : projects->items) {
       if (item.kind != JsonNode::Kind::kObject) return Fail(item, "a project is an object");
       BaselineProject project;
       if (!Text(item, "project", project.project) ||
-          !Entries(item, "procedures", true, project.procedures) ||
-          !Entries(item, "modules", false, project.modules)) {
+          !Entries(item, "procedures", project.procedures) ||
+          !Entries(item, "modules", project.modules)) {
         return false;
+      }
+      // One key, one entry: which of two would count is anyone's guess.
+      for (const auto* entries : {&project.procedures, &project.modules}) {
+        for (const BaselineEntry& entry : *entries) {
+          const auto [at, added] = keys.emplace(EntryKey(project.project, entry), entry.row);
+          if (!added) {
+            problem_ = path_ + ":" + std::to_string(entry.row) + ": a second entry of " +
+                       EchoedValue(project.project + "/" + entry.module +
+                                   (entry.kind.empty() ? "" : "." + entry.RowName())) +
+                       " (the first on line " + std::to_string(at->second) + ")";
+            return false;
+          }
+        }
+      }
+      for (auto* entries : {&project.procedures, &project.modules}) {
+        for (BaselineEntry& entry : *entries) entry.row = 0;
       }
       baseline.push_back(std::move(project));
     }
@@ -112,7 +151,6 @@ class BaselineReader {
     problem_ = path_ + ":" + std::to_string(at.line) + ": " + problem;
     return false;
   }
-
   const JsonNode* Expect(const JsonNode& object, const char* name, JsonNode::Kind kind) {
     const JsonNode* const member = object.Member(name);
     static constexpr const char* kKindNames[] = {"null",     "true or false", "a number",
@@ -122,7 +160,8 @@ class BaselineReader {
       return nullptr;
     }
     if (member->kind != kind) {
-      Fail(*member, std::string("\"") + name + "\" is " + kKindNames[static_cast<int>(kind)]);
+      Fail(*member, std::string("\"") + name + "\" is " + kKindNames[static_cast<int>(member->kind)] +
+                        ", not " + kKindNames[static_cast<int>(kind)]);
       return nullptr;
     }
     return member;
@@ -135,53 +174,57 @@ class BaselineReader {
     return true;
   }
 
+  // A value within the counters' 32 bits: what a run can have written, and
+  // what a difference of two can be taken of without overflow.
   bool Values(const JsonNode& object, BaselineEntry& entry) {
     const JsonNode* const values = Expect(object, "values", JsonNode::Kind::kObject);
     if (values == nullptr) return false;
     for (const auto& [column, value] : values->members) {
       if (value.kind == JsonNode::Kind::kNull) {
         entry.values.emplace_back(column, std::nullopt);
-      } else if (value.integer) {
+      } else if (value.integer && *value.integer >= INT32_MIN && *value.integer <= INT32_MAX) {
         entry.values.emplace_back(column, *value.integer);
       } else {
-        return Fail(value, "the value of \"" + EchoedValue(column) + "\" is a whole number or null");
+        return Fail(value,
+                    "the value of \"" + EchoedValue(column) +
+                        "\" is a whole number from -2147483648 to 2147483647, or null");
       }
     }
     return true;
   }
 
-  bool Entries(const JsonNode& project, const char* name, bool procedures,
-               std::vector<BaselineEntry>& entries) {
+  bool Entry(const JsonNode& item, bool procedures, BaselineEntry& entry) {
+    entry.row = item.line;  // for the check of keys
+    if (!Text(item, "module", entry.module)) return false;
+    if (procedures && (!Text(item, "procedure", entry.procedure) ||
+                       !Text(item, "kind", entry.kind))) {
+      return false;
+    }
+    if (procedures && entry.kind != kPlainKind && entry.kind != "Get" && entry.kind != "Let" &&
+        entry.kind != "Set") {
+      return Fail(*item.Member("kind"),
+                  "a kind is Proc, Get, Let or Set, not \"" + EchoedValue(entry.kind) + "\"");
+    }
+    if (const JsonNode* const occurrence = item.Member("occurrence")) {
+      if (!occurrence->integer || *occurrence->integer < 1) {
+        return Fail(*occurrence, "\"occurrence\" is a whole number from 1");
+      }
+      entry.occurrence = *occurrence->integer;
+    }
+    return Values(item, entry);
+  }
+
+  bool Entries(const JsonNode& project, const char* name, std::vector<BaselineEntry>& entries) {
     const JsonNode* const list = Expect(project, name, JsonNode::Kind::kArray);
     if (list == nullptr) return false;
-    for (const JsonNode& item : list->items) {
-      if (item.kind != JsonNode::Kind::kObject)
-        return Fail(item, std::string("an entry of \"") + name + "\" is an object");
-      BaselineEntry entry;
-      if (!Text(item, "module", entry.module)) return false;
-      if (procedures &&
-          (!Text(item, "procedure", entry.procedure) || !Text(item, "kind", entry.kind))) {
-        return false;
-      }
-      if (procedures && entry.kind != kPlainKind && entry.kind != "Get" && entry.kind != "Let" &&
-          entry.kind != "Set") {
-        return Fail(*item.Member("kind"),
-                    "a kind is Proc, Get, Let or Set, not \"" + EchoedValue(entry.kind) + "\"");
-      }
-      if (const JsonNode* const occurrence = item.Member("occurrence")) {
-        if (!occurrence->integer || *occurrence->integer < 1) {
-          return Fail(*occurrence, "\"occurrence\" is a whole number from 1");
-        }
-        entry.occurrence = *occurrence->integer;
-      }
-      if (!Values(item, entry)) return false;
-      entries.push_back(std::move(entry));
-    }
+    const auto array = static_cast<size_t>(list->integer.value_or(-1));
+    if (array < taken_.size()) entries = std::move(taken_[array]);
     return true;
   }
 
   std::string path_;
   std::string problem_;
+  std::vector<std::vector<BaselineEntry>> taken_;  // by the array they were read from
 };
 
 }  // namespace
@@ -251,20 +294,43 @@ std::string BaselineJson(const Baseline& baseline) {
   return out + (baseline.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
+bool ParseBaseline(const std::string& path, std::string_view text, Baseline& baseline,
+                   std::string& problem);
+
 bool ReadBaseline(const FileAccess& files, const std::string& path, Baseline& baseline,
                   std::string& problem) {
-  std::string text, reason;
-  if (!files.read(path, text, reason)) {
-    problem = "cannot read the baseline " + path + ": " + reason;
+  // What the file holds may not fit into memory, its text or what it holds
+  // beside that, which a bound on the address space shows as a failed
+  // allocation.
+  try {
+    std::string text, reason;
+    if (!files.read(path, kBaselineBytes, text, reason)) {
+      problem = "cannot read the baseline " + path + ": " + reason;
+      return false;
+    }
+    return ParseBaseline(path, text, baseline, problem);
+  } catch (const std::bad_alloc&) {
+    baseline = Baseline();
+    problem = path + ": too large to read";
     return false;
   }
+}
+
+bool ParseBaseline(const std::string& path, std::string_view text, Baseline& baseline,
+                   std::string& problem) {
   int64_t line = 0;
-  const std::optional<JsonNode> root = ReadJsonDocument(text, problem, line);
+  BaselineReader reader(path);
+  JsonItemSink sink{BaselineReader::kEntryArrayDepth,
+                    [&reader](std::string_view member, int64_t array, JsonNode&& item,
+                              std::string&, int64_t&) { return reader.Take(member, array, item); }};
+  const std::optional<JsonNode> root = ReadJsonDocument(text, problem, line, &sink);
   if (!root) {
-    problem = path + ":" + std::to_string(line) + ": no json: " + problem;
+    // An entry's problem is the reader's, a syntax error the json reader's.
+    problem = reader.problem().empty()
+                  ? path + ":" + std::to_string(line) + ": no json: " + problem
+                  : reader.problem();
     return false;
   }
-  BaselineReader reader(path);
   if (reader.Read(*root, baseline)) return true;
   problem = reader.problem();
   return false;

@@ -54,11 +54,19 @@ std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_
 // The baseline as its file holds it, a json document ending with a line end.
 std::string BaselineJson(const Baseline& baseline);
 
+// The most a baseline file may hold: a project of ten million lines saves
+// some 130 MB.
+inline constexpr size_t kBaselineBytes = size_t{512} << 20;
+
 // The baseline in the file `path`; false, with "cannot read the baseline
 // PATH: reason" or "PATH:LINE: reason" in `problem`, when it cannot be read
 // or is none.
 bool ReadBaseline(const FileAccess& files, const std::string& path, Baseline& baseline,
                   std::string& problem);
+// The baseline the text of the file `path` holds; false, with
+// "PATH:LINE: reason" in `problem`, when it is none.
+bool ParseBaseline(const std::string& path, std::string_view text, Baseline& baseline,
+                   std::string& problem);
 
 // The key an entry is looked up by: names without regard to case, as Visual
 // Basic reads them.

@@ -1,6 +1,7 @@
 // Comparing two baselines and printing what changed.
 #include "report/baselines/baseline_diff.h"
 
+#include <unordered_set>
 
 #include "report/text/aligned_writer.h"
 #include "report/text/json_text.h"
@@ -102,13 +103,6 @@ std::string TextName(const EntryChange& change, bool with_project) {
   return VisibleUtf8(FromUtf8(name));
 }
 
-bool SeveralProjects(const std::vector<EntryChange>& changes) {
-  for (const EntryChange& change : changes) {
-    if (change.project != changes.front().project) return true;
-  }
-  return false;
-}
-
 std::string Json(const std::string& utf8) { return JsonString(FromUtf8(utf8)); }
 
 std::string ChangeJson(const EntryChange& change) {
@@ -155,8 +149,15 @@ std::vector<EntryChange> DiffBaselines(const Baseline& old, const Baseline& now)
   return changes;
 }
 
-std::string DiffText(const std::vector<EntryChange>& changes) {
-  const bool with_project = SeveralProjects(changes);
+bool SeveralProjects(const Baseline& old, const Baseline& now) {
+  std::unordered_set<std::string> projects;
+  for (const Baseline* baseline : {&old, &now}) {
+    for (const BaselineProject& project : *baseline) projects.insert(project.project);
+  }
+  return projects.size() > 1;
+}
+
+std::string DiffText(const std::vector<EntryChange>& changes, bool with_project) {
   std::string out;
   size_t counts[3] = {0, 0, 0};
   for (const bool modules : {false, true}) {

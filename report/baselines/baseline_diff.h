@@ -33,7 +33,12 @@ struct EntryChange {
 // the order of `old`; procedures before modules.
 std::vector<EntryChange> DiffBaselines(const Baseline& old, const Baseline& now);
 
-std::string DiffText(const std::vector<EntryChange>& changes);
+// Whether the baselines hold several projects between them: then each
+// entry's name in the text begins with its project, also where only one
+// project's entries changed.
+bool SeveralProjects(const Baseline& old, const Baseline& now);
+
+std::string DiffText(const std::vector<EntryChange>& changes, bool with_project);
 std::string DiffTsv(const std::vector<EntryChange>& changes);
 std::string DiffJson(const std::vector<EntryChange>& changes, const std::string& old_file,
                      const std::string& new_file);

@@ -54,32 +54,34 @@ struct OutputFormat {
   bool with_largest;
   // Wants the run's coupling and recorded references beside the tables.
   bool with_views;
+  // Shows the findings; tsv and csv, read by scripts, keep to the tables.
+  bool shows_findings;
 };
 
 // The first is the default.
 inline constexpr OutputFormat kOutputFormats[] = {
     {"text", FormatText, false, JoinBlocks, FormatCouplingText, FormatMatrixText,
-     FormatReferencesText, SummaryText, nullptr, false, false, false},
+     FormatReferencesText, SummaryText, nullptr, false, false, false, true},
     {"tsv", FormatTsv, false, JoinBlocks, FormatCouplingTsv, FormatMatrixTsv, FormatReferencesTsv,
-     nullptr, nullptr, false, false, false},
+     nullptr, nullptr, false, false, false, false},
     {"json", FormatJson, true, JoinJsonArray, FormatCouplingJson, FormatMatrixJson,
-     FormatReferencesJson, nullptr, nullptr, false, false, false},
+     FormatReferencesJson, nullptr, nullptr, false, false, false, true},
     {"csv", FormatCsv, false, JoinCsv, FormatCouplingCsv, FormatMatrixCsv, FormatReferencesCsv,
-     nullptr, nullptr, false, false, false},
+     nullptr, nullptr, false, false, false, false},
     {"warnings", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatWarnings, false,
-     false, false},
+     false, false, true},
     {"sarif", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSarif, true, false,
-     false},
+     false, true},
     {"checkstyle", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatCheckstyle,
-     false, false, false},
+     false, false, false, true},
     {"html", FormatHtml, true, JoinHtml, nullptr, nullptr, nullptr, nullptr, nullptr, false, false,
-     true},
+     true, true},
     {"gitlab", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatGitlab, true, false,
-     false},
+     false, true},
     {"sonar", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatSonar, true, false,
-     false},
+     false, true},
     {"markdown", nullptr, false, nullptr, nullptr, nullptr, nullptr, nullptr, FormatMarkdown, false,
-     true, false},
+     true, false, true},
 };
 
 // In the order of the tabs, which is the order they are printed in.

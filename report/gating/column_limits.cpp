@@ -113,17 +113,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-std::string UnknownColumn(std::string_view name) {
-  const std::vector<std::u16string> names = LimitColumnNames();
-  std::string problem = "no column '" + EchoedValue(name) + "' to limit";
-  const std::vector<size_t> closest = ClosestNames(names, FromUtf8(std::string(name)), 1);
-  for (size_t k = 0; k < closest.size(); ++k) {
-    problem += k == 0 ? " (did you mean " : k + 1 == closest.size() ? " or " : ", ";
-    problem += ToUtf8(names[closest[k]]);
-  }
-  return closest.empty() ? problem : problem + "?)";
-}
-
 // The column `name` stands for; none when it names none.
 const LimitColumn* FindColumn(std::string_view name) {
   bool procedure = true, module = true;
@@ -157,7 +146,7 @@ bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::stri
   const std::string_view number = Trimmed(text.substr(equals + 1));
   const LimitColumn* const column = FindColumn(name);
   if (column == nullptr) {
-    problem = UnknownColumn(name);
+    problem = UnknownLimitColumn(name);
     return false;
   }
   int64_t max = 0;
@@ -222,6 +211,17 @@ bool AddLimitText(const std::string& path, std::string_view text, std::vector<Co
     }
   }
   return true;
+}
+
+std::string UnknownLimitColumn(std::string_view name) {
+  const std::vector<std::u16string> names = LimitColumnNames();
+  std::string problem = "no column '" + EchoedValue(name) + "' to limit";
+  const std::vector<size_t> closest = ClosestNames(names, FromUtf8(std::string(name)), 1);
+  for (size_t k = 0; k < closest.size(); ++k) {
+    problem += k == 0 ? " (did you mean " : k + 1 == closest.size() ? " or " : ", ";
+    problem += ToUtf8(names[closest[k]]);
+  }
+  return closest.empty() ? problem : problem + "?)";
 }
 
 }  // namespace qorvex::cli

@@ -45,6 +45,9 @@ std::optional<ColumnLimit> FindLimitColumn(std::string_view name);
 // message about an unknown column picks its suggestions from.
 std::vector<std::u16string> LimitColumnNames();
 
+// "no column 'NAME' to limit (did you mean NEAREST?)".
+std::string UnknownLimitColumn(std::string_view name);
+
 // The limits file read when no limit is given.
 inline constexpr char kDefaultLimitFile[] = ".qorvex-limits";
 

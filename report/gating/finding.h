@@ -35,6 +35,5 @@ struct Finding {
 // Whether a finding makes the exit status 3: neither suppressed nor known
 // from the baseline.
 bool Fails(const Finding& finding);
-bool AnyFailing(const std::vector<Finding>& findings);
 
 }  // namespace qorvex::cli

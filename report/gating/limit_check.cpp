@@ -190,15 +190,27 @@ std::vector<Finding> LargestOfRun(QorvexDoc& doc, VBProject& project, const Colu
   return rows;
 }
 
-bool Fails(const Finding& finding) {
-  return !finding.suppressed && finding.mark != BaselineMark::kKnown;
+std::vector<UnknownIgnore> UnknownIgnores(VBProject& project) {
+  std::vector<UnknownIgnore> unknown;
+  for (const auto& component : project.VBComponents()) {
+    const CodeModule& code = component->CodeModule();
+    for (int64_t line = 1; line <= code.CountOfLines(); ++line) {
+      const std::u16string_view text = code.Line(line);
+      if (text.find(u'\'') == std::u16string_view::npos) continue;
+      const std::optional<std::vector<std::u16string>> names = IgnoredNames(text);
+      if (!names) continue;
+      for (const std::u16string& name : *names) {
+        if (FindLimitColumn(ToUtf8(name))) continue;
+        unknown.push_back({FileFromHere(project.File(), component->File()), code.FileLineOf(line),
+                           "the ignore comment exempts from nothing: " + UnknownLimitColumn(ToUtf8(name))});
+      }
+    }
+  }
+  return unknown;
 }
 
-bool AnyFailing(const std::vector<Finding>& findings) {
-  for (const Finding& finding : findings) {
-    if (Fails(finding)) return true;
-  }
-  return false;
+bool Fails(const Finding& finding) {
+  return !finding.suppressed && finding.mark != BaselineMark::kKnown;
 }
 
 }  // namespace qorvex::cli

@@ -2,6 +2,7 @@
 // with where it is on disk and whether a comment exempts it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "report/gating/column_limits.h"
@@ -16,6 +17,17 @@ namespace qorvex::cli {
 // run measured. The "(gesamt)" rows are totals, no module's own.
 std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
                                    const std::vector<ColumnLimit>& limits);
+
+// An ignore comment that names no column: it exempts from nothing.
+struct UnknownIgnore {
+  std::string file;  // the component's file, relative to the current folder
+  int64_t line = 0;  // in the file
+  std::string problem;  // which name, and the nearest names
+};
+
+// The ignore comments of the project's code that name a column no limit
+// may name.
+std::vector<UnknownIgnore> UnknownIgnores(VBProject& project);
 
 // The `count` rows of the limit's table with the largest values in its
 // column, largest first (of equal ones the upper), as findings whether above

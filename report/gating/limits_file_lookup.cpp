@@ -6,7 +6,7 @@ namespace qorvex::cli {
 bool ReadLimitsFile(const FileAccess& files, const std::string& path,
                     std::vector<ColumnLimit>& limits, std::string& problem) {
   std::string text, reason;
-  if (!files.read(path, text, reason)) {
+  if (!files.read(path, kLimitsFileBytes, text, reason)) {
     problem = "cannot read the limits file " + path + ": " + reason;
     return false;
   }

@@ -15,6 +15,9 @@ namespace qorvex::cli {
 
 // Reads the limits of `path` into `limits`; false with the reason naming
 // the file in `problem` (what is no regular file is refused unopened).
+// The most a limits file may hold: a few lines, and room for many comments.
+inline constexpr size_t kLimitsFileBytes = size_t{1} << 20;
+
 bool ReadLimitsFile(const FileAccess& files, const std::string& path,
                     std::vector<ColumnLimit>& limits, std::string& problem);
 

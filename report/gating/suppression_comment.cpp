@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "report/gating/column_limits.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
 
@@ -35,32 +36,36 @@ std::u16string_view Comment(std::u16string_view line) {
   return {};
 }
 
-// Whether the comment's name is the rule's, also with "proc." before it.
-bool NamesRule(std::u16string_view name, std::string_view rule) {
-  const std::u16string wanted = FromUtf8(std::string(rule));
-  return EqualsIgnoringCase(name, wanted) || EqualsIgnoringCase(name, u"proc." + wanted);
-}
-
 }  // namespace
 
-bool SuppressesRule(std::u16string_view line, std::string_view rule) {
+std::optional<std::vector<std::u16string>> IgnoredNames(std::u16string_view line) {
   std::u16string_view text = Comment(line);
   SkipBlanks(text);
-  if (!TakeWord(text, "qorvex:")) return false;
+  if (!TakeWord(text, "qorvex:")) return std::nullopt;
   SkipBlanks(text);
-  if (!TakeWord(text, "ignore")) return false;
-  if (!text.empty() && !IsBlank(text.front())) return false;
-  bool any_name = false;
+  if (!TakeWord(text, "ignore")) return std::nullopt;
+  if (!text.empty() && !IsBlank(text.front())) return std::nullopt;
+  std::vector<std::u16string> names;
   while (!text.empty()) {
     while (!text.empty() && (IsBlank(text.front()) || text.front() == u',')) text.remove_prefix(1);
     size_t end = 0;
     while (end < text.size() && !IsBlank(text[end]) && text[end] != u',') ++end;
     if (end == 0) break;
-    if (NamesRule(text.substr(0, end), rule)) return true;
-    any_name = true;
+    names.emplace_back(text.substr(0, end));
     text.remove_prefix(end);
   }
-  return !any_name;
+  return names;
+}
+
+bool SuppressesRule(std::u16string_view line, std::string_view rule) {
+  const std::optional<std::vector<std::u16string>> names = IgnoredNames(line);
+  if (!names) return false;
+  if (names->empty()) return true;
+  for (const std::u16string& name : *names) {
+    const std::optional<ColumnLimit> column = FindLimitColumn(ToUtf8(name));
+    if (column && column->name == rule) return true;
+  }
+  return false;
 }
 
 }  // namespace qorvex::cli

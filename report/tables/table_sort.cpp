@@ -86,7 +86,7 @@ std::vector<int64_t> Rows(const std::vector<std::pair<Key, int64_t>>& keyed) {
 
 bool ReadTableSort(std::string_view text, TableSort& sort, std::string& problem) {
   std::string_view name = text;
-  sort.ascending = false;
+  std::optional<bool> ascending;  // none: the column's own direction
   const size_t colon = text.rfind(':');
   if (colon != std::string_view::npos) {
     const std::string_view direction = text.substr(colon + 1);
@@ -94,7 +94,7 @@ bool ReadTableSort(std::string_view text, TableSort& sort, std::string& problem)
       problem = "a sort is COLUMN, COLUMN:asc or COLUMN:desc, not '" + EchoedValue(text) + "'";
       return false;
     }
-    sort.ascending = SameLetters(direction, "asc");
+    ascending = SameLetters(direction, "asc");
     name = text.substr(0, colon);
   }
   if (const std::optional<ColumnLimit> column = FindLimitColumn(name)) {
@@ -102,6 +102,7 @@ bool ReadTableSort(std::string_view text, TableSort& sort, std::string& problem)
     sort.title = column->title;
     sort.private_count = column->private_count;
     sort.numeric = true;
+    sort.ascending = ascending.value_or(false);  // largest first
     return true;
   }
   for (const TextColumn& column : kTextColumns) {
@@ -110,6 +111,7 @@ bool ReadTableSort(std::string_view text, TableSort& sort, std::string& problem)
     sort.title = column.title;
     sort.private_count = false;
     sort.numeric = false;
+    sort.ascending = ascending.value_or(true);  // A to Z, as names are read
     return true;
   }
   problem = UnknownColumn(name);

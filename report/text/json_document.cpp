@@ -2,6 +2,9 @@
 #include "report/text/json_document.h"
 
 #include <charconv>
+#include <unordered_set>
+
+#include "source/visible_text.h"
 
 namespace qorvex::cli {
 namespace {
@@ -10,7 +13,7 @@ constexpr int kDeepestNesting = 100;
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  Reader(std::string_view text, const JsonItemSink* sink) : text_(text), sink_(sink) {}
 
   std::optional<JsonNode> Document() {
     JsonNode node;
@@ -47,14 +50,14 @@ class Reader {
     return true;
   }
 
-  bool Value(JsonNode& node, int depth) {
+  bool Value(JsonNode& node, int depth, std::string_view member = {}) {
     SkipBlanks();
     node.line = line_;
     if (at_ == text_.size()) return Fail("the document ends where a value should be"), false;
     const char c = text_[at_];
     if (c == '{' || c == '[') {
       if (depth >= kDeepestNesting) return Fail("nested too deeply"), false;
-      return c == '{' ? Object(node, depth) : Array(node, depth);
+      return c == '{' ? Object(node, depth) : Array(node, depth, member);
     }
     if (c == '"') {
       node.kind = JsonNode::Kind::kString;
@@ -72,6 +75,7 @@ class Reader {
 
   bool Object(JsonNode& node, int depth) {
     node.kind = JsonNode::Kind::kObject;
+    std::unordered_set<std::string> many;
     ++at_;
     SkipBlanks();
     if (Literal("}")) return true;
@@ -82,8 +86,9 @@ class Reader {
       if (!String(name)) return false;
       SkipBlanks();
       if (!Literal(":")) return Fail("':' expected after a member's name"), false;
+      if (Holds(node, name, many)) return Fail("the member \"" + EchoedValue(name) + "\" twice"), false;
       JsonNode value;
-      if (!Value(value, depth + 1)) return false;
+      if (!Value(value, depth + 1, name)) return false;
       node.members.push_back({std::move(name), std::move(value)});
       SkipBlanks();
       if (Literal("}")) return true;
@@ -91,15 +96,43 @@ class Reader {
     }
   }
 
-  bool Array(JsonNode& node, int depth) {
+  // Whether the object has a member of that name: most have a few, looked
+  // through; a hostile one may have many, which `many` keeps linear.
+  static bool Holds(const JsonNode& object, const std::string& name,
+                    std::unordered_set<std::string>& many) {
+    constexpr size_t kLookedThrough = 16;
+    if (object.members.size() < kLookedThrough) {
+      for (const JsonMember& m : object.members) {
+        if (m.name == name) return true;
+      }
+      return false;
+    }
+    if (many.empty()) {
+      for (const JsonMember& m : object.members) many.insert(m.name);
+    }
+    return !many.insert(name).second;
+  }
+
+  bool Array(JsonNode& node, int depth, std::string_view member) {
     node.kind = JsonNode::Kind::kArray;
+    const bool taken = sink_ != nullptr && sink_->depth == depth;
+    if (taken) node.integer = arrays_taken_++;
     ++at_;
     SkipBlanks();
     if (Literal("]")) return true;
     for (;;) {
       JsonNode item;
       if (!Value(item, depth + 1)) return false;
-      node.items.push_back(std::move(item));
+      if (taken) {
+        std::string problem;
+        int64_t line = item.line;
+        if (!sink_->take(member, *node.integer, std::move(item), problem, line)) {
+          line_ = line;
+          return Fail(std::move(problem)), false;
+        }
+      } else {
+        node.items.push_back(std::move(item));
+      }
       SkipBlanks();
       if (Literal("]")) return true;
       if (!Literal(",")) return Fail("',' or ']' expected"), false;
@@ -220,10 +253,15 @@ class Reader {
 
   bool String(std::string& out) {
     ++at_;  // the opening quote
+    bool beyond_ascii = false;
     for (;;) {
       if (at_ == text_.size()) return Fail("the document ends inside a string"), false;
       const char c = text_[at_++];
-      if (c == '"') return true;
+      if (c == '"') {
+        if (beyond_ascii && HoldsInvalidUtf8(out)) return Fail("a string that is no UTF-8"), false;
+        return true;
+      }
+      beyond_ascii |= static_cast<unsigned char>(c) >= 0x80;
       if (static_cast<unsigned char>(c) < 0x20)
         return Fail("a control character in a string"), false;
       if (c != '\\') {
@@ -235,6 +273,8 @@ class Reader {
   }
 
   std::string_view text_;
+  const JsonItemSink* sink_;
+  int64_t arrays_taken_ = 0;
   size_t at_ = 0;
   int64_t line_ = 1;
   std::string problem_;
@@ -250,8 +290,8 @@ const JsonNode* JsonNode::Member(std::string_view name) const {
 }
 
 std::optional<JsonNode> ReadJsonDocument(std::string_view text, std::string& problem,
-                                         int64_t& line) {
-  Reader reader(text);
+                                         int64_t& line, const JsonItemSink* sink) {
+  Reader reader(text, sink);
   std::optional<JsonNode> node = reader.Document();
   if (!node) {
     problem = reader.problem();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +35,26 @@ struct JsonMember {
   JsonNode value;
 };
 
+// Takes the items of the arrays at nesting depth `depth` (the document's
+// value is at depth 0) as each is read, so that the tree never holds them
+// all: a reader of many entries keeps only what it makes of them. Such an
+// array's node has no items; its `integer` numbers it among those arrays,
+// from 0 in the order they begin.
+struct JsonItemSink {
+  int depth = 0;
+  // `member` names the array in its object (empty within an array), `array`
+  // is its number. False, with the reason in `problem` and its line in
+  // `line`, ends the reading.
+  std::function<bool(std::string_view member, int64_t array, JsonNode&& item,
+                     std::string& problem, int64_t& line)>
+      take;
+};
+
 // The document `text`; none, with the reason in `problem` and its line in
 // `line`, when it is no json (text after the value, more than 100 levels
-// of nesting and a \u escape of half a surrogate pair included).
+// of nesting, a \u escape of half a surrogate pair, a member's name twice in
+// one object and bytes that are no UTF-8 included).
 std::optional<JsonNode> ReadJsonDocument(std::string_view text, std::string& problem,
-                                         int64_t& line);
+                                         int64_t& line, const JsonItemSink* sink = nullptr);
 
 }  // namespace qorvex::cli

@@ -1,10 +1,8 @@
 #include "apps/qorvex/lsp/workspace_measurement.h"
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -116,8 +114,8 @@ class Gathering {
     for (size_t k = 0; k < recorded.size(); ++k) {
       recorded_at.try_emplace({recorded[k].module, recorded[k].header_line},
                               static_cast<int32_t>(k));
-      const std::u16string& lower = lower_names_.emplace_back(LowerCase(recorded[k].name));
-      callee_.try_emplace({recorded[k].module, lower}, static_cast<int32_t>(k));
+      const std::u16string lower = LowerCase(recorded[k].name);
+      callee_.try_emplace(CalleeKey(recorded[k].module, lower), static_cast<int32_t>(k));
     }
     const ProcedureLocations locations(project_);
     row_procedure_.assign(static_cast<size_t>(table.RowCount()) + 1, std::nullopt);
@@ -143,7 +141,7 @@ class Gathering {
       const ProcedureId id{claimed->second, file.procedures.size()};
       if (found != recorded_at.end()) {
         explained_.emplace_back(found->second, id);
-        id_of_recorded_[found->second] = id;
+        id_of_recorded_.try_emplace(found->second, id);
       }
       row_procedure_[static_cast<size_t>(r)] = id;
       file.procedures.push_back(std::move(procedure));
@@ -230,26 +228,42 @@ class Gathering {
   // A call of procedure `caller` (recorded as `index`): its site, in both
   // procedures' lists.
   void Link(int32_t index, const ProcedureId& caller, const RecordedReference& call) {
-    const auto callee = callee_.find({call.target_module, call.name});
+    const auto callee = callee_.find(CalleeKey(call.target_module, call.name));
     if (callee == callee_.end()) return;
     const auto callee_id = id_of_recorded_.find(callee->second);
     if (callee_id == id_of_recorded_.end()) return;
-    // Several calls of one name on a line are found one after the other.
-    size_t& from = next_search_[{index, call.line, call.name}];
+    // Several calls of one name on a line are found one after the other: a
+    // procedure's references come in text order, so a line's are together.
+    if (index != search_procedure_ || call.line != search_line_) {
+      search_procedure_ = index;
+      search_line_ = call.line;
+      searched_.clear();
+    }
+    size_t* found_from = nullptr;
+    for (auto& [name, end] : searched_) {
+      if (name == call.name) found_from = &end;
+    }
+    if (found_from == nullptr) found_from = &searched_.emplace_back(call.name, 0).second;
+    size_t& from = *found_from;
     const Range site = NameRange(Code(call.module), call.line, call.name, from);
     from = static_cast<size_t>(site.end.character);
-    AddSite(result_of_recorded_[index]->outgoing, callee_id->second, site);
-    AddSite(result_of_recorded_[callee->second]->incoming, caller, site);
+    AddSite(index, callee->second, false, callee_id->second, site);
+    AddSite(callee->second, index, true, caller, site);
   }
 
-  static void AddSite(std::vector<CallLink>& links, const ProcedureId& other, const Range& site) {
-    for (CallLink& link : links) {
-      if (link.other.index == other.index && link.other.file == other.file) {
-        link.sites.push_back(site);
-        return;
-      }
-    }
-    links.push_back({other, {site}});
+  // A call site in the list of recorded procedure `owner`, with the link to
+  // `other` (`id`) that it belongs to; a procedure may have thousands of
+  // callers, so the links are found through an index.
+  void AddSite(int32_t owner, int32_t other, bool incoming, const ProcedureId& id,
+               const Range& site) {
+    std::vector<CallLink>& links =
+        incoming ? result_of_recorded_[owner]->incoming : result_of_recorded_[owner]->outgoing;
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(owner)) << 33) |
+                         (static_cast<uint64_t>(static_cast<uint32_t>(other)) << 1) |
+                         (incoming ? 1 : 0);
+    const auto [at, added] = link_at_.try_emplace(key, links.size());
+    if (added) links.push_back({id, {}});
+    links[at->second].sites.push_back(site);
   }
 
   QorvexDoc& doc_;
@@ -259,12 +273,20 @@ class Gathering {
   std::unordered_map<const VBComponent*, int64_t> module_of_;
   std::map<int64_t, std::string> claimed_;  // module index to the file it stands for
   std::vector<std::optional<ProcedureId>> row_procedure_;  // by table row
-  std::deque<std::u16string> lower_names_;  // the keys of callee_
-  std::map<std::pair<int64_t, std::u16string_view>, int32_t> callee_;
-  std::map<int32_t, ProcedureId> id_of_recorded_;
+  // The module index (one code unit) and the lower-cased name of a procedure.
+  static std::u16string CalleeKey(int64_t module, std::u16string_view name) {
+    std::u16string key(1, static_cast<char16_t>(module));
+    return key.append(name);
+  }
+  std::unordered_map<std::u16string, int32_t> callee_;
+  std::unordered_map<int32_t, ProcedureId> id_of_recorded_;
   std::unordered_map<int32_t, ProcedureResult*> result_of_recorded_;
   std::vector<std::pair<int32_t, ProcedureId>> explained_;
-  std::map<std::tuple<int32_t, int64_t, std::u16string_view>, size_t> next_search_;
+  // Where the names of the calls on the line searched last were found.
+  int32_t search_procedure_ = -1;
+  int64_t search_line_ = 0;
+  std::vector<std::pair<std::u16string_view, size_t>> searched_;
+  std::unordered_map<uint64_t, size_t> link_at_;
 };
 
 bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
@@ -320,8 +342,9 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   }
   for (const LoadMessage& m : loaded.messages) {
     if (m.kind != LoadMessage::Kind::kError) continue;
-    measurement.problems.push_back(m.file + (m.line > 0 ? ":" + std::to_string(m.line) : "") +
-                                   ": " + m.text);
+    std::string problem = m.file;
+    if (m.line > 0) problem.append(":").append(std::to_string(m.line));
+    measurement.problems.push_back(problem.append(": ").append(m.text));
   }
   if (loaded.projects.empty()) {
     measurement.problems.push_back("no project could be loaded");

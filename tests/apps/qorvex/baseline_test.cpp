@@ -110,7 +110,9 @@ class BaselineTest : public ::testing::Test {
 TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
   ProcessRun saved = Analyse("tsv", {"--save-baseline", old_});
   EXPECT_EQ(saved.status, 3) << "a baseline is written whatever the findings";
-  EXPECT_EQ(saved.err, "");
+  EXPECT_EQ(saved.err,
+            "qorvex: 4 values are above their limits, which makes the exit status 3; --format text "
+            "or warnings shows them\n");
   const JsonValue baseline = Parsed(ReadFile(old_));
   EXPECT_EQ(baseline["qorvex_baseline"].Number(), 1);
   const JsonArray& procedures = baseline["projects"].Array().at(0)["procedures"].Array();
@@ -224,6 +226,24 @@ TEST_F(BaselineTest, AFindingTheBaselineHadWithinTheLimitIsNew) {
             (std::map<std::string, std::string>{{"Wert(Let)", "new"}, {"Worse", "new"}}));
 }
 
+TEST_F(BaselineTest, DiffNamesTheProjectWhereTheBaselinesHoldSeveral) {
+  // Two projects with a module of one name; only P's changed.
+  const auto baseline = [](int loc) {
+    return "{\"qorvex_baseline\": 1, \"projects\": [\n"
+           "{\"project\": \"P\", \"procedures\": [], \"modules\": [{\"module\": \"modM\", "
+           "\"values\": {\"LOC\": " +
+           std::to_string(loc) +
+           "}}]},\n"
+           "{\"project\": \"Q\", \"procedures\": [], \"modules\": [{\"module\": \"modM\", "
+           "\"values\": {\"LOC\": 5}}]}]}\n";
+  };
+  const std::string before = dir_.Write("p1.json", baseline(1));
+  const std::string after = dir_.Write("p2.json", baseline(2));
+  const ProcessRun diff = RunQorvexProcess({"diff", before, after});
+  EXPECT_EQ(diff.status, 0) << diff.err;
+  EXPECT_EQ(diff.out, "Module\nchanged  P: modM  LOC 1 -> 2 (+1)\n\n1 changed, 0 added, 0 removed\n");
+}
+
 TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
   struct Case {
     std::string text, message;
@@ -237,11 +257,38 @@ TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
        "bad.json:1: a baseline of version 2, this qorvex reads version 1"},
       {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
        "\"modules\": [{\"module\": \"m\", \"values\": {\"LOC\": 1.5}}]}]}",
-       "bad.json:3: the value of \"LOC\" is a whole number or null"},
+       "bad.json:3: the value of \"LOC\" is a whole number from -2147483648 to 2147483647, or "
+       "null"},
+      // Beyond the counters' 32 bits: a difference of two would overflow.
+      {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": \"m\", \"values\": {\"LOC\": -9223372036854775808}}]}]}",
+       "bad.json:3: the value of \"LOC\" is a whole number from -2147483648 to 2147483647, or "
+       "null"},
+      {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": \"m\", \"values\": {\"LOC\": 2147483648}}]}]}",
+       "bad.json:3: the value of \"LOC\" is a whole number from -2147483648 to 2147483647, or "
+       "null"},
+      // What most json readers resolve by keeping the last, this one refuses.
+      {"{\"qorvex_baseline\": 1,\n\"qorvex_baseline\": 2, \"projects\": []}",
+       "bad.json:2: no json: the member \"qorvex_baseline\" twice"},
+      {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": \"m\", \"values\": {}},\n{\"module\": \"M\", \"values\": {}}]}]}",
+       "bad.json:3: a second entry of P/M (the first on line 2)"},
+      {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"modules\": [],\n"
+       "\"procedures\": [{\"module\": \"m\", \"procedure\": \"A\", \"kind\": \"Get\", \"values\": {}},\n"
+       "{\"module\": \"m\", \"procedure\": \"A\", \"kind\": \"Get\", \"values\": {}}]}]}",
+       "bad.json:3: a second entry of P/m.A(Get) (the first on line 2)"},
+      {"{\"qorvex_baseline\": 1,\n\"projects\": [{\"project\": \"\xff" "x\"}]}",
+       "bad.json:2: no json: a string that is no UTF-8"},
       {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"modules\": [],\n"
        "\"procedures\": [{\"module\": \"m\", \"procedure\": \"A\", \"kind\": \"Sub\", \"values\": "
        "{}}]}]}",
        "bad.json:2: a kind is Proc, Get, Let or Set, not \"Sub\""},
+      // What was found, and what belongs there.
+      {"{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"procedures\": [],\n"
+       "\"modules\": [{\"module\": 7, \"values\": {}}]}]}",
+       "bad.json:2: \"module\" is a number, not a string"},
+      {"{\"qorvex_baseline\": 1, \"projects\": {}}", "bad.json:1: \"projects\" is an object, not an array"},
   };
   const std::string bad = dir_.path() + "/bad.json";
   for (const Case& c : cases) {

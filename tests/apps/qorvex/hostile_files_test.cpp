@@ -3,6 +3,9 @@
 // (escape sequences and invalid UTF-8 as U+FFFD, long values cut), and each
 // run ends as stated within bounds on its memory and time.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -73,8 +76,8 @@ TEST_F(HostileFilesTest, ValuesFromALimitsFileOrTheCommandLineAreEchoedFitForDis
       {std::string("Mc\0Cabe = 3\n", 12),
        "qorvex: L:1: no column 'Mc" + R + "Cabe' to limit (did you mean McCabe?)\n"},
       // A long value is cut, and too long for a suggestion.
-      {std::string(1 << 20, 'x') + " = 3\n",
-       "qorvex: L:1: no column '" + std::string(64, 'x') + "... (1048576 bytes)' to limit\n"},
+      {std::string(100000, 'x') + " = 3\n",
+       "qorvex: L:1: no column '" + std::string(64, 'x') + "... (100000 bytes)' to limit\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err.substr(0, 60));
@@ -91,6 +94,95 @@ TEST_F(HostileFilesTest, ValuesFromALimitsFileOrTheCommandLineAreEchoedFitForDis
   const ProcessRun option = Analyse({"--\x1b[2J"});
   EXPECT_EQ(option.status, 2);
   EXPECT_EQ(option.err, "qorvex: unknown option '--" + R + "[2J'\nTry 'qorvex --help'.\n");
+}
+
+// Every file a run reads besides the project is read only when it is a
+// regular file of a bounded size: a named pipe would block the open for
+// ever, a device or a link to one would be read without end, and a folder
+// would read as nothing, a false success.
+TEST_F(HostileFilesTest, OnlyRegularFilesOfABoundedSizeAreRead) {
+  ASSERT_EQ(::mkfifo((dir_.path() + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir_.path() + "/zero");
+  std::filesystem::create_directory(dir_.path() + "/folder");
+  dir_.Write("huge", std::string((1 << 20) + 1, '#'));
+  // Its size told, its blocks never written.
+  std::filesystem::resize_file(dir_.Write("huge.json", ""), (size_t{512} << 20) + 1);
+  struct Case {
+    std::string file, reason;
+  } const cases[] = {
+      {"pipe", "it is a named pipe"},
+      {"zero", "it is a device"},
+      {"folder", "it is a directory"},
+      {"none", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const ProcessRun limits = Analyse({"--limit-file", c.file});
+    EXPECT_EQ(limits.status, 2);
+    EXPECT_EQ(limits.out, "");
+    EXPECT_EQ(limits.err, "qorvex: cannot read the limits file " + c.file + ": " + c.reason + "\n");
+    const std::string baseline_err =
+        "qorvex: cannot read the baseline " + c.file + ": " + c.reason + "\n";
+    const ProcessRun baseline = Analyse({"--baseline", c.file});
+    EXPECT_EQ(baseline.status, 2);
+    EXPECT_EQ(baseline.err, baseline_err);
+    const ProcessRun diff = RunQorvexProcess({"diff", c.file, c.file}, setup_);
+    EXPECT_EQ(diff.status, 2);
+    EXPECT_EQ(diff.err, baseline_err);
+  }
+  const ProcessRun huge = Analyse({"--limit-file", "huge"});
+  EXPECT_EQ(huge.status, 2);
+  EXPECT_EQ(huge.err, "qorvex: cannot read the limits file huge: larger than 1 MiB\n");
+  const ProcessRun huge_diff = RunQorvexProcess({"diff", "huge.json", "huge.json"}, setup_);
+  EXPECT_EQ(huge_diff.status, 2);
+  EXPECT_EQ(huge_diff.err, "qorvex: cannot read the baseline huge.json: larger than 512 MiB\n");
+
+  // The limits file found beside the project, which nobody named.
+  ASSERT_EQ(::mkfifo((dir_.path() + "/" + kFolder + "/.qorvex-limits").c_str(), 0600), 0);
+  const ProcessRun beside = Analyse({});
+  EXPECT_EQ(beside.status, 2);
+  EXPECT_EQ(beside.err, "qorvex: cannot read the limits file " + kShownFolder +
+                            "/.qorvex-limits: it is a named pipe\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A baseline of 12 MB is read in a few times its size (once it took 21
+// bytes a byte); one that does not fit into memory is a message, not an
+// abort. AddressSanitizer's shadow memory allows no bound on the address
+// space.
+TEST_F(HostileFilesTest, ABaselineIsReadCompactlyAndOneTooLargeForMemoryIsAMessage) {
+  if (kAddressSanitizer) GTEST_SKIP() << "no bound on the address space under AddressSanitizer";
+  std::string entries;
+  for (int k = 0; entries.size() < 12'000'000; ++k) {
+    entries += std::string(k == 0 ? "" : ",\n") + "{\"module\": \"mod" + std::to_string(k / 50) +
+               "\", \"procedure\": \"Proc" + std::to_string(k) +
+               "\", \"kind\": \"Proc\", \"values\": {\"Par\": 1, \"McCabe\": " +
+               std::to_string(k % 97) +
+               ", \"Indent\": 2, \"LOC\": 40, \"Lines\": 44, \"Stmts\": 30, \"Calls\": 5, "
+               "\"DataIn\": 3, \"DataOut\": 2, \"InfoFlow\": 36, \"FanIn\": 1, \"FanOut\": 4}}";
+  }
+  dir_.Write("big.json", "{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", "
+                         "\"procedures\": [\n" + entries + "\n], \"modules\": []}]}\n");
+  ProcessSetup bounded = setup_;
+  bounded.bounds.address_space_bytes = 256ul << 20;
+  const ProcessRun fits = RunQorvexProcess({"diff", "big.json", "big.json"}, bounded);
+  EXPECT_EQ(fits.status, 0) << fits.err;
+  EXPECT_EQ(fits.err, "");
+  bounded.bounds.address_space_bytes = 100ul << 20;
+  const ProcessRun too_large = RunQorvexProcess({"diff", "big.json", "big.json"}, bounded);
+  EXPECT_EQ(too_large.status, 2);
+  EXPECT_EQ(too_large.err, "qorvex: big.json: too large to read\n");
 }
 
 }  // namespace

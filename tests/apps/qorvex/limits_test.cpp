@@ -38,12 +38,17 @@ TEST(LimitsTest, ExitStatusThreeExactlyWhenAValueIsAboveItsLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.limits.back());
-    for (const std::string format : {"text", "tsv", "json"}) {
+    for (const std::string format : {"text", "tsv", "json", "csv"}) {
       std::vector<std::string> options = c.limits;
       options.insert(options.end(), {"--format", format});
       const ProcessRun run = Analyse(options, kExample);
       EXPECT_EQ(run.status, c.status) << format;
-      EXPECT_EQ(run.err, "");
+      // tsv and csv show no findings: a line says what set the status.
+      const bool said = c.status == 3 && (format == "tsv" || format == "csv");
+      EXPECT_EQ(run.err, said ? "qorvex: 1 value is above its limit, which makes the exit status 3; "
+                                "--format text or warnings shows it\n"
+                              : "")
+          << format;
       EXPECT_NE(run.out, "");
     }
   }
@@ -201,11 +206,49 @@ TEST(LimitsTest, NoLimitsHoldsToNoneAndWindowsLineEndsAreRead) {
                              (options[1] == "--limit" ? "--limit" : "--limit-file") +
                              "\nTry 'qorvex --help'.\n");
   }
+  // A report of findings alone says when nothing held the tables to limits,
+  // unless --no-limits asked for that.
+  ScratchDir bare;
+  WriteLimitsProject(bare);
+  for (const std::string format : {"warnings", "sarif", "gitlab"}) {
+    const ProcessRun unlimited = AnalyseAs(format, {}, "P.vbp", bare.path());
+    EXPECT_EQ(unlimited.status, 0);
+    EXPECT_EQ(unlimited.err,
+              "qorvex: warning: no limits: no --limit, no --limit-file and no .qorvex-limits in the "
+              "project's folder or above it, so the " +
+                  format + " output holds no findings\n");
+    EXPECT_EQ(AnalyseAs(format, {"--no-limits"}, "P.vbp", bare.path()).err, "");
+  }
   // Written by an editor on Windows: a byte order mark and CR LF.
   repo.dir.Write(".qorvex-limits", "\xEF\xBB\xBFMcCabe = 2\r\n# the build's\r\n\r\n");
   const ProcessRun windows = repo.Run("", {"--format", "warnings"}, "src/P.vbp");
   EXPECT_EQ(windows.err, "");
   EXPECT_EQ(windows.out, McCabeWarnings("src/"));
+}
+
+TEST(LimitsTest, AnIgnoreCommentNamingNoColumnIsAWarningAtItsLine) {
+  ScratchDir dir;
+  dir.Write("m.bas",
+            "Attribute VB_Name = \"modM\"\r\n"
+            "' qorvex: ignore McCabee\r\n"
+            "Public Sub Typo(ByVal n As Long)\r\n    If n > 0 Then n = 1\r\nEnd Sub\r\n"
+            "Public Sub Named(ByVal n As Long) ' qorvex: ignore Statements, proc.mccabe\r\n"
+            "    If n > 0 Then n = 1\r\nEnd Sub\r\n");
+  dir.Write("M.vbp", "Type=Exe\r\nModule=modM; m.bas\r\nName=\"M\"\r\n");
+  const std::string warning =
+      "qorvex: warning: m.bas:2: the ignore comment exempts from nothing: no column 'McCabee' to "
+      "limit (did you mean McCabe?)\n";
+  const ProcessRun run = AnalyseAs("warnings", {"--limit", "McCabe=1,Stmts=1"}, "M.vbp", dir.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, warning);
+  // Named's comment takes the names as --limit takes them.
+  EXPECT_EQ(run.out,
+            "m.bas:3:1: warning: McCabe 2 exceeds 1 [McCabe] (Typo)\n"
+            "m.bas:3:1: warning: Stmts 2 exceeds 1 [Stmts] (Typo)\n");
+  EXPECT_EQ(AnalyseAs("warnings", {"--limit", "McCabe=1", "--warnings=none"}, "M.vbp", dir.path()).err,
+            "");
+  // Without limits the comments matter to nothing.
+  EXPECT_EQ(AnalyseAs("text", {"--no-limits"}, "M.vbp", dir.path()).err, "");
 }
 
 TEST(LimitsTest, ALimitsFileThatIsNoRegularFileIsAnError) {

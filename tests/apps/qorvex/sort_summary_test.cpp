@@ -78,8 +78,9 @@ TEST(SortTest, RowsComeInTheColumnsOrderStablyWithTheTotalsLast) {
       // Property procedures have no FanIn: last in either direction.
       {"procedures", "FanIn:asc", 10, true, true},
       {"procedures", "FanIn:desc", 10, true, false},
-      {"procedures", "proc.Proc:asc", 1, false, true},
-      {"procedures", "Modul", 0, false, false},
+      {"procedures", "proc.Proc:desc", 1, false, false},
+      {"procedures", "proc.Proc", 1, false, true},  // a text column: A to Z
+      {"procedures", "Modul", 0, false, true},
       {"modules", "module.LOC:asc", 1, true, true},
       {"modules", "Proc", 5, true, false},
       {"modules", "module.modul:asc", 0, false, true},

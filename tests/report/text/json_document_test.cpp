@@ -54,6 +54,17 @@ TEST(JsonDocumentTest, RefusesWhatIsNoJson) {
       {"nul", 1},
       {"[] []", 1},
       {std::string(101, '[') + std::string(101, ']'), 1},
+      // A member twice, among few members and among many.
+      {"{\"a\": 1,\n\"a\": 2}", 2},
+      {[] {
+         std::string many = "{";
+         for (int k = 0; k < 40; ++k) many += "\"m" + std::to_string(k) + "\": 0,\n";
+         return many + "\"m7\": 1}";
+       }(),
+       41},
+      // Bytes that are no UTF-8 in a string.
+      {"[\"ok\",\n\"\xc3\"]", 2},
+      {"\"\xed\xa0\x80\"", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -67,6 +78,34 @@ TEST(JsonDocumentTest, RefusesWhatIsNoJson) {
   std::string problem;
   int64_t line = 0;
   EXPECT_TRUE(ReadJsonDocument(std::string(100, '[') + std::string(100, ']'), problem, line));
+}
+
+// The items of the arrays at the sink's depth go to it, not into the tree;
+// its refusal ends the reading at the item's line.
+TEST(JsonDocumentTest, ASinkTakesTheItemsOfTheArraysAtItsDepth) {
+  std::vector<std::string> taken;
+  JsonItemSink sink{1, [&taken](std::string_view member, int64_t array, JsonNode&& item,
+                                std::string& problem, int64_t& line) {
+                      if (item.kind == JsonNode::Kind::kString && item.text == "no") {
+                        problem = "refused";
+                        line = item.line;
+                        return false;
+                      }
+                      taken.push_back(std::string(member) + std::to_string(array) + ":" +
+                                      (item.kind == JsonNode::Kind::kNumber ? item.text : "?"));
+                      return true;
+                    }};
+  std::string problem;
+  int64_t line = 0;
+  const std::optional<JsonNode> root =
+      ReadJsonDocument("{\"a\": [1, 2], \"b\": [[3]], \"c\": []}", problem, line, &sink);
+  ASSERT_TRUE(root) << problem;
+  EXPECT_EQ(taken, (std::vector<std::string>{"a0:1", "a0:2", "b1:?"}));
+  EXPECT_TRUE(root->Member("a")->items.empty());
+  EXPECT_EQ(root->Member("c")->integer, 2);
+  EXPECT_FALSE(ReadJsonDocument("{\"a\": [1,\n\"no\"]}", problem, line, &sink));
+  EXPECT_EQ(problem, "refused");
+  EXPECT_EQ(line, 2);
 }
 
 }  // namespace
