@@ -29,13 +29,15 @@ class AlignedWriter {
   void EndLine();
 
   std::string Take();
+  // The same appended to `out`: no copy of a large printout on its way.
+  void AppendTo(std::string& out);
 
  private:
   // The cells are kept in one text, a line's cells after each other.
   struct CellText {
-    size_t end;     // where the cell's text ends in `text_`
-    size_t width;   // its display width
-    size_t column;  // 0 for a line's first cell
+    size_t end;       // where the cell's text ends in `text_`
+    uint32_t width;   // its display width
+    uint32_t column;  // 0 for a line's first cell
     bool number;
   };
   void Add(std::string_view visible, bool number);
