@@ -110,7 +110,7 @@ vscode:
 	@command -v npm >/dev/null || { $(call install_missing,nodejs npm); }
 	mkdir -p $(BUILD)
 	cd editors/vscode && npm ci --no-audit --no-fund && npm run compile && \
-	  npx vsce package --skip-license --allow-missing-repository -o $(CURDIR)/$(BUILD)/qorvex.vsix </dev/null
+	  node_modules/.bin/vsce package --skip-license --allow-missing-repository -o $(CURDIR)/$(BUILD)/qorvex.vsix </dev/null
 
 # The command line alone, in $(BUILD)-cli: no Qt (CMake is told not to look
 # for it), no tests, only the command `qorvex`.
