@@ -36,7 +36,7 @@ _qorvex_takes_value() {
   case $1 in
     --project | --module | --coupling | --coupling-graph | --format | --table | --limit | \
       --limit-file | --exclude | --source-root | --sort | --top | --save-baseline | --baseline | \
-      --encoding | -o | --output | --warnings | -[!-]*o)
+      --encoding | -o | --output | --warnings | -j | --jobs | -[!-]*o)
       return 0
       ;;
   esac
