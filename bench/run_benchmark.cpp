@@ -46,7 +46,7 @@ std::shared_ptr<qorvex::VBE> LoadProject(int64_t lines, uint64_t seed, const fs:
   qorvex::bench::WriteProject({lines, seed, 0}, dir.string());
   qorvex::LoadResult loaded = qorvex::LoadInputs({(dir / "Generated.vbp").string()}, {});
   auto vbe = std::make_shared<qorvex::VBE>();
-  for (auto& p : loaded.projects) vbe->VBProjects().Add(std::move(p));
+  qorvex::AddLoadedProjects(*vbe, loaded);
   fs::remove_all(dir);
   return vbe;
 }
@@ -123,7 +123,7 @@ void BM_RunOneNameDeclaredOften(benchmark::State& state) {
     std::ofstream(dir / "P.vbp", std::ios::binary) << "Type=Exe\r\nModule=modA; a.bas\r\n";
     qorvex::LoadResult loaded = qorvex::LoadInputs({(dir / "P.vbp").string()}, {});
     auto loaded_vbe = std::make_shared<qorvex::VBE>();
-    for (auto& p : loaded.projects) loaded_vbe->VBProjects().Add(std::move(p));
+    qorvex::AddLoadedProjects(*loaded_vbe, loaded);
     fs::remove_all(dir);
     return loaded_vbe;
   }();

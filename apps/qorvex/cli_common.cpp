@@ -69,7 +69,7 @@ std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine
     return std::nullopt;
   }
   LoadedInputs inputs{std::make_shared<VBE>(), std::move(loaded.messages)};
-  for (auto& project : loaded.projects) inputs.vbe->VBProjects().Add(std::move(project));
+  AddLoadedProjects(*inputs.vbe, loaded);
   return inputs;
 }
 

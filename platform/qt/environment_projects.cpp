@@ -42,7 +42,7 @@ std::vector<LoadMessage> OpenProjects(VBE& vbe, const std::vector<std::string>& 
                                       const LoadOptions& options) {
   LoadResult loaded = LoadInputs(inputs, options);
   if (!loaded.projects.empty()) RemoveAll(vbe.VBProjects());
-  for (auto& project : loaded.projects) vbe.VBProjects().Add(std::move(project));
+  AddLoadedProjects(vbe, loaded);
   return std::move(loaded.messages);
 }
 

@@ -137,14 +137,17 @@ void HostWindow::BuildMenus() {
 
 void HostWindow::RestoreLayout() {
   QSettings settings(options_.settings_file, QSettings::IniFormat);
+  tool_windows_->KeepPlaces(settings.value("ToolWindows/Keys").toStringList());
   restoreGeometry(settings.value("MainWindow/Geometry").toByteArray());
   restoreState(settings.value("MainWindow/State").toByteArray(), kLayoutVersion);
+  tool_windows_->HideEmptyDocks();
 }
 
 void HostWindow::SaveLayout() {
   QSettings settings(options_.settings_file, QSettings::IniFormat);
   settings.setValue("MainWindow/Geometry", saveGeometry());
   settings.setValue("MainWindow/State", saveState(kLayoutVersion));
+  settings.setValue("ToolWindows/Keys", tool_windows_->Keys());
   settings.sync();
 }
 

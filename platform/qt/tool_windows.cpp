@@ -90,6 +90,31 @@ std::shared_ptr<qorvex::Window> DockToolWindows::CreateToolWindow(
   return window;
 }
 
+void DockToolWindows::KeepPlaces(const QStringList& position_keys) {
+  for (const QString& key : position_keys) {
+    Place& place = places_[key.toStdU16String()];
+    if (place.dock) continue;
+    place.dock = new QDockWidget(&main_window_);
+    place.dock->setObjectName(key);
+    main_window_.addDockWidget(Qt::BottomDockWidgetArea, place.dock);
+    place.dock->hide();
+  }
+}
+
+void DockToolWindows::HideEmptyDocks() {
+  for (auto& [key, place] : places_) {
+    if (place.dock && (!place.window || place.window->Closed())) place.dock->hide();
+  }
+}
+
+QStringList DockToolWindows::Keys() const {
+  QStringList keys;
+  for (const auto& [key, place] : places_) {
+    if (place.dock) keys << ToQString(key);
+  }
+  return keys;
+}
+
 QDockWidget* DockToolWindows::DockOf(const std::u16string& position_key) const {
   auto it = places_.find(position_key);
   return it == places_.end() ? nullptr : it->second.dock.data();

@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,16 @@ class DockToolWindows : public qorvex::Windows {
 
   // The dock kept under that position key, or null.
   QDockWidget* DockOf(const std::u16string& position_key) const;
+  // Empty hidden docks for the keys of tool windows an earlier start had,
+  // made before the main window's saved layout is restored: the layout
+  // then keeps their places, also through starts that create no window
+  // under a key (a dock the layout knows only by name comes back as a
+  // scrap). Keys() are those to keep.
+  void KeepPlaces(const QStringList& position_keys);
+  QStringList Keys() const;
+  // Hides the docks that host no open tool window (the restored layout
+  // shows those that were visible).
+  void HideEmptyDocks();
   // Closes every open tool window: views first, then their documents.
   void CloseAll();
 

@@ -265,4 +265,9 @@ LoadResult LoadInputs(const std::vector<std::string>& inputs, const LoadOptions&
   return loader.Take();
 }
 
+void AddLoadedProjects(VBE& vbe, LoadResult& loaded) {
+  for (auto& project : loaded.projects) vbe.VBProjects().Add(std::move(project));
+  loaded.projects.clear();
+}
+
 }  // namespace qorvex

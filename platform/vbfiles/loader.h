@@ -51,4 +51,8 @@ struct LoadResult {
 // the others, and a project file reached twice is loaded once.
 LoadResult LoadInputs(const std::vector<std::string>& inputs, const LoadOptions& options);
 
+// Adds the projects loaded to the environment's projects, in their order;
+// they are moved out of `loaded`.
+void AddLoadedProjects(VBE& vbe, LoadResult& loaded);
+
 }  // namespace qorvex

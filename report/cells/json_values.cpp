@@ -1,68 +1,30 @@
-// Reading the cells' numbers back out of their texts for json.
+// The cells' numbers for json, read by the cells' grammar.
 #include "report/cells/json_values.h"
 
-#include <optional>
-
+#include "report/cells/cell_values.h"
 #include "report/text/json_text.h"
 
 namespace qorvex::cli {
 namespace {
 
-// Reads from the front of `text`; each step succeeds or leaves it as it was.
-class CellScanner {
- public:
-  explicit CellScanner(std::u16string_view text) : text_(text) {}
-
-  bool AtEnd() const { return text_.empty(); }
-
-  bool Skip(std::u16string_view literal) {
-    if (text_.substr(0, literal.size()) != literal) return false;
-    text_.remove_prefix(literal.size());
-    return true;
-  }
-
-  // A decimal number, "-12" or "2.3", with an optional "%" after it; its
-  // text as json writes it.
-  std::optional<std::string> Number() {
-    std::string digits;
-    size_t k = 0;
-    if (k < text_.size() && text_[k] == u'-') digits += text_[k++];
-    const size_t first_digit = k;
-    while (k < text_.size() && IsDigit(text_[k])) digits += static_cast<char>(text_[k++]);
-    if (k == first_digit) return std::nullopt;
-    if (k + 1 < text_.size() && text_[k] == u'.' && IsDigit(text_[k + 1])) {
-      digits += text_[k++];
-      while (k < text_.size() && IsDigit(text_[k])) digits += static_cast<char>(text_[k++]);
-    }
-    if (k < text_.size() && text_[k] == u'%') ++k;
-    text_.remove_prefix(k);
-    return digits;
-  }
-
- private:
-  static bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-  std::u16string_view text_;
-};
+// A number the grammar read, as json writes it: its digits as they stand.
+std::string Json(std::u16string_view number) { return std::string(number.begin(), number.end()); }
 
 }  // namespace
 
 std::string JsonCellValue(std::u16string_view cell) {
-  CellScanner scan(cell);
-  const std::optional<std::string> number = scan.Number();
-  if (!number) return "null";
-  if (scan.AtEnd()) return *number;
-  if (scan.Skip(u" {")) {
-    const std::optional<std::string> min = scan.Number();
-    if (!min || !scan.Skip(u"...")) return "null";
-    const std::optional<std::string> max = scan.Number();
-    if (!max || !scan.Skip(u"}") || !scan.AtEnd()) return "null";
-    return "{\"mean\": " + *number + ", \"min\": " + *min + ", \"max\": " + *max + "}";
-  }
-  if (scan.Skip(u" (+")) {
-    const std::optional<std::string> count = scan.Number();
-    if (!count || !scan.Skip(u")") || !scan.AtEnd()) return "null";
-    return "{\"public\": " + *number + ", \"private\": " + *count + "}";
+  const CellValue value = ReadCell(cell);
+  switch (value.shape) {
+    case CellValue::Shape::kNone:
+      return "null";
+    case CellValue::Shape::kNumber:
+      return Json(value.numbers[0]);
+    case CellValue::Shape::kRange:
+      return "{\"mean\": " + Json(value.numbers[0]) + ", \"min\": " + Json(value.numbers[1]) +
+             ", \"max\": " + Json(value.numbers[2]) + "}";
+    case CellValue::Shape::kCounts:
+      return "{\"public\": " + Json(value.numbers[0]) + ", \"private\": " +
+             Json(value.numbers[1]) + "}";
   }
   return "null";
 }

@@ -212,54 +212,50 @@ TEST(CellWriterTest, FindsTheFirstRowOfAKeyAsSetCellByHeaderDoes) {
   }
 }
 
-TEST(SortByColumnTest, RightAlignedNumbersSortNumericallyAndKeepTheirText) {
-  ListView table;
-  SetupColumns(table, u"Name,1000,Num,600R");
-  AddRowFromTabs(table, u"a\t12");
-  AddRowFromTabs(table, u"b\t3");
-  AddRowFromTabs(table, u"c\t100");
-  Screen screen;
-  screen.SetMousePointer(5);
-  SortByColumn(table, 2, screen);
-  EXPECT_EQ(ColumnCells(table, 2), (std::vector<std::u16string>{u"3", u"12", u"100"}));
-  EXPECT_EQ(ColumnCells(table, 1), (std::vector<std::u16string>{u"b", u"a", u"c"}));
-  EXPECT_EQ(table.SortKey(), 1);
-  EXPECT_EQ(table.SortOrder(), 0);
-  EXPECT_TRUE(table.Sorted());
-  EXPECT_EQ(screen.MousePointer(), kMousePointerDefault);
-}
-
-TEST(SortByColumnTest, RightAlignedCellsLoseOuterBlanks) {
-  ListView table;
-  SetupColumns(table, u"Name,1000,Num,600R");
-  AddRowFromTabs(table, u"a\t 7 ");
-  AddRowFromTabs(table, u"b\t  ");
-  AddRowFromTabs(table, u"c\t1 2");
-  Screen screen;
-  SortByColumn(table, 2, screen);
-  // Padded to 3: " 7 ", "   ", "1 2"; sorted, then trimmed.
-  EXPECT_EQ(ColumnCells(table, 2), (std::vector<std::u16string>{u"", u"7", u"1 2"}));
-}
-
-TEST(SortByColumnTest, AverageCellsOrderByPaddedText) {
-  ListView table;
-  SetupColumns(table, u"Modul,1000,Par,1000R");
-  AddRowFromTabs(table, u"A\t3 {1...50}");
-  AddRowFromTabs(table, u"B\t4 {1...5}");
-  Screen screen;
-  SortByColumn(table, 2, screen);
-  EXPECT_EQ(ColumnCells(table, 2), (std::vector<std::u16string>{u"4 {1...5}", u"3 {1...50}"}));
-}
-
-TEST(SortByColumnTest, LeftAlignedColumnSortsByTextAndIsNotTrimmed) {
-  ListView table;
-  SetupColumns(table, u"Name,1000,Num,600R");
-  AddRowFromTabs(table, u"b \t1");
-  AddRowFromTabs(table, u"A\t2");
-  AddRowFromTabs(table, u"10\t3");
-  Screen screen;
-  SortByColumn(table, 1, screen);
-  EXPECT_EQ(ColumnCells(table, 1), (std::vector<std::u16string>{u"10", u"A", u"b "}));
+// One click on a header: the rows in the column's order (right-aligned
+// cells by number, then by text padded to the longest; left-aligned ones by
+// text, untrimmed), the sort state set, and the pointer back to normal.
+TEST(SortByColumnTest, OneClickOrdersTheRowsByTheColumn) {
+  const struct {
+    const char16_t* what;
+    const char16_t* spec;
+    std::vector<std::u16string> rows;  // cells joined by tabs
+    int16_t column;
+    std::vector<std::u16string> sorted;
+  } cases[] = {
+      {u"numbers by value, their text kept", u"Name,1000,Num,600R",
+       {u"a\t12", u"b\t3", u"c\t100"}, 2, {u"b\t3", u"a\t12", u"c\t100"}},
+      // Padded to 3: " 7 ", "   ", "1 2"; sorted, then trimmed.
+      {u"right-aligned cells lose outer blanks", u"Name,1000,Num,600R",
+       {u"a\t 7 ", u"b\t  ", u"c\t1 2"}, 2, {u"b\t", u"a\t7", u"c\t1 2"}},
+      {u"averages by their padded text", u"Modul,1000,Par,1000R",
+       {u"A\t3 {1...50}", u"B\t4 {1...5}"}, 2, {u"B\t4 {1...5}", u"A\t3 {1...50}"}},
+      {u"a left-aligned column by text, untrimmed", u"Name,1000,Num,600R",
+       {u"b \t1", u"A\t2", u"10\t3"}, 1, {u"10\t3", u"A\t2", u"b \t1"}},
+      {u"an empty table", u"Name,1000,Num,600R", {}, 2, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what, c.what + std::char_traits<char16_t>::length(c.what)));
+    ListView table;
+    SetupColumns(table, c.spec);
+    for (const std::u16string& row : c.rows) AddRowFromTabs(table, row);
+    Screen screen;
+    screen.SetMousePointer(5);
+    SortByColumn(table, c.column, screen);
+    std::vector<std::u16string> rows;
+    for (int64_t r = 1; r <= table.RowCount(); ++r) {
+      std::u16string text;
+      for (int64_t k = 1; k <= table.ColumnCount(); ++k)
+        text += (k > 1 ? u"\t" : u"") + std::u16string(table.Row(r).Cell(k));
+      rows.push_back(text);
+    }
+    EXPECT_EQ(rows, c.sorted);
+    EXPECT_EQ(table.ColumnCount(), 2);
+    EXPECT_EQ(table.SortKey(), c.column - 1);
+    EXPECT_EQ(table.SortOrder(), 0);
+    EXPECT_TRUE(table.Sorted());
+    EXPECT_EQ(screen.MousePointer(), kMousePointerDefault);
+  }
 }
 
 TEST(SortByColumnTest, RepeatedClicksFlipOrderAndAnotherColumnStartsAscending) {
@@ -298,18 +294,6 @@ TEST(SortByColumnTest, FirstClickAfterSortFlagOffStartsAscending) {
   SortByColumn(table, 2, screen);
   EXPECT_EQ(table.SortOrder(), 0);
   EXPECT_EQ(ColumnCells(table, 2), (std::vector<std::u16string>{u"1", u"2"}));
-}
-
-TEST(SortByColumnTest, EmptyTableChangesOnlySortState) {
-  ListView table;
-  SetupColumns(table, u"Name,1000,Num,600R");
-  Screen screen;
-  SortByColumn(table, 2, screen);
-  EXPECT_EQ(table.RowCount(), 0);
-  EXPECT_EQ(table.ColumnCount(), 2);
-  EXPECT_EQ(table.SortKey(), 1);
-  EXPECT_TRUE(table.Sorted());
-  EXPECT_EQ(screen.MousePointer(), kMousePointerDefault);
 }
 
 TEST(SortByColumnTest, SortsUnderTheHourglass) {

@@ -18,13 +18,6 @@
 namespace qorvex::testing {
 namespace {
 
-std::shared_ptr<VBE> LoadVbp(const std::string& vbp) {
-  LoadResult loaded = LoadInputs({vbp}, LoadOptions{});
-  auto vbe = std::make_shared<VBE>();
-  for (auto& p : loaded.projects) vbe->VBProjects().Add(std::move(p));
-  return vbe;
-}
-
 // The procedure rows. columns, 1-based.
 constexpr int64_t kFanInColumn = 11, kFanOutColumn = 12, kInfoFlowColumn = 13;
 

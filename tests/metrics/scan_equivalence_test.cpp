@@ -14,13 +14,6 @@
 namespace qorvex::testing {
 namespace {
 
-std::shared_ptr<VBE> LoadVbp(const std::string& vbp) {
-  LoadResult loaded = LoadInputs({vbp}, LoadOptions{});
-  auto vbe = std::make_shared<VBE>();
-  for (auto& p : loaded.projects) vbe->VBProjects().Add(std::move(p));
-  return vbe;
-}
-
 // The registry's entries with their `used`, and every coupling cell.
 void ExpectSameCounts(const Session& literal, const Session& indexed, const std::string& what) {
   const auto& a = literal.doc->registry;

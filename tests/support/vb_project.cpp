@@ -66,11 +66,16 @@ TempProject::~TempProject() {
   std::filesystem::remove_all(dir_, ignored);
 }
 
-std::shared_ptr<VBE> TempProject::Load() const {
-  LoadResult loaded = LoadInputs({vbp_.string()}, LoadOptions{});
-  if (loaded.projects.empty()) throw std::runtime_error("the test project did not load");
+std::shared_ptr<VBE> LoadVbp(const std::string& vbp) {
+  LoadResult loaded = LoadInputs({vbp}, LoadOptions{});
   auto vbe = std::make_shared<VBE>();
-  for (auto& p : loaded.projects) vbe->VBProjects().Add(std::move(p));
+  AddLoadedProjects(*vbe, loaded);
+  return vbe;
+}
+
+std::shared_ptr<VBE> TempProject::Load() const {
+  std::shared_ptr<VBE> vbe = LoadVbp(vbp_.string());
+  if (vbe->VBProjects().Count() == 0) throw std::runtime_error("the test project did not load");
   return vbe;
 }
 

@@ -33,6 +33,10 @@ class TempProject {
   std::filesystem::path vbp_;
 };
 
+// A fresh environment holding the projects of `vbp` (a .vbp, .vbg or
+// folder), whatever loaded of them.
+std::shared_ptr<VBE> LoadVbp(const std::string& vbp);
+
 // A document with its runtime, connected to an environment.
 struct Session {
   explicit Session(std::shared_ptr<VBE> vbe);

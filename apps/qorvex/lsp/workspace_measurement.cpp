@@ -364,7 +364,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   }
 
   auto vbe = std::make_shared<VBE>();
-  for (auto& project : loaded.projects) vbe->VBProjects().Add(std::move(project));
+  AddLoadedProjects(*vbe, loaded);
   const VBProjects& projects = vbe->VBProjects();
   std::vector<int64_t> order;
   if (!wanted.empty()) {

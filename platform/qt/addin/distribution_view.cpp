@@ -9,7 +9,7 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "platform/qt/cell_number.h"
+#include "platform/qt/addin/cell_number.h"
 #include "platform/qt/combo_box_items.h"
 
 namespace qorvex::qt {

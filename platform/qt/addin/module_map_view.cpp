@@ -5,7 +5,7 @@
 #include <map>
 
 #include "metrics/result_tables.h"
-#include "platform/qt/cell_number.h"
+#include "platform/qt/addin/cell_number.h"
 #include "platform/qt/combo_box_items.h"
 #include "platform/qt/qt_text.h"
 

@@ -64,13 +64,6 @@ const char kAfter[] =
     "    If mX > 1 Then Wert = 2\r\n"
     "End Property\r\n";
 
-JsonValue Parsed(const std::string& text) {
-  std::string problem;
-  const std::optional<JsonValue> document = ParseJson(text, problem);
-  EXPECT_TRUE(document) << problem << "\n" << text;
-  return document.value_or(JsonValue{});
-}
-
 // Each finding's procedure and its mark, with the baseline's value where it
 // has one: {"Worse", "worse 3"}.
 std::map<std::string, std::string> Marks(const JsonValue& json) {

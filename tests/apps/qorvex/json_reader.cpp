@@ -196,4 +196,11 @@ std::optional<JsonValue> ParseJson(const std::string& text, std::string& problem
   return Parser(text).Document(problem);
 }
 
+JsonValue Parsed(const std::string& text) {
+  std::string problem;
+  const std::optional<JsonValue> document = ParseJson(text, problem);
+  EXPECT_TRUE(document) << problem << "\n" << text;
+  return document.value_or(JsonValue{});
+}
+
 }  // namespace qorvex::testing

@@ -1,5 +1,7 @@
 // A json reader for the tests: parses a document into values, so that a
-// test checks the output's structure as a json parser sees it.
+// test checks the output's structure as a json parser sees it. It is apart
+// from the product's reader (report/text/json_document.h) on purpose: a
+// fault in that one must not hide itself by reading its own output back.
 #pragma once
 
 #include <map>
@@ -37,5 +39,9 @@ struct JsonValue {
 // The document `text`; none, with the reason in `problem`, when it is not
 // json (trailing text included).
 std::optional<JsonValue> ParseJson(const std::string& text, std::string& problem);
+
+// The document `text`; a failed test, naming the reason and the text, and
+// null when it is not json.
+JsonValue Parsed(const std::string& text);
 
 }  // namespace qorvex::testing

@@ -22,13 +22,6 @@ ProcessRun Analyse(std::vector<std::string> options, const std::string& path,
   return AnalyseAs("sarif", std::move(options), path, folder);
 }
 
-JsonValue Parsed(const std::string& text) {
-  std::string problem;
-  const std::optional<JsonValue> document = ParseJson(text, problem);
-  EXPECT_TRUE(document) << problem << "\n" << text;
-  return document.value_or(JsonValue{});
-}
-
 const JsonValue& OnlyRun(const JsonValue& log) {
   static const JsonValue none;
   if (log["runs"].Array().size() != 1) {

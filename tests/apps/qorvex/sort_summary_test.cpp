@@ -46,13 +46,6 @@ Rows Table(const std::string& table, std::vector<std::string> options) {
   return TsvRows(run.out);
 }
 
-JsonValue Parsed(const std::string& text) {
-  std::string problem;
-  const std::optional<JsonValue> document = ParseJson(text, problem);
-  EXPECT_TRUE(document) << problem << "\n" << text;
-  return document.value_or(JsonValue{});
-}
-
 // The number a cell begins with; none for an empty one.
 std::optional<long> Number(const std::string& cell) {
   if (cell.empty() || !std::isdigit(static_cast<unsigned char>(cell[0]))) return std::nullopt;

@@ -150,6 +150,37 @@ TEST_F(ToolWindowsTest, EachPositionKeysPlaceAndSizeLastFromOneHostToTheNext) {
   EXPECT_EQ(second.floating_dock->geometry().size(), QSize(420, 260));
 }
 
+// A start without the tool window keeps its place for the next start that
+// has it: the window comes back where it was, not as a scrap of its dock
+// over the menu bar.
+TEST_F(ToolWindowsTest, AStartWithoutTheToolWindowKeepsItsPlace) {
+  {
+    TwoToolWindows first = ShowTwoToolWindows();
+    first.host->addDockWidget(Qt::LeftDockWidgetArea, first.docked_dock);
+    first.docked->SetVisible(true);
+    first.host->resizeDocks({first.docked_dock}, {333}, Qt::Horizontal);
+    QTest::qWait(50);
+    first.host->close();
+  }
+  {
+    // Its dock is there, empty and hidden, in the place the layout keeps.
+    std::unique_ptr<HostWindow> without = MakeToolHost();
+    without->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(without.get()));
+    QDockWidget* kept = without->ToolWindows().DockOf(kKey);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->isHidden());
+    EXPECT_EQ(without->dockWidgetArea(kept), Qt::LeftDockWidgetArea);
+    without->close();
+  }
+  TwoToolWindows third = ShowTwoToolWindows();
+  third.docked->SetVisible(true);
+  QTest::qWait(50);
+  EXPECT_FALSE(third.docked_dock->isFloating());
+  EXPECT_EQ(third.host->dockWidgetArea(third.docked_dock), Qt::LeftDockWidgetArea);
+  EXPECT_EQ(third.docked_dock->width(), 333);
+}
+
 TEST_F(ToolWindowsTest, TheLayoutIsKeptInTheUsersConfigurationFolder) {
   host_->close();
   EXPECT_TRUE(

@@ -6,8 +6,11 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "bench/project_generator.h"
 #include "tests/apps/qorvex/lsp/lsp_client.h"
 #include "tests/apps/qorvex/qorvex_process.h"
 #include "tests/support/test_files.h"
@@ -349,6 +352,52 @@ TEST(LspSettingsTest, ProjectColumnsAndBaselineFollowTheSettings) {
   client.Send(kExit);
   EXPECT_EQ(client.Wait(), 0);
   EXPECT_EQ(client.Errors(), "");
+}
+
+// An edit that comes while the project is being measured cancels that
+// measurement, and what it found is never published: the module on disk has
+// a finding, the open document's text has none, and no diagnostics of it
+// come before the answer from the edited text.
+TEST(LspCancellationTest, ARunningMeasurementIsCancelledByAnEditAndPublishesNothing) {
+  ScratchDir scratch;
+  const std::string root = scratch.path();
+  // Large enough that the edit arrives while it is measured.
+  bench::WriteProject({100000, 3, 0}, root);
+  std::string project = ReadFile(root + "/Generated.vbp");
+  project.insert(project.find("\r\n") + 2, "Module=Probe; Probe.bas\r\n");
+  std::filesystem::remove(root + "/Generated.vbp");
+  scratch.Write("Generated.vbp", project);
+  scratch.Write(".qorvex-limits", "McCabe = 1\n");
+  scratch.Write("Probe.bas",
+                "Attribute VB_Name = \"Probe\"\r\nPublic Sub Probe(ByVal n As Long)\r\n"
+                "    If n > 0 Then n = 0\r\nEnd Sub\r\n");
+  const std::string uri = "file://" + root + "/Probe.bas";
+  LspClient client(QORVEX_EXECUTABLE);
+  client.Send(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"rootUri":"file://)" +
+              root + R"(","capabilities":{}}})");
+  EXPECT_EQ(client.Next(), kInitializeResult);
+  client.Write(
+      Framed(R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":)"
+             R"({"uri":")" + uri + R"(","languageId":"vb","version":1,"text":)"
+             R"("Attribute VB_Name = \"Probe\"\r\nPublic Sub Probe(ByVal n As Long)\r\n)"
+             R"(    n = 0\r\nEnd Sub\r\n"}}})") +
+      Framed(R"({"jsonrpc":"2.0","id":2,"method":"textDocument/documentSymbol","params":)"
+             R"({"textDocument":{"uri":")" + uri + R"("}}})"));
+  std::string body;
+  std::vector<std::string> probe_diagnostics;
+  while (!(body = client.Next()).empty() && !body.starts_with(R"({"jsonrpc":"2.0","id":2,)")) {
+    if (body.find(R"("uri":")" + uri + "\"") != std::string::npos) probe_diagnostics.push_back(body);
+  }
+  EXPECT_EQ(probe_diagnostics, std::vector<std::string>{});
+  EXPECT_EQ(body, R"({"jsonrpc":"2.0","id":2,"result":[{"name":"Probe","detail":"McCabe 1 · LOC 3 · )"
+                  R"(FanIn 0 · FanOut 0 · InfoFlow 0","kind":12,"range":{"start":{"line":1,)"
+                  R"("character":11},"end":{"line":1,"character":16}},"selectionRange":{"start":)"
+                  R"({"line":1,"character":11},"end":{"line":1,"character":16}}}]})");
+  client.Send(kShutdown);
+  EXPECT_EQ(client.NextStartingWith(R"({"jsonrpc":"2.0","id":90)"),
+            R"({"jsonrpc":"2.0","id":90,"result":null})");
+  client.Send(kExit);
+  EXPECT_EQ(client.Wait(), 0);
 }
 
 }  // namespace

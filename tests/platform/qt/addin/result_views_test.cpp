@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "apps/qorvex-ide/project_limits.h"
-#include "platform/qt/cell_number.h"
+#include "platform/qt/addin/cell_number.h"
 #include "platform/qt/code_editor.h"
 #include "platform/qt/qt_text.h"
 #include "tests/platform/qt/ide_fixture.h"
