@@ -187,7 +187,7 @@ std::string DiffText(const std::vector<EntryChange>& changes, bool with_project)
     if (!any) continue;
     if (!out.empty()) out += '\n';
     out += modules ? "Module\n" : "Prozeduren\n";
-    out += lines.Take();
+    lines.AppendTo(out);
   }
   if (!out.empty()) out += "\n";
   return out + std::to_string(counts[0]) + " changed, " + std::to_string(counts[1]) + " added, " +

@@ -51,7 +51,7 @@ std::string FormatText(const Printout& printout) {
       for (int64_t c = 1; c <= table.ColumnCount(); ++c) lines.Cell(row.Cell(c));
       lines.EndLine();
     }
-    out += lines.Take();
+    lines.AppendTo(out);
   }
   if (printout.findings != nullptr) out += FindingsText(*printout.findings, *printout.limits_files);
   return out;
