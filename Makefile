@@ -35,7 +35,7 @@ WINDOWS_BUILD ?= build-windows
 PREFIX ?= /usr/local
 
 .PHONY: deps cli-deps deb-deps check-deb-deps fuzz-deps windows-deps configure build run ide test sanitize \
-  bench fuzz vscode cli windows windows-test install install-cli deb check-deb clean
+  tsan bench fuzz vscode cli windows windows-test install install-cli deb check-deb clean
 
 # Installs those of the packages $(1) that are missing.
 install_missing = missing=""; for p in $(1); do \
@@ -87,6 +87,19 @@ sanitize: deps
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/platform/qt/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+
+# The tests of what runs on several threads (the loader, the engine and the
+# runs on several threads against the run on one) under ThreadSanitizer; the
+# rest of the tests have no threads of their own, and leaving them out keeps
+# CI short.
+TSAN_TARGETS = qorvex_vbfiles_test metrics_analysis_tests scan_equivalence_tests reference_sums_tests
+TSAN_TESTS = ^(LoaderTest|AnalysisRunTest|ScanEquivalenceTest|ReferenceSumsTest)\.
+tsan: deps
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVEX_THREAD_SANITIZE=ON \
+	  -DQORVEX_DESKTOP=OFF
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target $(TSAN_TARGETS)
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(BUILD)-tsan --output-on-failure -j $(JOBS) \
+	  -R '$(TSAN_TESTS)'
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVEX_BENCH=ON -DQORVEX_TESTS=OFF
@@ -154,5 +167,5 @@ check-deb: deb check-deb-deps
 	tools/check_packages.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-cli $(WINDOWS_BUILD) \
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-cli $(WINDOWS_BUILD) \
 	  editors/vscode/node_modules editors/vscode/out

@@ -22,6 +22,7 @@ struct AnalyseOptions : CommonOptions {
   // Printed instead of the tables: the coupling matrix, every reference the
   // run counted.
   bool coupling_matrix = false;
+  bool dense_matrix = false;  // every cell of the matrix, not only the non-empty ones
   bool references = false;
   // Where the modules' graph is written: FILE.dot, FILE.svg, or "-" for DOT
   // on standard output.
@@ -34,6 +35,8 @@ struct AnalyseOptions : CommonOptions {
   std::optional<std::vector<ColumnLimit>> limits;
   std::vector<std::string> limit_files;  // the --limit-file files, as given
   bool no_limits = false;
+  // --exclude patterns, then the exclude lines of the --limit-file files.
+  std::vector<std::string> excludes;
   ReportOptions report;
   // The folder SARIF, GitLab and SonarQube paths are relative to; none: the
   // current one.

@@ -15,6 +15,10 @@
 namespace qorvex::cli {
 namespace {
 
+// Past this many modules, drawing the graph may take long: dot's layout
+// grows much faster than the graph (2,000 modules took over five minutes).
+constexpr size_t kModulesDotDrawsQuickly = 500;
+
 // Whether `path` ends in `extension`, in any case.
 bool EndsIn(const std::string& path, std::string_view extension) {
   if (path.size() <= extension.size()) return false;
@@ -42,6 +46,9 @@ bool PrintsToOutput(const AnalyseOptions& o) {
 }
 
 std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& o, bool limits_given) {
+  if (o.dense_matrix && !o.coupling_matrix) {
+    return std::string("--dense-matrix lays out --coupling-matrix: give both");
+  }
   if (!o.coupling_matrix && !o.references && !o.coupling_graph) return std::nullopt;
   const char* const option = o.coupling_matrix ? "--coupling-matrix"
                              : o.references    ? "--references"
@@ -112,7 +119,9 @@ ReferencesPrintout MakeReferencesPrintout(QorvexDoc& doc, const PrintoutHeading&
 
 std::string PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading,
                         const AnalyseOptions& options) {
-  return options.format->write_matrix(MakeMatrixPrintout(doc, heading));
+  MatrixPrintout printout = MakeMatrixPrintout(doc, heading);
+  printout.dense = options.dense_matrix;
+  return options.format->write_matrix(printout);
 }
 
 std::string PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
@@ -123,8 +132,14 @@ std::string PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
 int WriteCouplingGraph(QorvexDoc& doc, const PrintoutHeading& heading,
                        const AnalyseOptions& options) {
   const std::string& file = *options.coupling_graph;
-  std::string text = FormatCouplingGraphDot(MakeMatrixPrintout(doc, heading));
+  const MatrixPrintout printout = MakeMatrixPrintout(doc, heading);
+  std::string text = FormatCouplingGraphDot(printout);
   if (EndsIn(file, ".svg")) {
+    if (printout.modules.size() > kModulesDotDrawsQuickly) {
+      PrintError("warning: " + std::to_string(printout.modules.size()) +
+                 " modules: dot may take minutes to draw them; a .dot file is written at "
+                 "once");
+    }
     std::string svg, problem;
     if (!RenderSvg(text, svg, problem)) {
       // Ctrl-C reaches dot too.

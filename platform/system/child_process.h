@@ -17,7 +17,9 @@ struct ChildRun {
 // Runs `program` with `arguments`; `input` is written to its standard input
 // from a thread of its own while its standard output is read into `output`,
 // so that neither side waits for the other when both are large. Its
-// standard error is ours.
+// standard error is ours. It ends with the command: Ctrl-C and the signals
+// that end the command end it (POSIX: its own process group; Windows: a job
+// that closes with the command), and what it left running ends with it.
 ChildRun RunPiped(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& input, std::string& output);
 

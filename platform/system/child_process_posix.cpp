@@ -12,6 +12,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/system/interrupt.h"
+
 extern char** environ;
 
 namespace qorvex::system {
@@ -62,6 +64,13 @@ ChildRun RunPiped(const std::string& program, const std::vector<std::string>& ar
     run.problem = std::strerror(errno);
     return run;
   }
+  // The child runs in a process group of its own, which Ctrl-C and the
+  // signals that end the command end too: a drawing of thousands of modules
+  // can take minutes, and must not go on after the command has gone.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input_read.fd, STDIN_FILENO);
@@ -73,13 +82,17 @@ ChildRun RunPiped(const std::string& program, const std::vector<std::string>& ar
   argv.push_back(nullptr);
   pid_t child = 0;
   const int spawned =
-      posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+      posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (spawned != 0) {
     run.end = spawned == ENOENT ? ChildRun::End::kNotFound : ChildRun::End::kNotStarted;
     run.problem = std::strerror(spawned);
     return run;
   }
+  EndGroupOnInterrupt(child);
+  // Ctrl-C pressed before the group was noted ends it here.
+  if (InterruptRequested()) kill(-child, SIGKILL);
   input_read.Close();
   output_write.Close();
 
@@ -96,11 +109,15 @@ ChildRun RunPiped(const std::string& program, const std::vector<std::string>& ar
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) {
+      EndGroupOnInterrupt(0);
       run.end = ChildRun::End::kNotWaited;
       run.problem = std::strerror(errno);
       return run;
     }
   }
+  // What the child left behind in its group goes with it.
+  kill(-child, SIGKILL);
+  EndGroupOnInterrupt(0);
   run.end = WIFEXITED(status) ? ChildRun::End::kExited : ChildRun::End::kSignalled;
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
   return run;

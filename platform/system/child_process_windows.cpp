@@ -106,13 +106,24 @@ ChildRun RunPiped(const std::string& program, const std::vector<std::string>& ar
   startup.hStdInput = input_read.h;
   startup.hStdOutput = output_write.h;
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  // The child runs in a job that ends when its last handle, ours, closes:
+  // with the command, and with it what the child left running.
+  Handle job{CreateJobObjectW(nullptr, nullptr)};
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (job.h != nullptr) {
+    SetInformationJobObject(job.h, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  }
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(executable.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                      CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr, &startup, &process)) {
+                      CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                      &process)) {
     run.problem = ErrorText(GetLastError());
     return run;
   }
   Handle child{process.hProcess};
+  if (job.h != nullptr) AssignProcessToJobObject(job.h, process.hProcess);
+  ResumeThread(process.hThread);
   CloseHandle(process.hThread);
   input_read.Close();
   output_write.Close();

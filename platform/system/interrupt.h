@@ -8,4 +8,10 @@ namespace qorvex::system {
 void InstallInterruptHandler();
 bool InterruptRequested();
 
+// POSIX: while a child runs in a process group of its own (dot), Ctrl-C
+// ends that group too, and so does a signal that ends the command (SIGTERM,
+// SIGHUP, SIGALRM); 0 when none runs. Windows: nothing to do, the console
+// sends Ctrl-C to the child itself and its job ends with the command.
+void EndGroupOnInterrupt(int group);
+
 }  // namespace qorvex::system

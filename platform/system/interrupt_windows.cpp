@@ -23,4 +23,6 @@ void InstallInterruptHandler() { SetConsoleCtrlHandler(OnControl, TRUE); }
 
 bool InterruptRequested() { return interrupted.load(); }
 
+void EndGroupOnInterrupt(int) {}
+
 }  // namespace qorvex::system

@@ -4,8 +4,11 @@
 // they refuse.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <map>
+#include <sstream>
 
 #include "report/coupling/coupling_graph.h"
 #include "tests/apps/qorvex/json_reader.h"
@@ -27,7 +30,14 @@ const std::vector<VbModule> kModules = {
     {"Module", "D", "Public Sub PD(n As Long)\n    n = 1\nEnd Sub\n"},
 };
 
+// The non-empty cells, by row and column.
 const char kMatrixTsv[] =
+    "module\ttarget\treferences\n"
+    "A\tB\t2\n"
+    "A\tC\t1\n"
+    "B\tA\t2\n";
+
+const char kDenseMatrixTsv[] =
     "module\tA\tB\tC\tD\n"
     "A\t0\t2\t1\t0\n"
     "B\t2\t0\t0\t0\n"
@@ -74,32 +84,57 @@ TEST_F(CouplingPrintoutsTest, TheMatrixInEachFormat) {
   ProcessRun run = Analyse({"--format=tsv", "--coupling-matrix"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kMatrixTsv);
-
   run = Analyse({"--coupling-matrix"});
+  EXPECT_EQ(run.out,
+            "module  target  references\n"
+            "A       B                2\n"
+            "A       C                1\n"
+            "B       A                2\n");
+  run = Analyse({"--format=csv", "--coupling-matrix"});
+  EXPECT_EQ(run.out, "module,target,references\r\nA,B,2\r\nA,C,1\r\nB,A,2\r\n");
+
+  // Dense: every cell, a row and a column for each module.
+  run = Analyse({"--format=tsv", "--coupling-matrix", "--dense-matrix"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, kDenseMatrixTsv);
+  run = Analyse({"--coupling-matrix", "--dense-matrix"});
   EXPECT_EQ(run.out,
             "module  A  B  C  D\n"
             "A       0  2  1  0\n"
             "B       2  0  0  0\n"
             "C       0  0  0  0\n"
             "D       0  0  0  0\n");
-  run = Analyse({"--format=csv", "--coupling-matrix"});
+  run = Analyse({"--format=csv", "--dense-matrix", "--coupling-matrix"});
   EXPECT_EQ(run.out.substr(0, 20), "module,A,B,C,D\r\nA,0,");
 
-  run = Analyse({"--format=json", "--coupling-matrix"});
-  std::string problem;
-  const auto json = ParseJson(run.out, problem);
-  ASSERT_TRUE(json) << problem;
-  EXPECT_EQ((*json)["project"].String(), "Cyc");
-  ASSERT_EQ((*json)["modules"].Array().size(), 4u);
-  EXPECT_EQ((*json)["modules"].Array()[3].String(), "D");
-  EXPECT_EQ((*json)["cells"].Array()[0].Array()[1].Number(), 2);
-  EXPECT_EQ((*json)["cells"].Array()[1].Array()[0].Number(), 2);
-  EXPECT_EQ((*json)["cells"].Array()[0].Array()[2].Number(), 1);
-  const JsonArray& cycles = (*json)["cycles"].Array();
-  ASSERT_EQ(cycles.size(), 1u);
-  ASSERT_EQ(cycles[0].Array().size(), 2u);
-  EXPECT_EQ(cycles[0].Array()[0].String(), "A");
-  EXPECT_EQ(cycles[0].Array()[1].String(), "B");
+  for (const bool dense : {false, true}) {
+    SCOPED_TRACE(dense ? "dense" : "cells");
+    run = dense ? Analyse({"--format=json", "--coupling-matrix", "--dense-matrix"})
+                : Analyse({"--format=json", "--coupling-matrix"});
+    std::string problem;
+    const auto json = ParseJson(run.out, problem);
+    ASSERT_TRUE(json) << problem;
+    EXPECT_EQ((*json)["project"].String(), "Cyc");
+    ASSERT_EQ((*json)["modules"].Array().size(), 4u);
+    EXPECT_EQ((*json)["modules"].Array()[3].String(), "D");
+    const JsonArray& cells = (*json)["cells"].Array();
+    if (dense) {
+      EXPECT_EQ(cells[0].Array()[1].Number(), 2);
+      EXPECT_EQ(cells[1].Array()[0].Number(), 2);
+      EXPECT_EQ(cells[0].Array()[2].Number(), 1);
+    } else {
+      ASSERT_EQ(cells.size(), 3u);
+      EXPECT_EQ(cells[1]["module"].String(), "A");
+      EXPECT_EQ(cells[1]["target"].String(), "C");
+      EXPECT_EQ(cells[1]["references"].Number(), 1);
+      EXPECT_EQ(cells[2]["module"].String(), "B");
+    }
+    const JsonArray& cycles = (*json)["cycles"].Array();
+    ASSERT_EQ(cycles.size(), 1u);
+    ASSERT_EQ(cycles[0].Array().size(), 2u);
+    EXPECT_EQ(cycles[0].Array()[0].String(), "A");
+    EXPECT_EQ(cycles[0].Array()[1].String(), "B");
+  }
 }
 
 TEST_F(CouplingPrintoutsTest, TheReferencesWithTheirLinesAndWhatTheyCount) {
@@ -163,6 +198,9 @@ TEST(CouplingGraphTest, NamesAreQuotedAsDotReadsThem) {
   EXPECT_EQ(cli::DotString(u"A"), "\"A\"");
   EXPECT_EQ(cli::DotString(u"a\"b\\n c"), "\"a\\\"b\\\\n c\"");
   EXPECT_EQ(cli::DotString(u"x\ny"), "\"x\xef\xbf\xbdy\"");
+  // dot decodes entities: an escape character or half a surrogate pair
+  // would reach the drawing.
+  EXPECT_EQ(cli::DotString(u"A&#27;B &#xd800; &amp;"), "\"A&amp;#27;B &amp;#xd800; &amp;amp;\"");
 }
 
 TEST_F(CouplingPrintoutsTest, TheGraphDrawnByDot) {
@@ -195,6 +233,60 @@ TEST_F(CouplingPrintoutsTest, TheGraphDrawnByDot) {
                          ".dot file and draw it elsewhere)\n");
   struct stat info {};
   EXPECT_NE(stat(failed.c_str(), &info), 0);
+
+  // dot ending well without a drawing replaces nothing either.
+  const std::string kept = folder_.Write("kept.svg", "old");
+  for (const auto& [script, reason] :
+       {std::pair{"/bin/cat > /dev/null\n", "dot drew nothing"},
+        std::pair{"/bin/cat > /dev/null\necho '<svg width=\"1\"'\n", "what dot printed is no SVG drawing"},
+        std::pair{"/bin/cat > /dev/null\necho hello\n", "what dot printed is no SVG drawing"}}) {
+    run = Analyse({"--coupling-graph", kept}, WithEnvironment(FakeDot(script)));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "qorvex: cannot draw " + kept + ": " + reason + "\n");
+    EXPECT_EQ(ReadFile(kept), "old");
+  }
+}
+
+// dot runs in a process group of its own, which ends with the command: here
+// the command is ended by its time bound (SIGALRM) while dot and a child of
+// its own still draw.
+TEST_F(CouplingPrintoutsTest, DotsProcessGroupEndsWithTheCommand) {
+  const std::string pids = folder_.path() + "/pids";
+  const std::string path = FakeDot("/bin/cat > /dev/null\n/bin/sleep 60 &\necho $$ $! > " + pids +
+                                   "\nwait\n");
+  ProcessSetup setup = WithEnvironment(path);
+  setup.bounds.wall_seconds = 2;
+  const ProcessRun run = Analyse({"--coupling-graph", folder_.path() + "/slow.svg"}, setup);
+  EXPECT_EQ(run.status, 128 + SIGALRM);
+  std::istringstream written(ReadFile(pids));
+  pid_t dot = 0, sleeper = 0;
+  ASSERT_TRUE(written >> dot >> sleeper) << ReadFile(pids);
+  // Gone, or a zombie no one has reaped yet.
+  const auto running = [](pid_t pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    return !stat.empty() && stat.find(") Z ") == std::string::npos;
+  };
+  for (int k = 0; k < 100 && (running(dot) || running(sleeper)); ++k) ::usleep(20000);
+  EXPECT_FALSE(running(dot));
+  EXPECT_FALSE(running(sleeper));
+}
+
+// Past 500 modules, drawing may take long: the command says so, and what to do.
+TEST(CouplingGraphTest, AGraphOfManyModulesIsSaidToTakeLong) {
+  std::vector<VbModule> modules;
+  for (int k = 0; k < 501; ++k) modules.push_back({"Module", "M" + std::to_string(k), "Sub P()\nEnd Sub\n"});
+  TempProject project(modules);
+  ScratchDir folder;
+  const std::string dot = folder.Write("bin/dot", "#!/bin/sh\n/bin/cat > /dev/null\necho '<svg/>'\n");
+  chmod(dot.c_str(), 0755);
+  ProcessSetup setup;
+  setup.environment.push_back("PATH=" + folder.path() + "/bin");
+  const ProcessRun run = RunQorvexProcess(
+      {"analyse", "-q", "--coupling-graph", folder.path() + "/g.svg", project.Vbp().string()}, setup);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "qorvex: warning: 501 modules: dot may take minutes to draw them; a .dot file is "
+            "written at once\n");
 }
 
 TEST_F(CouplingPrintoutsTest, TheGraphDrawnByGraphviz) {
@@ -223,6 +315,7 @@ TEST_F(CouplingPrintoutsTest, OptionsTheyRefuse) {
       {{"--references", "--all-projects"},
        "--references is about the modules of one project: it takes no --all-projects; choose "
        "the project with --project"},
+      {{"--dense-matrix"}, "--dense-matrix lays out --coupling-matrix: give both"},
       {{"--coupling-matrix", "--table=modules"},
        "--coupling-matrix prints no tables: it takes no --table"},
       {{"--coupling-graph", graph, "--table=modules"},

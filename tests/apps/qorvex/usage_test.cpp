@@ -67,6 +67,12 @@ TEST(UsageTest, WrongCommandLinesPointToTheHelp) {
       {{"--version", "p.vbp"}, "qorvex: --version takes no operands\n"},
       {{"--bogus"}, "qorvex: unknown option '--bogus'\n"},
       {{"measure"}, "qorvex: unknown command 'measure'\n"},
+      {{"analyse", "--jobs", "0", "p.vbp"},
+       "qorvex: --jobs takes a number of threads from 1 to 1024, not '0'\n"},
+      {{"inspect", "-j", "two", "p.vbp"},
+       "qorvex: --jobs takes a number of threads from 1 to 1024, not 'two'\n"},
+      {{"analyse", "--jobs=1025", "p.vbp"},
+       "qorvex: --jobs takes a number of threads from 1 to 1024, not '1025'\n"},
       // A beginning several options share; an exact name wins over longer ones.
       {{"analyse", "--no", "p.vbp"},
        "qorvex: option '--no' is ambiguous; possibilities: '--no-limits' '--no-timing'\n"},
@@ -77,6 +83,20 @@ TEST(UsageTest, WrongCommandLinesPointToTheHelp) {
       {{"--ver", "p.vbp"}, "qorvex: --version takes no operands\n"},
       {{"analyse", "--fo"}, "qorvex: option --format needs a value\n"},
       {{"analyse", "--qui=yes", "p.vbp"}, "qorvex: option --quiet takes no value\n"},
+      // An empty file name would be standard output, or no file at all.
+      {{"analyse", "-o", "", "p.vbp"}, "qorvex: option -o needs a file name, not an empty one\n"},
+      {{"analyse", "--output=", "p.vbp"},
+       "qorvex: option --output needs a file name, not an empty one\n"},
+      {{"analyse", "--save-baseline", "", "p.vbp"},
+       "qorvex: option --save-baseline needs a file name, not an empty one\n"},
+      {{"diff", "-o", "", "a", "b"}, "qorvex: option -o needs a file name, not an empty one\n"},
+      // Two outputs into one file would keep only the one written last.
+      {{"analyse", "-o", "x.tsv", "--save-baseline", "./x.tsv", "p.vbp"},
+       "qorvex: -o and --save-baseline name one file, ./x.tsv: each output needs a file of its "
+       "own\n"},
+      {{"analyse", "--save-baseline", "g.dot", "--coupling-graph", "g.dot", "p.vbp"},
+       "qorvex: --save-baseline and --coupling-graph name one file, g.dot: each output needs a "
+       "file of its own\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
