@@ -237,12 +237,15 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
 bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
                      ProjectLimits& limits) {
   if (options.limits) {
-    limits = {options.limits, options.limit_files};
+    limits = {options.limits, options.limit_files, {}};
     return true;
   }
   if (options.no_limits) return true;
   std::string problem;
-  if (NearestProjectLimits(kUserFiles, project.File(), limits, problem)) return true;
+  if (NearestProjectLimits(kUserFiles, project.File(), limits, problem)) {
+    for (const std::string& warning : limits.warnings) PrintError("warning: " + warning);
+    return true;
+  }
   PrintError(problem);
   return false;
 }
