@@ -32,12 +32,14 @@ bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::str
                std::vector<std::string>* warnings = nullptr);
 
 // Adds the limits of the text of the limits file `path`: one "COLUMN = N" a
-// line, blank lines and "#" comments. False, with "FILE:LINE: reason" in
-// `problem`.
-// A second limit of one column (under any of its names) replaces the first;
-// `warnings`, when given, gets "FILE:LINE: a second limit of ..." for it.
+// line, blank lines and "#" comments; the patterns of its "exclude =
+// PATTERN" lines to `excludes` when given. A second limit of one column
+// (under any of its names) replaces the first; `warnings`, when given, gets
+// "FILE:LINE: a second limit of ..." for it. False, with "FILE:LINE:
+// reason" in `problem`.
 bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
-                  std::string& problem, std::vector<std::string>* warnings = nullptr);
+                  std::string& problem, std::vector<std::string>* excludes = nullptr,
+                  std::vector<std::string>* warnings = nullptr);
 
 // The column a limit may name `name` ("McCabe", "module.LOC", "Proc+"), as
 // a limit of 0 on it; none when no table has it. For --sort, which takes the
