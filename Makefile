@@ -28,7 +28,7 @@ FUZZ_PACKAGES = clang-$(FUZZ_CLANG) libclang-rt-$(FUZZ_CLANG)-dev
 
 PREFIX ?= /usr/local
 
-.PHONY: deps cli-deps deb-deps check-deb-deps fuzz-deps configure build run ide test sanitize bench fuzz \
+.PHONY: deps cli-deps deb-deps check-deb-deps fuzz-deps configure build run ide test sanitize tsan bench fuzz \
   vscode cli install install-cli deb check-deb clean
 
 # Installs those of the packages $(1) that are missing.
@@ -79,6 +79,19 @@ sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/platform/qt/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
+# The tests of what runs on several threads (the loader, the engine and the
+# runs on several threads against the run on one) under ThreadSanitizer; the
+# rest of the tests have no threads of their own, and leaving them out keeps
+# CI short.
+TSAN_TARGETS = qorvex_vbfiles_test metrics_analysis_tests scan_equivalence_tests reference_sums_tests
+TSAN_TESTS = ^(LoaderTest|AnalysisRunTest|ScanEquivalenceTest|ReferenceSumsTest)\.
+tsan: deps
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVEX_THREAD_SANITIZE=ON \
+	  -DQORVEX_DESKTOP=OFF
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target $(TSAN_TARGETS)
+	TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(BUILD)-tsan --output-on-failure -j $(JOBS) \
+	  -R '$(TSAN_TESTS)'
+
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQORVEX_BENCH=ON -DQORVEX_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
@@ -97,7 +110,7 @@ vscode:
 	@command -v npm >/dev/null || { $(call install_missing,nodejs npm); }
 	mkdir -p $(BUILD)
 	cd editors/vscode && npm ci --no-audit --no-fund && npm run compile && \
-	  npx vsce package --skip-license --allow-missing-repository -o $(CURDIR)/$(BUILD)/qorvex.vsix </dev/null
+	  node_modules/.bin/vsce package --skip-license --allow-missing-repository -o $(CURDIR)/$(BUILD)/qorvex.vsix </dev/null
 
 # The command line alone, in $(BUILD)-cli: no Qt (CMake is told not to look
 # for it), no tests, only the command `qorvex`.
@@ -129,4 +142,4 @@ check-deb: deb check-deb-deps
 	tools/check_packages.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-cli editors/vscode/node_modules editors/vscode/out
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-cli editors/vscode/node_modules editors/vscode/out

@@ -1,69 +1,40 @@
 #!/usr/bin/env bash
-# Builds in release (make bench), generates projects of 1,000,000 and
-# 10,000,000 code lines, and compares `qorvex analyse` with cloc: median wall
-# time of 5 runs (hyperfine) and peak memory (/usr/bin/time -v) against the
-# size of the sources. Usage: bench/run_benchmark.sh [WORK_DIR]
+# Builds in release (make bench), generates projects of 100,000, 1,000,000
+# and 10,000,000 code lines and one of a real project's size (540 modules),
+# and times `qorvex analyse` beside cloc on each: paired, cold right after
+# cloc and warm, with --jobs 1 and with one thread per core, with the peak
+# memory of every run (bench/paired_runs.py), then the other outputs on the
+# largest project. Run it with `nice` off and nothing else heavy running.
+# Usage: bench/run_benchmark.sh [WORK_DIR] [ROUNDS]
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-${TMPDIR:-/tmp}/qorvex-bench}
+rounds=${2:-3}
 build="$repo/build-bench"
-qorvex="$build/apps/qorvex/qorvex"
 genproject="$build/bench/qorvex-genproject"
-runs=5
 
-for tool in hyperfine cloc python3; do
-  command -v "$tool" >/dev/null || { echo "run_benchmark: $tool is missing" >&2; exit 1; }
-done
-if [ ! -x /usr/bin/time ]; then
+if ! command -v cloc >/dev/null; then
   sudo=$([ "$(id -u)" = 0 ] || echo sudo)
-  $sudo apt-get install -y -qq time
+  $sudo apt-get install -y -qq cloc
 fi
+command -v python3 >/dev/null || { echo "run_benchmark: python3 is missing" >&2; exit 1; }
 
 make -C "$repo" bench
 mkdir -p "$work"
 
-# Median of the runs in a hyperfine JSON export, in seconds, per command.
-medians() {
-  python3 - "$1" <<'PY'
-import json, sys
-for result in json.load(open(sys.argv[1]))["results"]:
-    print("%-60s median %8.3f s  (min %.3f, max %.3f)" % (
-        result["command"][:60], result["median"], result["min"], result["max"]))
-PY
-}
-
-# Peak resident memory of a command, in kilobytes.
-peak_kb() {
-  /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'
-}
-
-for lines in 1000000 10000000; do
-  dir="$work/p$lines"
-  seed=$((lines / 1000000))
-  echo
-  echo "== $lines code lines (seed $seed) in $dir"
-  "$genproject" --lines "$lines" --seed "$seed" --out "$dir"
-  bytes=$(du -sb "$dir" | cut -f1)
-  echo "source bytes: $bytes"
-
-  analyse=("$qorvex" analyse --format tsv -q "$dir/Generated.vbp")
-  commands=()
-  if "${analyse[@]}" >/dev/null; then
-    commands+=("${analyse[*]}")
-  else
-    echo "qorvex analyse failed (exit $?); timing cloc only" >&2
+# NAME LINES SEED [MODULES]: generates DIR once.
+inputs=()
+generate() {
+  local dir="$work/$1"
+  if [ ! -f "$dir/Generated.vbp" ]; then
+    "$genproject" --lines "$2" --seed "$3" ${4:+--modules "$4"} --out "$dir" >/dev/null
   fi
-  commands+=("cloc --quiet $dir")
+  inputs+=("$1=$dir")
+}
+generate 100k 100000 100
+generate real-540 190000 540 540
+generate 1M 1000000 1
+generate 10M 10000000 10
 
-  json="$work/hyperfine-$lines.json"
-  hyperfine --shell=none --runs "$runs" --warmup 1 --export-json "$json" "${commands[@]}" >/dev/null
-  medians "$json"
-
-  for command in "${commands[@]}"; do
-    # shellcheck disable=SC2086  # the commands hold no quoted arguments
-    kb=$(peak_kb $command)
-    python3 -c "import sys; kb, b = int(sys.argv[1]), int(sys.argv[2]); print('%-60s peak %8.1f MiB = %.2f x source bytes' % (sys.argv[3][:60], kb / 1024, kb * 1024 / b))" \
-      "$kb" "$bytes" "$command"
-  done
-done
+python3 "$repo/bench/paired_runs.py" "$build/apps/qorvex/qorvex" "$rounds" "${inputs[@]}"

@@ -19,6 +19,7 @@ const ListView& AnalysisDocument::ListViewResult(int64_t index) const {
 }
 
 void AnalysisDocument::SetLiteralScans(bool literal) {
+  literal_scans_ = literal;
   scanner_ = MakeReferenceScanner(literal, registry, couplingMatrix, ProcStats);
   scanner_->SetRecorder(recorder_.get());
 }
@@ -38,6 +39,20 @@ const std::vector<RecordedProcedure>& AnalysisDocument::RecordedProcedures() con
   static const std::vector<RecordedProcedure> none;
   return recorder_ != nullptr ? recorder_->Procedures() : none;
 }
+
+void AnalysisDocument::ProcedureMeasured() {
+  if (frmAnalyse_ == nullptr) return;
+  ProgressBar& bar = frmAnalyse_->ProgressBar1;
+  if (bar.Max() > bar.Value()) bar.SetValue(bar.Value() + 1);
+}
+
+void AnalysisDocument::StartScans(const ReferenceScanner& shared) {
+  scanner_->StartRun();
+  scanner_->ShareWith(shared);
+  if (recorder_ != nullptr) recorder_->Clear();
+}
+
+void AnalysisDocument::FinishScans() { scanner_->FinishRun(); }
 
 void AnalysisDocument::NoteEnvironmentChanged() {
   if (running_) run_invalidated_ = true;

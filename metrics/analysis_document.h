@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,16 @@ class AnalysisDocument : public Control {
   // projects; kept as the reference that the indexed scans must match.
   void SetLiteralScans(bool literal);
 
+  // Threads that measure the modules of a run of all modules; 1 (the
+  // default) measures them one after another on the calling thread, with
+  // its event processing after every member. More threads give the same
+  // rows, cells, counts and failure messages, byte for byte.
+  void SetJobs(int64_t jobs) { jobs_ = jobs < 1 ? 1 : jobs; }
+  int64_t Jobs() const { return jobs_; }
+  // Called first on each of those threads with its number (0-based): the
+  // host places them on cores of their own.
+  void SetThreadPlacement(std::function<void(int64_t thread)> place) { place_ = std::move(place); }
+
   // Notes, from the next run on, where each counted reference comes from;
   // each run starts the notes afresh. Off, nothing is noted and the last
   // notes go.
@@ -115,10 +126,23 @@ class AnalysisDocument : public Control {
   void NoteEnvironmentChanged();
   // What the poll points test: "Abbrechen", or such a change.
   bool StopRequested() const { return CancelRequested != kVbFalse || run_invalidated_; }
+  // A procedure's row is written: the progress bar moves on.
+  virtual void ProcedureMeasured();
+  // A worker's run: its scans begin and end without the progress form,
+  // sharing what the scanner `shared` of the run's thread prepared.
+  void StartScans(const ReferenceScanner& shared);
+  void FinishScans();
+  const ReferenceRecorder* Recorder() const { return recorder_.get(); }
 
  private:
   void ParseProcedureHeader(std::u16string_view header);
   bool Run();  // false when cancelled
+  // Measures every module on several threads and takes their results over
+  // in module order; true when done, or when the run stopped meanwhile.
+  // False leaves everything as it was, for the modules to be measured one
+  // after another: with one job, and when a thread failed or a fan-in would
+  // exceed its limit, so that the failure is found where it happens.
+  bool MeasuredInParallel(VBComponents& components);
   void CompleteRun(VBComponents& components);
   void EndRun();
   void FailRun(const std::string& what);
@@ -132,6 +156,9 @@ class AnalysisDocument : public Control {
   // fan-out; it holds the indexes and the memory that make the run fast.
   std::unique_ptr<ReferenceScanner> scanner_;
   std::unique_ptr<ReferenceRecorder> recorder_;  // null unless references are recorded
+  bool literal_scans_ = false;
+  int64_t jobs_ = 1;
+  std::function<void(int64_t)> place_;
   bool running_ = false;
   bool run_invalidated_ = false;
   std::optional<RunFailure> last_failure_;

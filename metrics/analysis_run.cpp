@@ -185,15 +185,15 @@ bool AnalysisDocument::Run() {
   if (total != 0) form.ProgressBar1.SetMax(static_cast<float>(total));
   ResetSummary(TotalStats);
   const int64_t selected = ComboModul.ListIndex();
-  if (selected == 0) {
+  if (selected != 0) {
+    std::shared_ptr<VBComponent> comp = components.Item(selected);
+    Analyse_Module(*comp, ModuleIndex(selected));
+  } else if (!MeasuredInParallel(components)) {
     for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
       std::shared_ptr<VBComponent> comp = components.Item(i);
       Analyse_Module(*comp, ModuleIndex(i));
       if (StopRequested()) break;
     }
-  } else {
-    std::shared_ptr<VBComponent> comp = components.Item(selected);
-    Analyse_Module(*comp, ModuleIndex(selected));
   }
   // After a cancel too: what was counted so far stays in the registry.
   scanner_->FinishRun();

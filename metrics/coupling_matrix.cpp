@@ -38,13 +38,17 @@ std::vector<CouplingMatrix::Cell> CouplingMatrix::ActiveCells() const {
   return cells;
 }
 
+void CouplingMatrix::StoreActive() {
+  if (active_ == 0) return;
+  direct_[static_cast<size_t>(active_ - 1)] = ActiveCells();
+  for (const int64_t j : touched_) dense_[static_cast<size_t>(j - 1)] = 0;
+  touched_.clear();
+  active_ = 0;
+}
+
 // Stores the dense row back and makes row i the dense one.
 void CouplingMatrix::Activate(int64_t i) {
-  if (active_ != 0) {
-    direct_[static_cast<size_t>(active_ - 1)] = ActiveCells();
-    for (const int64_t j : touched_) dense_[static_cast<size_t>(j - 1)] = 0;
-    touched_.clear();
-  }
+  StoreActive();
   active_ = i;
   for (const auto& [j, value] : direct_[static_cast<size_t>(i - 1)]) {
     dense_[static_cast<size_t>(j - 1)] = value;
@@ -104,6 +108,18 @@ void CouplingMatrix::MaterialiseTerms(int64_t i) {
       if (j != i) Add(i, j, term.count * weight);
     }
   }
+}
+
+void CouplingMatrix::TakeRow(int64_t i, CouplingMatrix& from) {
+  Check(i, 1);
+  from.Check(i, 1);
+  if (from.n_ != n_) throw std::out_of_range("subscript out of range: CouplingMatrix");
+  if (from.active_ == i) from.StoreActive();
+  if (active_ == i) StoreActive();
+  direct_[static_cast<size_t>(i - 1)] = std::move(from.direct_[static_cast<size_t>(i - 1)]);
+  terms_[static_cast<size_t>(i - 1)] = std::move(from.terms_[static_cast<size_t>(i - 1)]);
+  from.direct_[static_cast<size_t>(i - 1)].clear();
+  from.terms_[static_cast<size_t>(i - 1)].clear();
 }
 
 std::vector<CouplingMatrix::Cell> CouplingMatrix::RowCells(int64_t i) const {

@@ -37,6 +37,10 @@ class CouplingMatrix {
   void AddTerm(int64_t i, std::shared_ptr<const ColumnWeights> weights, int64_t count);
   // Turns the terms of row i into direct cells, checking every one.
   void MaterialiseTerms(int64_t i);
+  // Moves row i of `from`, a matrix of the same size, into this one, whose
+  // row i is empty: a row is written by the code of its own module alone, so
+  // modules measured on other threads each bring their finished row.
+  void TakeRow(int64_t i, CouplingMatrix& from);
   // The non-zero cells of row i, ordered by column.
   std::vector<Cell> RowCells(int64_t i) const;
   // Calls f(column) for each non-zero cell of row i, in no particular order.
@@ -50,6 +54,7 @@ class CouplingMatrix {
   };
   void Check(int64_t i, int64_t j) const;
   void Activate(int64_t i);
+  void StoreActive();  // the dense row back into its sparse place
   std::vector<Cell> ActiveCells() const;
   const std::vector<Cell>& StoredDirect(int64_t i) const {
     return direct_[static_cast<size_t>(i - 1)];

@@ -30,9 +30,9 @@ void IndexedScanner::StartRun() {
 
 void IndexedScanner::FlushGroupedCalls() {
   for (const size_t g : pending_groups_) {
-    PublicCallGroup& group = public_groups_.Group(g);
-    matrix_.AddTerm(pending_module_, group.modules, group.pending);
-    group.pending = 0;
+    int64_t& pending = public_groups_.Pending(g);
+    matrix_.AddTerm(pending_module_, public_groups_.Group(g).modules, pending);
+    pending = 0;
   }
   pending_groups_.clear();
 }
@@ -96,6 +96,11 @@ bool IndexedScanner::EnsurePublicGroups() {
   return true;
 }
 
+void IndexedScanner::ShareWith(const ReferenceScanner& prepared) {
+  public_groups_.ShareGroupsOf(static_cast<const IndexedScanner&>(prepared).public_groups_);
+  recorded_group_names_.clear();
+}
+
 void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t currentmodule) {
   EnsurePublicGroups();
   if (currentmodule != pending_module_) SwitchPendingModule(currentmodule);
@@ -144,7 +149,7 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
   for (const GroupHit& hit : group_hits) {
     const PublicCallGroup& group = public_groups_.Group(hit.group);
     const auto count = static_cast<int64_t>(hit.at.size());
-    fits = fits && group.used + count <= kInt16Max;
+    fits = fits && public_groups_.Used(hit.group) + count <= kInt16Max;
     calls += count * static_cast<int64_t>(group.positions.size());
     bound += count * group.most_entries_in_a_module;
   }
@@ -162,11 +167,12 @@ void IndexedScanner::CountPublicCalls(const std::u16string& text, int16_t curren
   }
 
   for (const GroupHit& hit : group_hits) {
-    PublicCallGroup& group = public_groups_.Group(hit.group);
+    const PublicCallGroup& group = public_groups_.Group(hit.group);
     const auto count = static_cast<int64_t>(hit.at.size());
-    group.used += static_cast<int32_t>(count);
-    if (group.pending == 0) pending_groups_.push_back(hit.group);
-    group.pending += count;
+    public_groups_.Used(hit.group) += static_cast<int32_t>(count);
+    int64_t& pending = public_groups_.Pending(hit.group);
+    if (pending == 0) pending_groups_.push_back(hit.group);
+    pending += count;
     coupling_bound_ += count * group.most_entries_in_a_module;
     stats_.Calls += static_cast<int32_t>(count * static_cast<int64_t>(group.positions.size()));
     // Each occurrence is a call of every entry of the name.

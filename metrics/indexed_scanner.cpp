@@ -28,6 +28,7 @@ void IndexedScanner::EnsureTables() {
   if (filter_generation_ != generation) {
     names_filter_.Clear();
     filter_generation_ = generation;
+    publics_filtered_ = false;
   }
   // Every name a table is built of goes into the filter of the index.
   auto add_to_filter = [&](const RegistryList& list, int64_t first, int64_t last) {
@@ -43,7 +44,11 @@ void IndexedScanner::EnsureTables() {
   ensure(private_procs_, r.ProcNames, r.PrivateProcFirst, r.PrivateProcLast);
   ensure(global_names_, r.GlobalNames, 1, r.PublicGlobalCount);
   ensure(local_names_, r.GlobalNames, r.LocalNameFirst, r.LocalNameLast);
-  if (EnsurePublicGroups()) add_to_filter(r.ProcNames, 1, r.PublicProcCount);
+  // Built anew, or built (or shared) before the filter was.
+  if (EnsurePublicGroups() || !publics_filtered_) {
+    add_to_filter(r.ProcNames, 1, r.PublicProcCount);
+    publics_filtered_ = true;
+  }
   add_to_filter(r.GlobalNames, r.LocalNameLast + 1, r.ParamLast);
 }
 

@@ -33,6 +33,9 @@ class IndexedScanner : public ReferenceScanner {
   void StartRun() override;
   void CountReferences(const std::u16string& text, const std::u16string& PName,
                        int16_t currentmodule) override;
+  void PrepareSharing() override { EnsurePublicGroups(); }
+  void ShareWith(const ReferenceScanner& prepared) override;
+  void TakeCounts() override { public_groups_.LoadUsed(registry_.ProcNames); }
   void FinishModule() override { FlushGroupedCalls(); }
   void FinishRun() override;
   std::unique_ptr<ColumnCells> Cells(ListView& table, const std::u16string& header,
@@ -76,6 +79,7 @@ class IndexedScanner : public ReferenceScanner {
   NameTable private_procs_, public_procs_, global_names_, local_names_;
   NameFilter names_filter_;  // every name of the tables, for the index
   uint64_t filter_generation_ = 0;
+  bool publics_filtered_ = false;  // the public procedures are in the filter
   // The procedure being scanned: its name, lower-cased, and its identifiers.
   // Held here so that their memory serves every procedure.
   std::u16string own_name_;

@@ -117,10 +117,7 @@ void AnalysisDocument::Analyse_Proc(VBComponent& comp, int16_t currentmodule,
   item.SetTag(Decimal(procedure.BodyLine));
 
   AddProcToSummary(ModuleStats, ProcStats);
-  if (frmAnalyse_ != nullptr) {
-    ProgressBar& bar = frmAnalyse_->ProgressBar1;
-    if (bar.Max() > bar.Value()) bar.SetValue(bar.Value() + 1);
-  }
+  ProcedureMeasured();
 }
 
 }  // namespace qorvex

@@ -9,44 +9,48 @@
 namespace qorvex {
 
 void PublicCallGroups::Clear() {
-  built_ = false;
-  by_name_.Clear();
-  groups_.clear();
-  per_entry_.clear();
+  layout_.reset();
+  used_.clear();
+  pending_.clear();
 }
 
 void PublicCallGroups::Build(const RegistryList& list, int64_t count, uint64_t generation) {
   Clear();
+  auto layout = std::make_shared<Layout>();
+  NameHashMap<size_t>& by_name = layout->by_name;
+  std::vector<PublicCallGroup>& groups = layout->groups;
   for (int64_t k = 1; k <= count; ++k) {
     const ProcNamesType& e = NameRegistry::At(list, k);
     if (!IsPlainName(e.Name)) {
-      per_entry_.push_back(k);
+      layout->per_entry.push_back(k);
       continue;
     }
-    const size_t index = by_name_.Insert(e.Name, HashName(e.Name), groups_.size());
-    if (index == groups_.size()) groups_.emplace_back();
-    groups_[index].positions.push_back(k);
+    const size_t index = by_name.Insert(e.Name, HashName(e.Name), groups.size());
+    if (index == groups.size()) groups.emplace_back();
+    groups[index].positions.push_back(k);
   }
   // A group whose entries differ in their counts (registered while a run
   // measured) cannot share one; the table keeps the groups that can.
-  const std::vector<NameHashMap<size_t>::Entry> all = by_name_.Entries();
-  by_name_.Clear();
+  used_.assign(groups.size(), 0);
+  const std::vector<NameHashMap<size_t>::Entry> all = by_name.Entries();
+  by_name.Clear();
   for (const auto& named : all) {
-    PublicCallGroup& group = groups_[named.value];
+    PublicCallGroup& group = groups[named.value];
     const int16_t used = NameRegistry::At(list, group.positions.front()).used;
     const bool shared = std::all_of(group.positions.begin(), group.positions.end(), [&](int64_t k) {
       return NameRegistry::At(list, k).used == used;
     });
-    group.used = used;
+    used_[named.value] = used;
     if (shared) {
-      by_name_.Insert(named.name, named.hash, named.value);
+      by_name.Insert(named.name, named.hash, named.value);
     } else {
-      per_entry_.insert(per_entry_.end(), group.positions.begin(), group.positions.end());
+      layout->per_entry.insert(layout->per_entry.end(), group.positions.begin(),
+                               group.positions.end());
       group.positions.clear();
     }
   }
-  std::sort(per_entry_.begin(), per_entry_.end());
-  for (PublicCallGroup& group : groups_) {
+  std::sort(layout->per_entry.begin(), layout->per_entry.end());
+  for (PublicCallGroup& group : groups) {
     std::map<int16_t, int32_t> per_module;
     for (const int64_t k : group.positions) ++per_module[NameRegistry::At(list, k).Module];
     auto modules =
@@ -56,22 +60,32 @@ void PublicCallGroups::Build(const RegistryList& list, int64_t count, uint64_t g
       group.most_entries_in_a_module = std::max(group.most_entries_in_a_module, entries);
     }
   }
-  built_ = true;
+  pending_.assign(groups.size(), 0);
+  layout_ = std::move(layout);
   count_ = count;
   generation_ = generation;
 }
 
+void PublicCallGroups::ShareGroupsOf(const PublicCallGroups& built) {
+  layout_ = built.layout_;
+  count_ = built.count_;
+  generation_ = built.generation_;
+  used_.assign(Size(), 0);
+  pending_.assign(Size(), 0);
+}
+
 void PublicCallGroups::StoreUsed(const RegistryList& list) const {
-  for (const PublicCallGroup& group : groups_) {
-    for (const int64_t k : group.positions) {
-      NameRegistry::At(list, k).used = static_cast<int16_t>(group.used);
+  for (size_t g = 0; g < Size(); ++g) {
+    for (const int64_t k : Group(g).positions) {
+      NameRegistry::At(list, k).used = static_cast<int16_t>(used_[g]);
     }
   }
 }
 
 void PublicCallGroups::LoadUsed(const RegistryList& list) {
-  for (PublicCallGroup& group : groups_) {
-    if (!group.positions.empty()) group.used = NameRegistry::At(list, group.positions.front()).used;
+  for (size_t g = 0; g < Size(); ++g) {
+    const std::vector<int64_t>& positions = Group(g).positions;
+    if (!positions.empty()) used_[g] = NameRegistry::At(list, positions.front()).used;
   }
 }
 

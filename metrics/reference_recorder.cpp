@@ -27,6 +27,20 @@ void ReferenceRecorder::Clear() {
   procedure_begin_ = 0;
   interned_.Clear();
   names_.clear();
+  kept_.clear();
+}
+
+void ReferenceRecorder::Append(const ReferenceRecorder& from, size_t first_procedure,
+                               size_t procedures, size_t first_reference, size_t references) {
+  const auto offset = static_cast<int32_t>(procedures_.size()) - static_cast<int32_t>(first_procedure);
+  procedures_.insert(procedures_.end(), from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure),
+                     from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure + procedures));
+  const size_t begin = references_.size();
+  references_.insert(references_.end(), from.references_.begin() + static_cast<std::ptrdiff_t>(first_reference),
+                     from.references_.begin() + static_cast<std::ptrdiff_t>(first_reference + references));
+  for (size_t k = begin; k < references_.size(); ++k) references_[k].procedure += offset;
+  procedure_begin_ = references_.size();
+  if (!procedures_.empty()) module_ = procedures_.back().module;
 }
 
 std::u16string_view ReferenceRecorder::Intern(std::u16string_view name) {

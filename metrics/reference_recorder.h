@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,18 @@ class ReferenceRecorder {
   // counted: the references are put in the order of their positions.
   void EndProcedure(const ProcMetrics& counted);
 
+  // Appends the procedures [first_procedure, first_procedure + procedures)
+  // of `from` with their references [first_reference, first_reference +
+  // references): the notes of a module measured on another thread. Their
+  // names stay where `from` keeps them: `from` is to be handed to Keep.
+  void Append(const ReferenceRecorder& from, size_t first_procedure, size_t procedures,
+              size_t first_reference, size_t references);
+  // Keeps `from`, whose names notes appended from it view, until Clear.
+  void Keep(std::unique_ptr<ReferenceRecorder> from) { kept_.push_back(std::move(from)); }
+
+  size_t ProcedureCount() const { return procedures_.size(); }
+  size_t ReferenceCount() const { return references_.size(); }
+
   // In the order of measurement; a procedure's references in text order.
   const std::vector<RecordedReference>& References() const { return references_; }
   const std::vector<RecordedProcedure>& Procedures() const { return procedures_; }
@@ -98,6 +111,7 @@ class ReferenceRecorder {
   int16_t module_ = 0;
   std::deque<std::u16string> names_;  // a deque keeps its strings in place
   NameHashMap<std::u16string_view> interned_;
+  std::vector<std::unique_ptr<ReferenceRecorder>> kept_;  // the names of appended notes
 };
 
 // Inline: a run with the recorder on notes every reference here.

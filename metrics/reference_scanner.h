@@ -63,6 +63,16 @@ class ReferenceScanner {
   // module-level names of its module and its parameters, in this order.
   virtual void CountReferences(const std::u16string& text, const std::u16string& PName,
                                int16_t currentmodule) = 0;
+  // A run is to measure on several threads, each with a scanner of its own
+  // of the same kind over a copy of the registry: builds, from the registry
+  // as step 1 left it, what they can share.
+  virtual void PrepareSharing() {}
+  // Takes what `prepared`, which PrepareSharing prepared, shares; called
+  // after StartRun.
+  virtual void ShareWith(const ReferenceScanner& prepared) { (void)prepared; }
+  // The entries' `used` were set from elsewhere (the sums of the threads):
+  // what the scanner holds of them follows.
+  virtual void TakeCounts() {}
   // The module being measured is done: its coupling cells are complete.
   virtual void FinishModule() {}
   // The modules are done, or the run stopped: every entry's `used` holds

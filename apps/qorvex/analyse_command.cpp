@@ -20,6 +20,8 @@
 #include "apps/qorvex/interrupt.h"
 #include "apps/qorvex/list_choice.h"
 #include "apps/qorvex/output_target.h"
+#include "platform/system/thread_placement.h"
+#include "platform/system/usable_cores.h"
 #include "report/formats/output_choices.h"
 #include "report/formats/table_output.h"
 #include "report/gating/limit_check.h"
@@ -457,6 +459,10 @@ int RunAnalyse(const std::vector<std::string>& args, Teardown teardown) {
 
   auto session = std::make_unique<AnalysisSession>();
   QorvexDoc* const doc = session->Connect(loaded->vbe, progress);
+  if (doc != nullptr) {
+    doc->SetJobs(options.jobs > 0 ? options.jobs : system::UsableCores());
+    doc->SetThreadPlacement(system::PlaceThread);
+  }
   const int status =
       doc != nullptr ? Measure(*session, *doc, options, loaded->messages, start) : kExitFailed;
   if (teardown == Teardown::kLeftToExit) LeaveToExit(std::move(session));

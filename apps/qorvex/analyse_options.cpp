@@ -65,7 +65,11 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
        "refer to it (FanIn), from a run over all modules"},
       {"coupling-matrix", 0, "",
        "print, instead of the tables, the coupling matrix:\n"
-       "per module, its references to each module"},
+       "each non-empty cell, the references of a module\n"
+       "to the names of another"},
+      {"dense-matrix", 0, "",
+       "with --coupling-matrix: every cell, a row for\n"
+       "each module and a column for each"},
       {"references", 0, "",
        "print, instead of the tables, each reference the\n"
        "run counted: where it is, the name, its kind and\n"
@@ -137,6 +141,8 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           o.coupling = given.value;
         } else if (name == "coupling-matrix") {
           o.coupling_matrix = true;
+        } else if (name == "dense-matrix") {
+          o.dense_matrix = true;
         } else if (name == "references") {
           o.references = true;
         } else if (name == "coupling-graph") {

@@ -22,6 +22,7 @@ struct AnalyseOptions : CommonOptions {
   // Printed instead of the tables: the coupling matrix, every reference the
   // run counted.
   bool coupling_matrix = false;
+  bool dense_matrix = false;  // every cell of the matrix, not only the non-empty ones
   bool references = false;
   // Where the modules' graph is written: FILE.dot, FILE.svg, or "-" for DOT
   // on standard output.

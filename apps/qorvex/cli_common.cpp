@@ -48,6 +48,7 @@ std::optional<LoadedInputs> LoadEnvironment(const CommonOptions& o, ProgressLine
   InstallInterruptHandler();
   LoadOptions load_options;
   load_options.encoding = o.encoding;
+  load_options.threads = o.jobs;
   load_options.progress = [&progress](int64_t files_read) {
     if (progress.Due()) {
       progress.Draw("Laden: " + std::to_string(files_read) +

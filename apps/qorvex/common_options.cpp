@@ -1,6 +1,8 @@
 // The common options and the reading of a subcommand's command line.
 #include "apps/qorvex/common_options.h"
 
+#include <charconv>
+
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/commands.h"
 #include "apps/qorvex/encoding_check.h"
@@ -9,6 +11,9 @@
 
 namespace qorvex::cli {
 namespace {
+
+// More threads than any machine has cores only cost memory.
+constexpr int64_t kMaxJobs = 1024;
 
 struct WarningChoice {
   std::string_view name;
@@ -29,6 +34,17 @@ bool ApplyCommonOption(const GivenOption& given, CommonOptions& o) {
     o.encoding = given.value;
   } else if (name == "output") {
     o.output = given.value;
+  } else if (name == "jobs") {
+    const std::string& value = given.value;
+    int64_t jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || jobs < 1 ||
+        jobs > kMaxJobs) {
+      PrintUsageError("--jobs takes a number of threads from 1 to " + std::to_string(kMaxJobs) +
+                      ", not '" + value + "'");
+      return false;
+    }
+    o.jobs = jobs;
   } else if (name == "quiet") {
     o.quiet = true;
   } else if (name == "strict") {
@@ -52,6 +68,7 @@ std::vector<OptionSpec> CommonOptionSpecs() {
   return {
       {"encoding", 0, "NAME", "code page of files not in UTF-8\n(default: WINDOWS-1252)"},
       {"output", 'o', "FILE", "write to FILE; - is standard output (default: -)"},
+      {"jobs", 'j', "N", "threads that load and measure\n(default: one per core)"},
       {"quiet", 'q', "", "no progress display"},
       {"warnings", 0, "none|some|all", "load warnings to show (default: some, the first 20)"},
       {"strict", 0, "", "exit status 2 when an input or a component file\ncould not be loaded"},

@@ -1,8 +1,9 @@
 // What every subcommand takes besides its own options: the encoding, the
-// output, the progress display, the load warnings, --strict, help and the
+// output, the threads, the progress display, the load warnings, --strict, help and the
 // paths; and reading a subcommand's command line with them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct CommonOptions {
   std::string encoding = "WINDOWS-1252";
   std::string output;  // empty: standard output
   bool quiet = false;
+  int64_t jobs = 0;  // threads that load and measure; 0 for one per core
   WarningLevel warnings = WarningLevel::kSome;
   bool strict = false;  // a load problem makes the exit status 2
   std::vector<std::string> paths;

@@ -42,6 +42,9 @@ bool PrintsToOutput(const AnalyseOptions& o) {
 }
 
 std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& o, bool limits_given) {
+  if (o.dense_matrix && !o.coupling_matrix) {
+    return std::string("--dense-matrix lays out --coupling-matrix: give both");
+  }
   if (!o.coupling_matrix && !o.references && !o.coupling_graph) return std::nullopt;
   const char* const option = o.coupling_matrix ? "--coupling-matrix"
                              : o.references    ? "--references"
@@ -112,7 +115,9 @@ ReferencesPrintout MakeReferencesPrintout(QorvexDoc& doc, const PrintoutHeading&
 
 std::string PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading,
                         const AnalyseOptions& options) {
-  return options.format->write_matrix(MakeMatrixPrintout(doc, heading));
+  MatrixPrintout printout = MakeMatrixPrintout(doc, heading);
+  printout.dense = options.dense_matrix;
+  return options.format->write_matrix(printout);
 }
 
 std::string PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,

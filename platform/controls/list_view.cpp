@@ -125,6 +125,23 @@ ListItem& ListView::AddRow(std::u16string text) {
   return *rows_.back();
 }
 
+void ListView::TakeRows(ListView& from, int64_t first, int64_t count) {
+  if (count <= 0) return;
+  if (&from == this || first < 1 || first - 1 + count > from.RowCount()) {
+    throw ControlError("invalid row index");
+  }
+  const int64_t begin = RowCount() + 1;
+  Notify(ControlChange::kRowsAboutToBeInserted, begin, begin + count - 1);
+  for (int64_t k = 0; k < count; ++k) {
+    std::unique_ptr<ListItem>& row = from.rows_[static_cast<size_t>(first - 1 + k)];
+    if (from.selected_ == row.get()) from.selected_ = nullptr;
+    row->owner_ = this;
+    row->index_ = begin + k;
+    rows_.push_back(std::move(row));
+  }
+  Notify(ControlChange::kRowsInserted, begin, begin + count - 1);
+}
+
 void ListView::ClearRows() {
   if (rows_.empty()) return;  // nor is a row selected then
   const bool had_selection = selected_ != nullptr;

@@ -81,6 +81,11 @@ class ListView : public Control {
   // Rows.
   ListItem& AddRow(std::u16string text);
   void ClearRows();
+  // Moves `count` rows of `from` from its row `first` (1-based) on to the end
+  // of this list view, with their cells and tags: rows filled elsewhere (on
+  // another thread) join the table without being copied. Their places in
+  // `from` stay behind empty: `from` is to be cleared, nothing else, after.
+  void TakeRows(ListView& from, int64_t first, int64_t count);
   int64_t RowCount() const { return static_cast<int64_t>(rows_.size()); }
   ListItem& Row(int64_t index);  // 1-based
   const ListItem& Row(int64_t index) const;

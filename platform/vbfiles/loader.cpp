@@ -2,6 +2,7 @@
 // directory; whatever fails becomes a message and the rest goes on.
 #include "platform/vbfiles/loader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <unordered_set>
 
 #include "platform/files/file_system.h"
+#include "platform/system/thread_placement.h"
+#include "platform/system/usable_cores.h"
 #include "platform/vbfiles/component_reader.h"
 #include "platform/vbfiles/conditional_compilation.h"
 #include "platform/vbfiles/group_file.h"
@@ -27,7 +30,10 @@ using namespace vbfiles;
 class Loader {
  public:
   explicit Loader(const LoadOptions& options)
-      : options_(options), reader_(options_), progress_(options.progress) {
+      : options_(options),
+        reader_(options_),
+        threads_(options.threads > 0 ? options.threads : system::UsableCores()),
+        progress_(options.progress) {
     if (!reader_.decoder().ok()) {
       Message(LoadMessage::Kind::kWarning, "--encoding", 0,
               "unknown code page '" + options.encoding + "', reading WINDOWS-1252");
@@ -194,16 +200,17 @@ class Loader {
   }
 
   // The components in the order of their lines. Reading a file is most of
-  // the loading, so two readers take the files in turn on two threads where
-  // the machine has more than one core; what they give is put in order here, so the
-  // result and its messages do not depend on which thread read what.
+  // the loading, so readers on as many threads as there are cores take the
+  // files in turn, each thread on a core of its own; what they give is put
+  // in order here, so the result and its messages do not depend on which
+  // thread read what.
   std::vector<LoadedComponent> ReadComponents(const std::vector<ComponentLine>& lines,
                                               const std::string& folder,
                                               const CcConstants& constants,
                                               const std::string& given) {
     std::vector<LoadedComponent> loaded(lines.size());
     std::atomic<size_t> next{0};
-    // Only the loading thread tells the progress; a stop ends both readers.
+    // Only the loading thread tells the progress; a stop ends every reader.
     auto read = [&](ComponentReader& reader, bool loading_thread) {
       for (size_t k = next++; k < lines.size(); k = next++) {
         loaded[k] = reader.Read(lines[k], folder, constants, given);
@@ -211,46 +218,55 @@ class Loader {
         if (loading_thread && !GoOn()) next = lines.size();
       }
     };
-    if (lines.size() < 2 || std::thread::hardware_concurrency() < 2) {
-      read(reader_, true);
-      return loaded;
-    }
-    std::exception_ptr helper_failure;
-    std::thread helper;
-    try {
-      helper = std::thread([&] {
-        try {
-          // Made on its own thread: building its decoder takes a few
-          // milliseconds that the first thread spends reading.
-          if (!helper_reader_) helper_reader_ = std::make_unique<ComponentReader>(options_);
-          read(*helper_reader_, false);
-        } catch (...) {
-          helper_failure = std::current_exception();
-          next = lines.size();
-        }
-      });
-    } catch (const std::system_error&) {
-      read(reader_, true);  // no second thread to be had: one reads them all
-      return loaded;
+    const auto helpers = static_cast<size_t>(
+        std::max<int64_t>(0, std::min<int64_t>(threads_, static_cast<int64_t>(lines.size())) - 1));
+    if (helper_readers_.size() < helpers) helper_readers_.resize(helpers);
+    std::vector<std::exception_ptr> failures(helpers);
+    std::vector<std::thread> pool;
+    pool.reserve(helpers);
+    for (size_t h = 0; h < helpers; ++h) {
+      try {
+        pool.emplace_back([&, h] {
+          try {
+            // The loading thread keeps whichever core it is on; the helpers
+            // take the others.
+            system::PlaceThread(static_cast<int64_t>(h) + 1);
+            // Made on its own thread: building a decoder takes a few
+            // milliseconds that the other threads spend reading.
+            std::unique_ptr<ComponentReader>& reader = helper_readers_[h];
+            if (!reader) reader = std::make_unique<ComponentReader>(options_);
+            read(*reader, false);
+          } catch (...) {
+            failures[h] = std::current_exception();
+            next = lines.size();
+          }
+        });
+      } catch (const std::system_error&) {
+        break;  // no more threads to be had: those started read the rest
+      }
     }
     try {
       read(reader_, true);
     } catch (...) {
       next = lines.size();
-      helper.join();
+      for (std::thread& t : pool) t.join();
       throw;
     }
-    helper.join();
-    if (helper_failure) std::rethrow_exception(helper_failure);
-    // The helper may have read the last files after the loading thread last
+    for (std::thread& t : pool) t.join();
+    for (const std::exception_ptr& failure : failures) {
+      if (failure) std::rethrow_exception(failure);
+    }
+    // The helpers may have read the last files after the loading thread last
     // told the progress: tell it the full count.
-    GoOn();
+    if (!pool.empty()) GoOn();
     return loaded;
   }
 
   const LoadOptions& options_;  // outlives the loader
   ComponentReader reader_;                          // also decodes the project and group files
-  std::unique_ptr<ComponentReader> helper_reader_;  // made when first needed
+  const int64_t threads_;
+  // One for each helper thread, made when first needed.
+  std::vector<std::unique_ptr<ComponentReader>> helper_readers_;
   const std::function<bool(int64_t)> progress_;
   std::atomic<int64_t> files_read_{0};
   LoadResult result_;

@@ -35,6 +35,9 @@ struct LoadOptions {
   // number of files read so far on every thread; once it returns false,
   // loading stops and the result is marked cancelled.
   std::function<bool(int64_t files_read)> progress;
+  // Threads that read, decode and split the component files; 0 for one per
+  // core the process may run on. The result does not depend on it.
+  int64_t threads = 0;
   // Texts that stand in for component files (an editor's unsaved buffers):
   // asked with the path a component file resolved to; what it gives is read
   // instead of the file. Called on the loading threads, so it only reads.

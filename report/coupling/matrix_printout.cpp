@@ -1,6 +1,8 @@
 // The renderings of the coupling matrix.
 #include "report/coupling/matrix_printout.h"
 
+#include <algorithm>
+
 #include "report/text/aligned_writer.h"
 #include "report/text/csv_writer.h"
 #include "report/text/json_text.h"
@@ -25,10 +27,36 @@ void ForEachRow(const MatrixPrintout& printout, F f) {
   }
 }
 
+// Calls f(i, j, cell) for each non-empty cell, by row and column.
+template <class F>
+void ForEachCell(const MatrixPrintout& printout, F f) {
+  const auto n = static_cast<int64_t>(printout.modules.size());
+  for (int64_t i = 1; i <= std::min(n, printout.matrix->Size()); ++i) {
+    for (const auto& [j, cell] : printout.matrix->RowCells(i)) {
+      if (j <= n && cell != 0) f(i, j, cell);
+    }
+  }
+}
+
+const std::u16string& Name(const MatrixPrintout& printout, int64_t module) {
+  return printout.modules[static_cast<size_t>(module - 1)];
+}
+
 }  // namespace
 
 template <class Writer>
 void WriteMatrixRecords(const MatrixPrintout& printout, Writer& out) {
+  if (!printout.dense) {
+    for (const std::string_view title : {"module", "target", "references"}) out.Cell(title);
+    out.EndLine();
+    ForEachCell(printout, [&](int64_t i, int64_t j, int64_t cell) {
+      out.Cell(std::u16string_view(Name(printout, i)));
+      out.Cell(std::u16string_view(Name(printout, j)));
+      out.Cell(cell);
+      out.EndLine();
+    });
+    return;
+  }
   out.Cell(std::string_view("module"));
   for (const std::u16string& name : printout.modules) out.Cell(std::u16string_view(name));
   out.EndLine();
@@ -39,8 +67,12 @@ void WriteMatrixRecords(const MatrixPrintout& printout, Writer& out) {
   });
 }
 
+// Two walks over the rows, the first measuring the columns: a matrix of
+// thousands of modules has millions of cells, which are not kept.
 std::string FormatMatrixText(const MatrixPrintout& printout) {
-  AlignedWriter out;
+  ColumnMeasure measured;
+  WriteMatrixRecords(printout, measured);
+  PaddedWriter out(measured);
   WriteMatrixRecords(printout, out);
   return out.Take();
 }
@@ -65,15 +97,25 @@ std::string FormatMatrixJson(const MatrixPrintout& printout) {
   }
   out += "],\n  \"cells\": [";
   bool first = true;
-  ForEachRow(printout, [&](int64_t, const std::vector<int64_t>& row) {
-    out += first ? "\n    [" : ",\n    [";
-    first = false;
-    for (size_t j = 0; j < row.size(); ++j) {
-      if (j > 0) out += ", ";
-      out += std::to_string(row[j]);
-    }
-    out += "]";
-  });
+  if (!printout.dense) {
+    ForEachCell(printout, [&](int64_t i, int64_t j, int64_t cell) {
+      out += first ? "\n    {" : ",\n    {";
+      first = false;
+      out += "\"module\": " + JsonString(Name(printout, i)) +
+             ", \"target\": " + JsonString(Name(printout, j)) +
+             ", \"references\": " + std::to_string(cell) + "}";
+    });
+  } else {
+    ForEachRow(printout, [&](int64_t, const std::vector<int64_t>& row) {
+      out += first ? "\n    [" : ",\n    [";
+      first = false;
+      for (size_t j = 0; j < row.size(); ++j) {
+        if (j > 0) out += ", ";
+        out += std::to_string(row[j]);
+      }
+      out += "]";
+    });
+  }
   out += first ? "]" : "\n  ]";
   out += ",\n  \"cycles\": [";
   first = true;

@@ -104,8 +104,13 @@ void WriteReferenceRecords(const ReferencesPrintout& printout, Writer& out) {
 
 }  // namespace
 
+// Two walks over the references, the first measuring the columns: their
+// cells are not kept, only the text written.
 std::string FormatReferencesText(const ReferencesPrintout& printout) {
-  AlignedWriter out;
+  ColumnMeasure measured;
+  WriteReferenceRecords(printout, measured);
+  PaddedWriter out(measured);
+  out.Reserve(printout.references->size() * 100);
   WriteReferenceRecords(printout, out);
   return out.Take();
 }

@@ -80,4 +80,85 @@ void AlignedWriter::AppendTo(std::string& out) {
   std::vector<CellText>().swap(cells_);
 }
 
+void ColumnMeasure::Settle(bool ends_line) {
+  if (!pending_) return;
+  pending_ = false;
+  Column& c = columns_[column_ - 1];
+  c.widest = std::max(c.widest, pending_width_);
+  if (!ends_line) c.widest_padded = std::max(c.widest_padded, pending_width_);
+}
+
+void ColumnMeasure::Add(size_t width, bool number) {
+  Settle(false);
+  if (column_ >= columns_.size()) columns_.resize(column_ + 1);
+  if (number) {
+    if (column_ >= right_.size()) right_.resize(column_ + 1, false);
+    right_[column_] = true;
+  }
+  ++column_;
+  pending_ = true;
+  pending_width_ = width;
+}
+
+void ColumnMeasure::EndLine() {
+  Settle(true);
+  column_ = 0;
+}
+
+// A column aligned right is as wide as its widest cell; one aligned left as
+// its widest padded cell: a line's last cell is not padded.
+size_t ColumnMeasure::Width(size_t column) const {
+  if (column >= columns_.size()) return 0;
+  return Right(column) ? columns_[column].widest : columns_[column].widest_padded;
+}
+
+void ColumnMeasure::Cell(std::u16string_view text) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, text);
+  Add(DisplayWidth(visible_), false);
+}
+
+void ColumnMeasure::Cell(std::string_view utf8) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, utf8);
+  Add(DisplayWidth(visible_), false);
+}
+
+void ColumnMeasure::Cell(int64_t value) { Add(std::to_string(value).size(), true); }
+
+// Each cell padded as if it were not the line's last; the end of the line
+// takes the blanks back, which is what the last cell would not have had
+// (trailing blanks are dropped in both).
+void PaddedWriter::Add(std::string_view visible) {
+  const size_t width = DisplayWidth(visible);
+  const size_t column = column_++;
+  const bool right = measured_.Right(column);
+  const size_t column_width = measured_.Width(column);
+  const size_t pad = column_width > width ? column_width - width : 0;
+  if (column > 0) text_ += "  ";
+  if (right) text_.append(pad, ' ');
+  text_ += visible;
+  if (!right) text_.append(pad, ' ');
+}
+
+void PaddedWriter::Cell(std::u16string_view text) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, text);
+  Add(visible_);
+}
+
+void PaddedWriter::Cell(std::string_view utf8) {
+  visible_.clear();
+  AppendVisibleUtf8(visible_, utf8);
+  Add(visible_);
+}
+
+void PaddedWriter::Cell(int64_t value) { Add(std::to_string(value)); }
+
+void PaddedWriter::EndLine() {
+  while (!text_.empty() && text_.back() == ' ' && column_ > 0) text_.pop_back();
+  text_ += '\n';
+  column_ = 0;
+}
+
 }  // namespace qorvex::cli

@@ -48,4 +48,57 @@ class AlignedWriter {
   size_t column_ = 0;  // of the next cell
 };
 
+// The same records in two passes, without keeping their cells: a first
+// walk over the records measures the columns, a second writes each line as
+// it comes, padded to those widths. What AlignedWriter writes, for printouts
+// of millions of records.
+class ColumnMeasure {
+ public:
+  ColumnMeasure() = default;
+  // As AlignedWriter's: column c stands right whatever it holds.
+  explicit ColumnMeasure(std::vector<bool> right) : right_(std::move(right)) {}
+  void Cell(std::u16string_view text);
+  void Cell(std::string_view utf8);
+  void Cell(int64_t value);
+  void EndLine();
+
+ private:
+  friend class PaddedWriter;
+  struct Column {
+    size_t widest = 0;          // of all its cells
+    size_t widest_padded = 0;   // of those that do not end their line
+  };
+  void Add(size_t width, bool number);
+  void Settle(bool ends_line);  // the cell before, now that it is known whether it ends its line
+  bool Right(size_t column) const { return column < right_.size() && right_[column]; }
+  size_t Width(size_t column) const;
+
+  std::vector<Column> columns_;
+  std::vector<bool> right_;  // also a column with a number in it
+  size_t column_ = 0;
+  bool pending_ = false;  // a cell waits for Settle
+  size_t pending_width_ = 0;
+  std::string visible_;  // scratch
+};
+
+class PaddedWriter {
+ public:
+  explicit PaddedWriter(const ColumnMeasure& measured) : measured_(measured) {}
+  void Reserve(size_t size) { text_.reserve(size); }
+  void Cell(std::u16string_view text);
+  void Cell(std::string_view utf8);
+  void Cell(int64_t value);
+  void EndLine();
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Add(std::string_view visible);
+
+  const ColumnMeasure& measured_;
+  std::string text_;
+  size_t column_ = 0;
+  std::string visible_;  // scratch
+};
+
 }  // namespace qorvex::cli

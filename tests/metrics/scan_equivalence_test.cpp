@@ -1,9 +1,12 @@
-// The indexed reference scans and cell updates against the plain algorithms:
-// on generated projects of several shapes and on the example project, every
-// table cell, every registry count and every coupling cell must agree.
+// The indexed reference scans and cell updates against the plain algorithms,
+// on one thread and on several: on generated projects of several shapes and
+// on the example project, every table cell, every registry count, every
+// coupling cell and every failure message must agree.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/project_generator.h"
@@ -32,20 +35,70 @@ void ExpectSameCounts(const Session& literal, const Session& indexed, const std:
   }
 }
 
+// The numbers of threads every comparison measures with: one, and more
+// threads than some projects have modules.
+constexpr int64_t kJobs[] = {1, 2, 8};
+
+// A run of the indexed scans with `jobs` threads, or of the literal ones on
+// one thread, with the references noted.
+std::unique_ptr<Session> Measured(const std::shared_ptr<VBE>& vbe, const std::u16string& module,
+                                  bool literal, int64_t jobs) {
+  auto s = std::make_unique<Session>(vbe);
+  s->doc->SetLiteralScans(literal);
+  s->doc->SetJobs(jobs);
+  s->doc->RecordReferences(true);
+  s->Analyse(module);
+  return s;
+}
+
+// The notes of two runs, field for field.
+void ExpectSameNotes(const Session& a, const Session& b, const std::string& what) {
+  const auto& pa = a.doc->RecordedProcedures();
+  const auto& pb = b.doc->RecordedProcedures();
+  ASSERT_EQ(pa.size(), pb.size()) << what;
+  for (size_t k = 0; k < pa.size(); ++k) {
+    EXPECT_EQ(std::tie(pa[k].module, pa[k].name, pa[k].kind, pa[k].header_line,
+                       pa[k].function_result, pa[k].calls, pa[k].data_in, pa[k].data_out),
+              std::tie(pb[k].module, pb[k].name, pb[k].kind, pb[k].header_line,
+                       pb[k].function_result, pb[k].calls, pb[k].data_in, pb[k].data_out))
+        << what << ", procedure " << k;
+  }
+  const auto& ra = a.doc->References();
+  const auto& rb = b.doc->References();
+  ASSERT_EQ(ra.size(), rb.size()) << what;
+  for (size_t k = 0; k < ra.size(); ++k) {
+    EXPECT_EQ(std::tie(ra[k].procedure, ra[k].module, ra[k].target_module, ra[k].line,
+                       ra[k].position, ra[k].name, ra[k].kind, ra[k].scope, ra[k].couples,
+                       ra[k].counts_flow),
+              std::tie(rb[k].procedure, rb[k].module, rb[k].target_module, rb[k].line,
+                       rb[k].position, rb[k].name, rb[k].kind, rb[k].scope, rb[k].couples,
+                       rb[k].counts_flow))
+        << what << ", reference " << k;
+  }
+}
+
+// The literal scans on one thread against the indexed ones on 1, 2 and 8
+// threads: the same rows, counts and cells, and on every number of threads
+// the notes of one.
 void ExpectSameResults(const std::shared_ptr<VBE>& vbe, const std::u16string& module,
                        const std::string& what) {
-  Session literal(vbe);
-  literal.doc->SetLiteralScans(true);
-  literal.Analyse(module);
-  Session indexed(vbe);
-  indexed.Analyse(module);
-
-  ASSERT_FALSE(literal.doc->LastFailure().has_value()) << what;
-  ASSERT_FALSE(indexed.doc->LastFailure().has_value()) << what;
-  ASSERT_GT(literal.Rows(1).size(), 0u) << what;
-  for (int t = 1; t <= 3; ++t)
-    EXPECT_EQ(literal.Rows(t), indexed.Rows(t)) << what << ", table " << t;
-  ExpectSameCounts(literal, indexed, what);
+  const auto literal = Measured(vbe, module, true, 1);
+  ASSERT_FALSE(literal->doc->LastFailure().has_value()) << what;
+  ASSERT_GT(literal->Rows(1).size(), 0u) << what;
+  std::unique_ptr<Session> one_thread;
+  for (const int64_t jobs : kJobs) {
+    const std::string run = what + ", " + std::to_string(jobs) + " threads";
+    auto indexed = Measured(vbe, module, false, jobs);
+    ASSERT_FALSE(indexed->doc->LastFailure().has_value()) << run;
+    for (int t = 1; t <= 3; ++t)
+      EXPECT_EQ(literal->Rows(t), indexed->Rows(t)) << run << ", table " << t;
+    ExpectSameCounts(*literal, *indexed, run);
+    if (one_thread == nullptr) {
+      one_thread = std::move(indexed);
+    } else {
+      ExpectSameNotes(*one_thread, *indexed, run);
+    }
+  }
 }
 
 // A run cancelled at the same poll leaves the same counts behind: what was
@@ -63,20 +116,24 @@ void ExpectSameCountsAfterCancel(const std::shared_ptr<VBE>& vbe, int64_t poll,
   ExpectSameCounts(literal, indexed, what);
 }
 
+// The same failure, named alike, on 1, 2 and 8 threads as with the literal
+// scans.
 void ExpectSameFailure(const std::shared_ptr<VBE>& vbe, const std::string& what) {
-  Session literal(vbe);
-  literal.doc->SetLiteralScans(true);
-  literal.Analyse();
-  Session indexed(vbe);
-  indexed.Analyse();
-  ASSERT_TRUE(literal.doc->LastFailure().has_value()) << what;
-  ASSERT_TRUE(indexed.doc->LastFailure().has_value()) << what;
-  EXPECT_EQ(literal.doc->LastFailure()->what, indexed.doc->LastFailure()->what) << what;
-  EXPECT_EQ(literal.doc->LastFailure()->module, indexed.doc->LastFailure()->module) << what;
-  EXPECT_EQ(literal.doc->LastFailure()->procedure, indexed.doc->LastFailure()->procedure) << what;
-  ASSERT_EQ(literal.messages.messages.size(), 1u) << what;
-  ASSERT_EQ(indexed.messages.messages.size(), 1u) << what;
-  EXPECT_EQ(literal.messages.messages[0].text, indexed.messages.messages[0].text) << what;
+  const auto literal = Measured(vbe, u"(alle Module)", true, 1);
+  ASSERT_TRUE(literal->doc->LastFailure().has_value()) << what;
+  ASSERT_EQ(literal->messages.messages.size(), 1u) << what;
+  for (const int64_t jobs : kJobs) {
+    const std::string run = what + ", " + std::to_string(jobs) + " threads";
+    const auto indexed = Measured(vbe, u"(alle Module)", false, jobs);
+    ASSERT_TRUE(indexed->doc->LastFailure().has_value()) << run;
+    EXPECT_EQ(literal->doc->LastFailure()->what, indexed->doc->LastFailure()->what) << run;
+    EXPECT_EQ(literal->doc->LastFailure()->module, indexed->doc->LastFailure()->module) << run;
+    EXPECT_EQ(literal->doc->LastFailure()->procedure, indexed->doc->LastFailure()->procedure)
+        << run;
+    ASSERT_EQ(indexed->messages.messages.size(), 1u) << run;
+    EXPECT_EQ(literal->messages.messages[0].text, indexed->messages.messages[0].text) << run;
+    EXPECT_EQ(indexed->Rows(1).size(), 0u) << run;
+  }
 }
 
 TEST(ScanEquivalenceTest, CountsNearTheSixteenBitLimit) {
@@ -133,6 +190,20 @@ TEST(ScanEquivalenceTest, ExampleProject) {
   ExpectSameResults(
       LoadVbp(std::string(QORVEX_SOURCE_DIR) + "/examples/Haushaltsbuch/Haushaltsbuch.vbp"),
       u"(alle Module)", "example");
+}
+
+TEST(ScanEquivalenceTest, ModulesWithoutProcedures) {
+  // A module without procedures keeps the bounds of the one measured before
+  // it, which join the totals: on several threads that must still be the
+  // module before it in module order, not the one its thread measured last.
+  const std::string procedures =
+      "Public Sub Long1()\n    a = 1\n    a = 2\n    a = 3\n    a = 4\nEnd Sub\n"
+      "Public Sub Long2()\n    b = 1\n    b = 2\n    b = 3\nEnd Sub\n";
+  TempProject project({{"Module", "A", procedures},
+                       {"Module", "B", "Public gB As Long\n"},
+                       {"Module", "C", "Sub Short()\n    Long1\nEnd Sub\n" + procedures},
+                       {"Module", "D", "Const kD = 1\n"}});
+  ExpectSameResults(project.Load(), u"(alle Module)", "modules without procedures");
 }
 
 TEST(ScanEquivalenceTest, NamesThatAreNotPlainIdentifiers) {

@@ -32,7 +32,7 @@ _qorvex_takes_value() {
   case $1 in
     --project | --module | --coupling | --coupling-graph | --format | --table | --limit | \
       --limit-file | --sort | --top | --save-baseline | --baseline | --encoding | -o | --output | \
-      --warnings)
+      --warnings | -j | --jobs)
       return 0
       ;;
   esac

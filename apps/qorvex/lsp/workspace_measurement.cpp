@@ -17,6 +17,8 @@
 #include "apps/qorvex/list_choice.h"
 #include "metrics/analysis_document.h"
 #include "metrics/progress_form.h"
+#include "platform/system/thread_placement.h"
+#include "platform/system/usable_cores.h"
 #include "platform/vbfiles/loader.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
@@ -386,6 +388,9 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
     measurement.problems.push_back("the add-in could not be connected");
     return measurement;
   }
+  // Every core measures, as the command does; the results are the same.
+  doc->SetJobs(system::UsableCores());
+  doc->SetThreadPlacement(system::PlaceThread);
   CancellingPump pump(*doc, cancel_wanted);
   session.UseEventPump(pump);
   doc->RecordReferences(true);

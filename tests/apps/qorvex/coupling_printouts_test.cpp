@@ -27,7 +27,14 @@ const std::vector<VbModule> kModules = {
     {"Module", "D", "Public Sub PD(n As Long)\n    n = 1\nEnd Sub\n"},
 };
 
+// The non-empty cells, by row and column.
 const char kMatrixTsv[] =
+    "module\ttarget\treferences\n"
+    "A\tB\t2\n"
+    "A\tC\t1\n"
+    "B\tA\t2\n";
+
+const char kDenseMatrixTsv[] =
     "module\tA\tB\tC\tD\n"
     "A\t0\t2\t1\t0\n"
     "B\t2\t0\t0\t0\n"
@@ -74,32 +81,57 @@ TEST_F(CouplingPrintoutsTest, TheMatrixInEachFormat) {
   ProcessRun run = Analyse({"--format=tsv", "--coupling-matrix"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kMatrixTsv);
-
   run = Analyse({"--coupling-matrix"});
+  EXPECT_EQ(run.out,
+            "module  target  references\n"
+            "A       B                2\n"
+            "A       C                1\n"
+            "B       A                2\n");
+  run = Analyse({"--format=csv", "--coupling-matrix"});
+  EXPECT_EQ(run.out, "module,target,references\r\nA,B,2\r\nA,C,1\r\nB,A,2\r\n");
+
+  // Dense: every cell, a row and a column for each module.
+  run = Analyse({"--format=tsv", "--coupling-matrix", "--dense-matrix"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, kDenseMatrixTsv);
+  run = Analyse({"--coupling-matrix", "--dense-matrix"});
   EXPECT_EQ(run.out,
             "module  A  B  C  D\n"
             "A       0  2  1  0\n"
             "B       2  0  0  0\n"
             "C       0  0  0  0\n"
             "D       0  0  0  0\n");
-  run = Analyse({"--format=csv", "--coupling-matrix"});
+  run = Analyse({"--format=csv", "--dense-matrix", "--coupling-matrix"});
   EXPECT_EQ(run.out.substr(0, 20), "module,A,B,C,D\r\nA,0,");
 
-  run = Analyse({"--format=json", "--coupling-matrix"});
-  std::string problem;
-  const auto json = ParseJson(run.out, problem);
-  ASSERT_TRUE(json) << problem;
-  EXPECT_EQ((*json)["project"].String(), "Cyc");
-  ASSERT_EQ((*json)["modules"].Array().size(), 4u);
-  EXPECT_EQ((*json)["modules"].Array()[3].String(), "D");
-  EXPECT_EQ((*json)["cells"].Array()[0].Array()[1].Number(), 2);
-  EXPECT_EQ((*json)["cells"].Array()[1].Array()[0].Number(), 2);
-  EXPECT_EQ((*json)["cells"].Array()[0].Array()[2].Number(), 1);
-  const JsonArray& cycles = (*json)["cycles"].Array();
-  ASSERT_EQ(cycles.size(), 1u);
-  ASSERT_EQ(cycles[0].Array().size(), 2u);
-  EXPECT_EQ(cycles[0].Array()[0].String(), "A");
-  EXPECT_EQ(cycles[0].Array()[1].String(), "B");
+  for (const bool dense : {false, true}) {
+    SCOPED_TRACE(dense ? "dense" : "cells");
+    run = dense ? Analyse({"--format=json", "--coupling-matrix", "--dense-matrix"})
+                : Analyse({"--format=json", "--coupling-matrix"});
+    std::string problem;
+    const auto json = ParseJson(run.out, problem);
+    ASSERT_TRUE(json) << problem;
+    EXPECT_EQ((*json)["project"].String(), "Cyc");
+    ASSERT_EQ((*json)["modules"].Array().size(), 4u);
+    EXPECT_EQ((*json)["modules"].Array()[3].String(), "D");
+    const JsonArray& cells = (*json)["cells"].Array();
+    if (dense) {
+      EXPECT_EQ(cells[0].Array()[1].Number(), 2);
+      EXPECT_EQ(cells[1].Array()[0].Number(), 2);
+      EXPECT_EQ(cells[0].Array()[2].Number(), 1);
+    } else {
+      ASSERT_EQ(cells.size(), 3u);
+      EXPECT_EQ(cells[1]["module"].String(), "A");
+      EXPECT_EQ(cells[1]["target"].String(), "C");
+      EXPECT_EQ(cells[1]["references"].Number(), 1);
+      EXPECT_EQ(cells[2]["module"].String(), "B");
+    }
+    const JsonArray& cycles = (*json)["cycles"].Array();
+    ASSERT_EQ(cycles.size(), 1u);
+    ASSERT_EQ(cycles[0].Array().size(), 2u);
+    EXPECT_EQ(cycles[0].Array()[0].String(), "A");
+    EXPECT_EQ(cycles[0].Array()[1].String(), "B");
+  }
 }
 
 TEST_F(CouplingPrintoutsTest, TheReferencesWithTheirLinesAndWhatTheyCount) {
@@ -223,6 +255,7 @@ TEST_F(CouplingPrintoutsTest, OptionsTheyRefuse) {
       {{"--references", "--all-projects"},
        "--references is about the modules of one project: it takes no --all-projects; choose "
        "the project with --project"},
+      {{"--dense-matrix"}, "--dense-matrix lays out --coupling-matrix: give both"},
       {{"--coupling-matrix", "--table=modules"},
        "--coupling-matrix prints no tables: it takes no --table"},
       {{"--coupling-graph", graph, "--table=modules"},

@@ -258,11 +258,9 @@ def check_example(browser, qorvex, project_dir, failures):
 
     matrix_text = run(qorvex, "analyse", "--coupling-matrix", "--format", "tsv",
                       "Haushaltsbuch.vbp", cwd=project_dir)
+    # A record for each non-empty cell: module, target, references.
     lines = [l.split("\t") for l in matrix_text.split("\n") if l and not l.startswith("# ")]
-    modules = lines[0][1:]
-    expected_cells = sorted([row[0], modules[j], int(count)]
-                            for row in lines[1:] for j, count in enumerate(row[1:])
-                            if int(count) > 0)
+    expected_cells = sorted([module, target, int(count)] for module, target, count in lines[1:])
     shown_cells = sorted(json.loads(browser.evaluate(READ_MATRIX)))
     check(shown_cells == expected_cells, "the heat map's cells differ from --coupling-matrix",
           failures)

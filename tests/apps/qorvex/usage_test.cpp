@@ -67,6 +67,12 @@ TEST(UsageTest, WrongCommandLinesPointToTheHelp) {
       {{"--version", "p.vbp"}, "qorvex: --version takes no operands\n"},
       {{"--bogus"}, "qorvex: unknown option '--bogus'\n"},
       {{"measure"}, "qorvex: unknown command 'measure'\n"},
+      {{"analyse", "--jobs", "0", "p.vbp"},
+       "qorvex: --jobs takes a number of threads from 1 to 1024, not '0'\n"},
+      {{"inspect", "-j", "two", "p.vbp"},
+       "qorvex: --jobs takes a number of threads from 1 to 1024, not 'two'\n"},
+      {{"analyse", "--jobs=1025", "p.vbp"},
+       "qorvex: --jobs takes a number of threads from 1 to 1024, not '1025'\n"},
       // A beginning several options share; an exact name wins over longer ones.
       {{"analyse", "--no", "p.vbp"},
        "qorvex: option '--no' is ambiguous; possibilities: '--no-limits' '--no-timing'\n"},

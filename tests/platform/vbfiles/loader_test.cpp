@@ -160,7 +160,7 @@ TEST(LoaderTest, BrokenInputsAreMessagesAndTheRestLoads) {
   EXPECT_EQ(c.Item(3)->CodeModule().CountOfLines(), 0);
 }
 
-// The files are read on more than one thread: components and messages still
+// The files are read on one thread or several: components and messages
 // come in the order of the project's lines, whichever file took longest.
 TEST(LoaderTest, ManyComponentsKeepTheOrderOfTheirLines) {
   ScratchDir dir;
@@ -186,17 +186,22 @@ TEST(LoaderTest, ManyComponentsKeepTheOrderOfTheirLines) {
     }
   }
   const std::string project = dir.Write("Many.vbp", vbp);
-  const LoadResult r = Load({project});
-  ASSERT_EQ(r.projects.size(), 1u);
-  EXPECT_EQ(Names(*r.projects[0]), expected_names);
-  std::vector<int64_t> lines;
-  for (const LoadMessage& m : r.messages) {
-    EXPECT_EQ(m.kind, LoadMessage::Kind::kWarning);
-    EXPECT_EQ(m.file, project);
-    lines.push_back(m.line);
+  for (const int64_t threads : {1, 2, 8, 0}) {
+    SCOPED_TRACE(threads);
+    LoadOptions options;
+    options.threads = threads;
+    const LoadResult r = LoadInputs({project}, options);
+    ASSERT_EQ(r.projects.size(), 1u);
+    EXPECT_EQ(Names(*r.projects[0]), expected_names);
+    std::vector<int64_t> lines;
+    for (const LoadMessage& m : r.messages) {
+      EXPECT_EQ(m.kind, LoadMessage::Kind::kWarning);
+      EXPECT_EQ(m.file, project);
+      lines.push_back(m.line);
+    }
+    EXPECT_EQ(lines, expected_lines);
+    EXPECT_EQ(r.projects[0]->VBComponents().Item(3)->CodeModule().Procedures().size(), 3000u);
   }
-  EXPECT_EQ(lines, expected_lines);
-  EXPECT_EQ(r.projects[0]->VBComponents().Item(3)->CodeModule().Procedures().size(), 3000u);
 }
 
 // The progress callback hears of every file read, the project files

@@ -278,7 +278,7 @@ TEST_F(LspWorkspaceTest, AProjectThatCannotBeLoadedIsShown) {
 // Two projects hold one module: it is measured in the first in path order,
 // or in the one the settings name, and the hover says which. The settings
 // also choose the lens's columns and a baseline, whose known findings are
-// not shown.
+// not shown, as a suppressed one is not.
 TEST(LspSettingsTest, ProjectColumnsAndBaselineFollowTheSettings) {
   ScratchDir scratch;
   scratch.Write("A.vbp", "Type=Exe\r\nModule=Shared; Shared.bas\r\nName=\"A\"\r\n");
@@ -288,6 +288,10 @@ TEST(LspSettingsTest, ProjectColumnsAndBaselineFollowTheSettings) {
                 "Attribute VB_Name = \"Shared\"\r\n"
                 "Public Function Wert(ByVal n As Long) As Long\r\n"
                 "    If n > 0 Then Wert = n\r\n"
+                "End Function\r\n"
+                "' qorvex: ignore McCabe\r\n"
+                "Public Function Frei(ByVal n As Long) As Long\r\n"
+                "    If n > 0 Then Frei = n\r\n"
                 "End Function\r\n");
   const std::string root = scratch.path();
   const std::string uri = "file://" + root + "/Shared.bas";
