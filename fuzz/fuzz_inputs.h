@@ -30,4 +30,14 @@ void AnalyseModule(std::string_view bytes);
 // and the server's handling of them (without measuring).
 void ReadLspMessages(std::string_view bytes);
 
+// The bytes as a limits file's text, read into limits.
+void ReadLimitsText(std::string_view bytes);
+
+// The bytes as a baseline's text, read, written and read again.
+void ReadBaselineText(std::string_view bytes);
+
+// The bytes as two baselines (the first byte says where the second begins)
+// compared by `qorvex diff` in this process.
+void DiffBaselineTexts(std::string_view bytes);
+
 }  // namespace qorvex::fuzz

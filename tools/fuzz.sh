@@ -6,7 +6,8 @@
 # fails when a target finds a crash, a hang (10 s) or more than 2 GB of
 # memory, printing the path of the input that did it.
 #
-# FUZZ_BUILD names another build folder; FUZZ_WORK a folder to work in, kept
+# FUZZ_TARGETS names the targets to run (all when unset); FUZZ_BUILD names
+# another build folder; FUZZ_WORK a folder to work in, kept
 # afterwards with the grown corpora (otherwise a temporary one, kept only
 # when something was found).
 set -euo pipefail
@@ -15,7 +16,7 @@ seconds=${1:?usage: tools/fuzz.sh SECONDS}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 work=${FUZZ_WORK:-$(mktemp -d "${TMPDIR:-/tmp}/qorvex-fuzz-XXXXXX")}
-targets=(project_files module_file statement_scan analysis lsp_message)
+targets=(${FUZZ_TARGETS:-project_files module_file statement_scan analysis lsp_message limits_file baseline baseline_diff})
 # The targets write their inputs (and the analysis its output, with fsync)
 # into scratch folders for every run: in memory where the machine has it, so
 # that a stall of the disk is not taken for a hang.
@@ -26,6 +27,8 @@ dictionary() {
   case $1 in
     project_files) echo vbp.dict ;;
     lsp_message) echo lsp.dict ;;
+    limits_file) echo limits.dict ;;
+    baseline | baseline_diff) echo json.dict ;;
     *) echo vb.dict ;;
   esac
 }

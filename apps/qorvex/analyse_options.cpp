@@ -1,6 +1,11 @@
 // Options of `analyse`: the formats and tables it takes come from their tables.
 #include "apps/qorvex/analyse_options.h"
 
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
@@ -9,6 +14,40 @@
 
 namespace qorvex::cli {
 namespace {
+
+// Whether two paths name one file: the same, or the same once links and
+// dots are resolved (of files that need not exist yet).
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  // Absolute first: a relative name of a file not there yet stays relative.
+  const auto resolved = [](const std::string& path) -> std::optional<std::filesystem::path> {
+    std::error_code error;
+    std::filesystem::path p = std::filesystem::absolute(path, error);
+    if (!error) p = std::filesystem::weakly_canonical(p, error);
+    if (error) return std::nullopt;
+    return p;
+  };
+  const std::optional<std::filesystem::path> x = resolved(a), y = resolved(b);
+  return x && y && *x == *y;
+}
+
+// Two outputs into one file would leave only the one written last.
+std::optional<std::string> OutputsClash(const AnalyseOptions& o) {
+  std::vector<std::pair<const char*, std::string>> files;
+  if (!o.output.empty() && o.output != "-") files.emplace_back("-o", o.output);
+  if (o.report.save_baseline) files.emplace_back("--save-baseline", *o.report.save_baseline);
+  if (o.coupling_graph && *o.coupling_graph != "-") {
+    files.emplace_back("--coupling-graph", *o.coupling_graph);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    for (size_t j = i + 1; j < files.size(); ++j) {
+      if (!SameFile(files[i].second, files[j].second)) continue;
+      return std::string(files[i].first) + " and " + files[j].first + " name one file, " +
+             EchoedValue(files[j].second) + ": each output needs a file of its own";
+    }
+  }
+  return std::nullopt;
+}
 
 // The entry of `entries` that `value` names; none, after printing the
 // problem, for another value.
@@ -165,6 +204,7 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
         return true;
       });
   if (outcome != ParseOutcome::kRun) return outcome;
+  if (const std::optional<std::string> clash = OutputsClash(o)) return WrongUsage(*clash);
   if (o.all_projects && (o.project || o.module)) {
     return WrongUsage(
         "--all-projects measures every project with all its modules: it takes neither "

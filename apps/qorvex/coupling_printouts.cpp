@@ -15,6 +15,10 @@
 namespace qorvex::cli {
 namespace {
 
+// Past this many modules, drawing the graph may take long: dot's layout
+// grows much faster than the graph (2,000 modules took over five minutes).
+constexpr size_t kModulesDotDrawsQuickly = 500;
+
 // Whether `path` ends in `extension`, in any case.
 bool EndsIn(const std::string& path, std::string_view extension) {
   if (path.size() <= extension.size()) return false;
@@ -128,8 +132,14 @@ std::string PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
 int WriteCouplingGraph(QorvexDoc& doc, const PrintoutHeading& heading,
                        const AnalyseOptions& options) {
   const std::string& file = *options.coupling_graph;
-  std::string text = FormatCouplingGraphDot(MakeMatrixPrintout(doc, heading));
+  const MatrixPrintout printout = MakeMatrixPrintout(doc, heading);
+  std::string text = FormatCouplingGraphDot(printout);
   if (EndsIn(file, ".svg")) {
+    if (printout.modules.size() > kModulesDotDrawsQuickly) {
+      PrintError("warning: " + std::to_string(printout.modules.size()) +
+                 " modules: dot may take minutes to draw them; a .dot file is written at "
+                 "once");
+    }
     std::string svg, problem;
     if (!RenderSvg(text, svg, problem)) {
       // Ctrl-C reaches dot too.

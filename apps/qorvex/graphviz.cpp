@@ -11,8 +11,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "apps/qorvex/interrupt.h"
 
 extern char** environ;
 
@@ -54,6 +57,14 @@ void WriteAll(Descriptor& fd, const std::string& text) {
   // A SIGPIPE raised by the write stays pending on this thread, which ends.
 }
 
+// Whether dot's output is an SVG document: it holds an <svg element and
+// ends with a tag, as a drawing that was cut short does not.
+bool IsSvg(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\r'))
+    text.remove_suffix(1);
+  return text.find("<svg") != std::string_view::npos && text.ends_with('>');
+}
+
 }  // namespace
 
 bool RenderSvg(const std::string& dot_text, std::string& svg, std::string& problem) {
@@ -62,6 +73,13 @@ bool RenderSvg(const std::string& dot_text, std::string& svg, std::string& probl
     problem = std::string("cannot run dot: ") + std::strerror(errno);
     return false;
   }
+  // dot runs in a process group of its own, which Ctrl-C and the signals
+  // that end the command end too: a drawing of thousands of modules can take
+  // minutes, and must not go on after the command has gone.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input_read.fd, STDIN_FILENO);
@@ -70,8 +88,9 @@ bool RenderSvg(const std::string& dot_text, std::string& svg, std::string& probl
   std::string format = "-Tsvg";
   std::vector<char*> argv = {program.data(), format.data(), nullptr};
   pid_t child = 0;
-  const int spawned = posix_spawnp(&child, "dot", &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&child, "dot", &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (spawned != 0) {
     problem = spawned == ENOENT
                   ? "Graphviz's dot was not found on PATH (install Graphviz, or write a .dot "
@@ -79,6 +98,9 @@ bool RenderSvg(const std::string& dot_text, std::string& svg, std::string& probl
                   : std::string("cannot run dot: ") + std::strerror(spawned);
     return false;
   }
+  EndGroupOnInterrupt(child);
+  // Ctrl-C pressed before the group was noted ends it here.
+  if (InterruptRequested()) kill(-child, SIGKILL);
   input_read.Close();
   output_write.Close();
 
@@ -95,11 +117,19 @@ bool RenderSvg(const std::string& dot_text, std::string& svg, std::string& probl
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) {
+      EndGroupOnInterrupt(0);
       problem = std::string("cannot wait for dot: ") + std::strerror(errno);
       return false;
     }
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  // What dot left behind in its group goes with it.
+  kill(-child, SIGKILL);
+  EndGroupOnInterrupt(0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    if (IsSvg(svg)) return true;
+    problem = svg.empty() ? "dot drew nothing" : "what dot printed is no SVG drawing";
+    return false;
+  }
   problem = WIFEXITED(status) ? "dot failed with exit status " + std::to_string(WEXITSTATUS(status))
                               : "dot ended by signal " + std::to_string(WTERMSIG(status));
   return false;

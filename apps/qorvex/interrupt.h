@@ -8,4 +8,9 @@ namespace qorvex::cli {
 void InstallInterruptHandler();
 bool InterruptRequested();
 
+// While a child runs in a process group of its own (dot), Ctrl-C ends that
+// group too, and so does a signal that ends the command (SIGTERM, SIGHUP,
+// SIGALRM). 0 when none runs.
+void EndGroupOnInterrupt(int group);
+
 }  // namespace qorvex::cli

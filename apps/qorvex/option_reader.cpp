@@ -12,6 +12,11 @@ std::nullopt_t WrongUsage(const std::string& problem) {
   return std::nullopt;
 }
 
+// An empty name would be taken for standard output, or for no file at all.
+std::string NoFileName(const std::string& option) {
+  return "option " + option + " needs a file name, not an empty one";
+}
+
 // The option a long name stands for: the one of exactly that name, or else
 // the only one it begins; none, with the problem, when no option or more
 // than one begins so.
@@ -71,6 +76,7 @@ std::optional<Arguments> ReadArguments(const std::vector<std::string>& args,
       } else {
         return WrongUsage("option --" + name + " needs a value");
       }
+      if (spec->value == "FILE" && value.empty()) return WrongUsage(NoFileName("--" + name));
       if (!add(*spec, std::move(value))) return read;
       continue;
     }
@@ -92,6 +98,9 @@ std::optional<Arguments> ReadArguments(const std::vector<std::string>& args,
           return WrongUsage("option -" + arg.substr(k, 1) + " needs a value");
         }
         k = arg.size();
+        if (spec->value == "FILE" && value.empty()) {
+          return WrongUsage(NoFileName("-" + std::string(1, spec->letter)));
+        }
       }
       if (!add(*spec, std::move(value))) return read;
     }

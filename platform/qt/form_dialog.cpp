@@ -9,7 +9,11 @@
 namespace qorvex::qt {
 
 Qt::WindowFlags FrameFlags(const FormStyle& style) {
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  // A form kept out of the task bar is a tool window to the window manager:
+  // out of the task bar, and without minimise and maximise buttons, which
+  // window managers give dialogs whatever their hints ask.
+  Qt::WindowFlags flags = (style.ShowInTaskbar ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint;
   if (style.ControlBox) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style.MinButton) flags |= Qt::WindowMinimizeButtonHint;

@@ -57,6 +57,21 @@ std::u16string_view Decoder::Decode(std::string_view bytes, std::u16string& buff
     if (buffer.size() < units) buffer.resize(units);
     return buffer.data();
   };
+  // A byte order mark of UTF-16 (an editor's "Unicode"): the code units as
+  // they stand, in the mark's byte order; an odd last byte becomes U+FFFD.
+  const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+  if (little || bytes.substr(0, 2) == "\xFE\xFF") {
+    bytes.remove_prefix(2);
+    const size_t units = (bytes.size() + 1) / 2;
+    char16_t* const out = room(units);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      const auto first = static_cast<unsigned char>(bytes[i]);
+      const auto second = static_cast<unsigned char>(bytes[i + 1]);
+      out[i / 2] = static_cast<char16_t>(little ? first | second << 8 : first << 8 | second);
+    }
+    if (bytes.size() % 2 != 0) out[units - 1] = 0xFFFD;
+    return {out, units};
+  }
   static constexpr std::string_view kBom = "\xEF\xBB\xBF";
   const bool bom = bytes.substr(0, 3) == kBom;
   if (bom) bytes.remove_prefix(3);

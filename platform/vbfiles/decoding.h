@@ -1,6 +1,7 @@
-// Decoding of the IDE's files to UTF-16: UTF-8 when the file says so (byte
-// order mark) or is strictly valid UTF-8 with a multi-byte sequence, the
-// configured code page otherwise. Decoding never fails: what cannot be
+// Decoding of the IDE's files to UTF-16: UTF-16 (either byte order) when
+// the file starts with its byte order mark, UTF-8 when the file says so
+// (byte order mark) or is strictly valid UTF-8 with a multi-byte sequence,
+// the configured code page otherwise. Decoding never fails: what cannot be
 // decoded becomes U+FFFD.
 #pragma once
 

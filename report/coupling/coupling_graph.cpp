@@ -22,6 +22,11 @@ constexpr CycleColours kCycleColours[] = {
 std::string DotString(std::u16string_view text) {
   std::string out = "\"";
   for (const char c : VisibleUtf8(text)) {
+    // dot reads "&#27;" and "&amp;" in a string as the characters they name.
+    if (c == '&') {
+      out += "&amp;";
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }

@@ -203,7 +203,14 @@ int KindIndex(const RecordedReference& reference) {
   return 4 * static_cast<int>(reference.kind) + static_cast<int>(reference.scope);
 }
 
-// Each reference as [name, line, kind, module]: the kind an index into the
+// A code line of module `module` as a line of its file, which the page's
+// readers open; the code line where the module has no file.
+int64_t FileLine(const ReferencesPrintout& printout, int64_t module, int64_t line) {
+  if (module < 1 || static_cast<size_t>(module) > printout.components.size()) return line;
+  return printout.components[static_cast<size_t>(module - 1)]->CodeModule().FileLineOf(line);
+}
+
+// Each reference as [name, file line, kind, module]: the kind an index into the
 // kind names, the module declaring the name an index into the matrix's
 // modules (-1 for a parameter), so that a large project's lists stay small.
 std::string ReferenceList(const ReferencesPrintout& printout,
@@ -212,7 +219,7 @@ std::string ReferenceList(const ReferencesPrintout& printout,
   for (size_t k = 0; k < references.size(); ++k) {
     const RecordedReference& r = *references[k];
     out += k > 0 ? ",[" : "[";
-    out += JsonString(SpelledName(printout, r)) + "," + std::to_string(r.line) + "," +
+    out += JsonString(SpelledName(printout, r)) + "," + std::to_string(FileLine(printout, r.module, r.line)) + "," +
            std::to_string(KindIndex(r)) + "," + std::to_string(r.target_module - 1) + "]";
   }
   return out + "]";
@@ -231,11 +238,12 @@ std::string WhyJson(const Printout& printout) {
       continue;
     }
     const FlowExplanation flow = ExplainFlow(*references.references, *references.procedures, procedure);
+    const RecordedProcedure& recorded = (*references.procedures)[static_cast<size_t>(procedure)];
     out += "{\"calls\":" + ReferenceList(references, flow.calls) +
            ",\"reads\":" + ReferenceList(references, flow.reads) +
            ",\"writes\":" + ReferenceList(references, flow.writes) + ",\"result\":" +
            (flow.function_result
-                ? std::to_string((*references.procedures)[static_cast<size_t>(procedure)].header_line)
+                ? std::to_string(FileLine(references, recorded.module, recorded.header_line))
                 : "0") +
            "}";
   }

@@ -30,6 +30,9 @@ const Target kTargets[] = {
     {"statement_scan", ScanStatements},
     {"analysis", AnalyseModule},
     {"lsp_message", ReadLspMessages},
+    {"limits_file", ReadLimitsText},
+    {"baseline", ReadBaselineText},
+    {"baseline_diff", DiffBaselineTexts},
 };
 
 // The files in `folder`, in name order; none when it is not there.

@@ -4,8 +4,11 @@
 // they refuse.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <map>
+#include <sstream>
 
 #include "report/coupling/coupling_graph.h"
 #include "tests/apps/qorvex/json_reader.h"
@@ -195,6 +198,9 @@ TEST(CouplingGraphTest, NamesAreQuotedAsDotReadsThem) {
   EXPECT_EQ(cli::DotString(u"A"), "\"A\"");
   EXPECT_EQ(cli::DotString(u"a\"b\\n c"), "\"a\\\"b\\\\n c\"");
   EXPECT_EQ(cli::DotString(u"x\ny"), "\"x\xef\xbf\xbdy\"");
+  // dot decodes entities: an escape character or half a surrogate pair
+  // would reach the drawing.
+  EXPECT_EQ(cli::DotString(u"A&#27;B &#xd800; &amp;"), "\"A&amp;#27;B &amp;#xd800; &amp;amp;\"");
 }
 
 TEST_F(CouplingPrintoutsTest, TheGraphDrawnByDot) {
@@ -227,6 +233,60 @@ TEST_F(CouplingPrintoutsTest, TheGraphDrawnByDot) {
                          ".dot file and draw it elsewhere)\n");
   struct stat info {};
   EXPECT_NE(stat(failed.c_str(), &info), 0);
+
+  // dot ending well without a drawing replaces nothing either.
+  const std::string kept = folder_.Write("kept.svg", "old");
+  for (const auto& [script, reason] :
+       {std::pair{"/bin/cat > /dev/null\n", "dot drew nothing"},
+        std::pair{"/bin/cat > /dev/null\necho '<svg width=\"1\"'\n", "what dot printed is no SVG drawing"},
+        std::pair{"/bin/cat > /dev/null\necho hello\n", "what dot printed is no SVG drawing"}}) {
+    run = Analyse({"--coupling-graph", kept}, WithEnvironment(FakeDot(script)));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "qorvex: cannot draw " + kept + ": " + reason + "\n");
+    EXPECT_EQ(ReadFile(kept), "old");
+  }
+}
+
+// dot runs in a process group of its own, which ends with the command: here
+// the command is ended by its time bound (SIGALRM) while dot and a child of
+// its own still draw.
+TEST_F(CouplingPrintoutsTest, DotsProcessGroupEndsWithTheCommand) {
+  const std::string pids = folder_.path() + "/pids";
+  const std::string path = FakeDot("/bin/cat > /dev/null\n/bin/sleep 60 &\necho $$ $! > " + pids +
+                                   "\nwait\n");
+  ProcessSetup setup = WithEnvironment(path);
+  setup.bounds.wall_seconds = 2;
+  const ProcessRun run = Analyse({"--coupling-graph", folder_.path() + "/slow.svg"}, setup);
+  EXPECT_EQ(run.status, 128 + SIGALRM);
+  std::istringstream written(ReadFile(pids));
+  pid_t dot = 0, sleeper = 0;
+  ASSERT_TRUE(written >> dot >> sleeper) << ReadFile(pids);
+  // Gone, or a zombie no one has reaped yet.
+  const auto running = [](pid_t pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    return !stat.empty() && stat.find(") Z ") == std::string::npos;
+  };
+  for (int k = 0; k < 100 && (running(dot) || running(sleeper)); ++k) ::usleep(20000);
+  EXPECT_FALSE(running(dot));
+  EXPECT_FALSE(running(sleeper));
+}
+
+// Past 500 modules, drawing may take long: the command says so, and what to do.
+TEST(CouplingGraphTest, AGraphOfManyModulesIsSaidToTakeLong) {
+  std::vector<VbModule> modules;
+  for (int k = 0; k < 501; ++k) modules.push_back({"Module", "M" + std::to_string(k), "Sub P()\nEnd Sub\n"});
+  TempProject project(modules);
+  ScratchDir folder;
+  const std::string dot = folder.Write("bin/dot", "#!/bin/sh\n/bin/cat > /dev/null\necho '<svg/>'\n");
+  chmod(dot.c_str(), 0755);
+  ProcessSetup setup;
+  setup.environment.push_back("PATH=" + folder.path() + "/bin");
+  const ProcessRun run = RunQorvexProcess(
+      {"analyse", "-q", "--coupling-graph", folder.path() + "/g.svg", project.Vbp().string()}, setup);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "qorvex: warning: 501 modules: dot may take minutes to draw them; a .dot file is "
+            "written at once\n");
 }
 
 TEST_F(CouplingPrintoutsTest, TheGraphDrawnByGraphviz) {

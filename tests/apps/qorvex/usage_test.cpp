@@ -83,6 +83,20 @@ TEST(UsageTest, WrongCommandLinesPointToTheHelp) {
       {{"--ver", "p.vbp"}, "qorvex: --version takes no operands\n"},
       {{"analyse", "--fo"}, "qorvex: option --format needs a value\n"},
       {{"analyse", "--qui=yes", "p.vbp"}, "qorvex: option --quiet takes no value\n"},
+      // An empty file name would be standard output, or no file at all.
+      {{"analyse", "-o", "", "p.vbp"}, "qorvex: option -o needs a file name, not an empty one\n"},
+      {{"analyse", "--output=", "p.vbp"},
+       "qorvex: option --output needs a file name, not an empty one\n"},
+      {{"analyse", "--save-baseline", "", "p.vbp"},
+       "qorvex: option --save-baseline needs a file name, not an empty one\n"},
+      {{"diff", "-o", "", "a", "b"}, "qorvex: option -o needs a file name, not an empty one\n"},
+      // Two outputs into one file would keep only the one written last.
+      {{"analyse", "-o", "x.tsv", "--save-baseline", "./x.tsv", "p.vbp"},
+       "qorvex: -o and --save-baseline name one file, ./x.tsv: each output needs a file of its "
+       "own\n"},
+      {{"analyse", "--save-baseline", "g.dot", "--coupling-graph", "g.dot", "p.vbp"},
+       "qorvex: --save-baseline and --coupling-graph name one file, g.dot: each output needs a "
+       "file of its own\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

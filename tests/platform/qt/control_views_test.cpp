@@ -210,7 +210,8 @@ TEST(ControlViewsTest, TheProgressFormIsAFixedDialogOwnedByItsOwnersWindow) {
   EXPECT_FALSE(dialog->isModal());
   EXPECT_EQ(dialog->windowTitle(), "Analyse");
   const Qt::WindowFlags flags = dialog->windowFlags();
-  EXPECT_EQ(flags, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Kept out of the task bar: a tool window, with its title bar alone.
+  EXPECT_EQ(flags, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   const QSize size(TwipsToPixels(5565, dialog->logicalDpiX()),
                    TwipsToPixels(1470, dialog->logicalDpiY()));
   EXPECT_EQ(dialog->minimumSize(), size);

@@ -60,6 +60,22 @@ TEST(DecodingTest, ByteOrderMarkMakesUtf8WithOneReplacementPerInvalidSubpart) {
             u"\uFFFDA\uFFFD\uFFFD\uFFFDB\uFFFD\uFFFD\uFFFD");
 }
 
+TEST(DecodingTest, ByteOrderMarksOfUtf16GiveTheCodeUnitsInTheirOrder) {
+  Decoder decoder("WINDOWS-1252");
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    std::u16string text;
+  } cases[] = {
+      {"\xFF\xFE" "D\0i\0m\0 \0\xE9\0\r\0\n\0"s, u"Dim \u00E9\r\n"},  // little-endian
+      {"\xFE\xFF" "\0D\0i\0m\x04\x10"s, u"Dim\u0410"},                     // big-endian
+      {"\xFF\xFE" "=\xD8\0\xDE"s, u"\U0001F600"},  // a pair of surrogates stays a pair
+      {"\xFF\xFE" "A\0B"s, u"A\uFFFD"},           // an odd last byte
+      {"\xFF\xFE"s, u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decoder.Decode(c.bytes), c.text);
+}
+
 TEST(DecodingTest, CodePagesThroughIconvWithReplacementForUndefinedBytes) {
   const struct {
     const char* code_page;

@@ -132,6 +132,36 @@ TEST(LoaderTest, NamesAndCodePages) {
   EXPECT_EQ(first_member(Load({vbp}), 1), "Èìÿ");
 }
 
+// A module saved as UTF-16 by an editor is read as such: its lines and its
+// procedures are those of the same text in the IDE's own encoding.
+TEST(LoaderTest, Utf16ModulesAreReadAsTheirText) {
+  ScratchDir dir;
+  const std::string text =
+      "Attribute VB_Name = \"Wide\"\r\nPublic Sub Eins()\r\nEnd Sub\r\nPrivate Sub Zwei()\r\n"
+      "End Sub\r\n";
+  std::string little = "\xFF\xFE", big = "\xFE\xFF";
+  for (char c : text) {
+    little += {c, '\0'};
+    big += {'\0', c};
+  }
+  dir.Write("little.bas", little);
+  dir.Write("big.bas", big);
+  dir.Write("ansi.bas", text);
+  const LoadResult r = Load({dir.Write("P.vbp",
+                                       "Type=Exe\r\nModule=little.bas\r\nModule=big.bas\r\n"
+                                       "Module=ansi.bas\r\n")});
+  ASSERT_EQ(r.projects.size(), 1u);
+  const VBComponents& components = r.projects[0]->VBComponents();
+  for (int64_t k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const CodeModule& code = components.Item(k)->CodeModule();
+    EXPECT_EQ(components.Item(k)->Name(), u"Wide");
+    EXPECT_EQ(code.CountOfLines(), 4);
+    EXPECT_EQ(code.Procedures().size(), 2u);
+  }
+  EXPECT_TRUE(r.messages.empty());
+}
+
 TEST(LoaderTest, BrokenInputsAreMessagesAndTheRestLoads) {
   ScratchDir dir;
   const std::string not_project = dir.Write("NotAProject.vbp", "hello\r\nworld=1\r\n");
