@@ -216,19 +216,23 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
     report.values = BaselineOfTables(project.Name(), procedures, modules);
   }
   if (const auto& limits = report.limits.limits) {
-    report.findings = FindingsOfRun(doc, project, *limits);
+    report.findings = FindingsOfRun(doc, project, *limits, report.limits.excludes);
     if (wanted.baseline_index) {
       MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
     }
     tables.OrderFindings(report.findings, *limits);
     if (options.format->with_largest) {
       for (const ColumnLimit& limit : *limits) {
-        report.largest.push_back(LargestOfRun(doc, project, limit, LargestCount(options)));
+        report.largest.push_back(
+            LargestOfRun(doc, project, limit, LargestCount(options), report.limits.excludes));
       }
     }
   }
   report.summary =
       SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
+  if (!report.limits.excludes.empty()) {
+    report.summary.excluded = ExcludedComponents(project, report.limits.excludes);
+  }
 }
 
 // The limits project `entry` is held to: those given, none with --no-limits,
@@ -237,14 +241,17 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
 bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
                      ProjectLimits& limits) {
   if (options.limits) {
-    limits = {options.limits, options.limit_files};
+    limits = {options.limits, options.limit_files, options.excludes};
     return true;
   }
   if (options.no_limits) return true;
   std::string problem;
-  if (NearestProjectLimits(kUserFiles, project.File(), limits, problem)) return true;
-  PrintError(problem);
-  return false;
+  if (!NearestProjectLimits(kUserFiles, project.File(), limits, problem)) {
+    PrintError(problem);
+    return false;
+  }
+  limits.excludes.insert(limits.excludes.begin(), options.excludes.begin(), options.excludes.end());
+  return true;
 }
 
 // Selects project `entry` and the module, runs and prints into `report`;
@@ -308,7 +315,8 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
   if (!PrintsTables(options)) return kExitOk;
   if (!LimitsOfProject(options, SelectedProject(doc), report.limits)) return kExitUsage;
   if (report.limits.limits && options.warnings != WarningLevel::kNone) {
-    for (const UnknownIgnore& unknown : UnknownIgnores(SelectedProject(doc))) {
+    for (const UnknownIgnore& unknown :
+         UnknownIgnores(SelectedProject(doc), report.limits.excludes)) {
       PrintError("warning: " + VisibleUtf8(unknown.file) + ":" + std::to_string(unknown.line) +
                  ": " + unknown.problem);
     }

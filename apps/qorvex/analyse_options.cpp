@@ -9,6 +9,7 @@
 #include "apps/qorvex/cli_common.h"
 #include "apps/qorvex/coupling_printouts.h"
 #include "apps/qorvex/help_text.h"
+#include "source/utf.h"
 #include "report/gating/limits_file_lookup.h"
 #include "source/visible_text.h"
 
@@ -69,12 +70,13 @@ ParseOutcome WrongUsage(const std::string& problem) {
 // The limits of the files and then of the --limit values given, none when
 // neither is given; false after printing what is wrong with them.
 bool ReadLimits(const std::vector<std::string>& files, const std::vector<std::string>& values,
-                std::optional<std::vector<ColumnLimit>>& limits) {
+                std::optional<std::vector<ColumnLimit>>& limits,
+                std::vector<std::string>& excludes) {
   if (files.empty() && values.empty()) return true;
   limits.emplace();
   std::string problem;
   for (const std::string& file : files) {
-    if (!ReadLimitsFile(kUserFiles, file, *limits, problem)) {
+    if (!ReadLimitsFile(kUserFiles, file, *limits, problem, &excludes)) {
       PrintError(problem);
       return false;
     }
@@ -130,6 +132,10 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
        "(default, when no --limit is given: the nearest\n"
        ".qorvex-limits in the project's folder or above)"},
       {"no-limits", 0, "", "hold the tables to no limits at all"},
+      {"exclude", 0, "PATTERN",
+       "hold the components that PATTERN names to no\n"
+       "limits: a path glob relative to the project's\n"
+       "folder, or a module name; repeatable"},
       {"source-root", 0, "DIR",
        "name the files of sarif, gitlab and sonar output\n"
        "relative to DIR, the repository's root (default:\n"
@@ -140,13 +146,34 @@ std::vector<OptionSpec> AnalyseOptionSpecs() {
   return specs;
 }
 
+namespace {
+
+// The names --limit and --sort take, wrapped: for people, and for the
+// shell's completion, which reads them from here.
+std::string ColumnNameLines() {
+  std::string out = "\ncolumns that --limit and --sort name:\n";
+  std::string line = " ";
+  for (const std::u16string& name : LimitColumnNames()) {
+    const std::string utf8 = ToUtf8(name);
+    if (line.size() + 1 + utf8.size() > 78) {
+      out += line + "\n";
+      line = " ";
+    }
+    line += " " + utf8;
+  }
+  return out + line + "\nand for --sort also: Modul proc.Proc module.Modul\n\n";
+}
+
+}  // namespace
+
 std::string AnalyseHelp() {
   return CommandHelp(
       "analyse",
       "Measures a project as the tool window's \"Analyse\" does and prints its three\n"
       "result tables (\"Prozeduren\", \"\xc3\x98 Prozeduren\", \"Module\"), or with --coupling\n"
       "the coupling lists that a double-click on the module's row shows; or the\n"
-      "coupling matrix, the references the run counted, or the modules' graph.\n",
+      "coupling matrix, the references the run counted, or the modules' graph.\n" +
+          ColumnNameLines(),
       AnalyseOptionSpecs(),
       {
           {0, "the output was written, no value above its limit"},
@@ -198,6 +225,8 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           limit_files.push_back(given.value);
         } else if (name == "no-limits") {
           o.no_limits = true;
+        } else if (name == "exclude") {
+          o.excludes.push_back(given.value);
         } else if (name == "source-root") {
           o.source_root = given.value;
         }
@@ -241,7 +270,7 @@ ParseOutcome ParseAnalyseOptions(const std::vector<std::string>& args, AnalyseOp
           CouplingPrintoutProblem(o, !(limit_files.empty() && limit_values.empty()))) {
     return WrongUsage(*problem);
   }
-  if (PrintsTables(o) && !ReadLimits(limit_files, limit_values, o.limits)) {
+  if (PrintsTables(o) && !ReadLimits(limit_files, limit_values, o.limits, o.excludes)) {
     return ParseOutcome::kWrongUsage;
   }
   o.limit_files = std::move(limit_files);

@@ -35,6 +35,8 @@ struct AnalyseOptions : CommonOptions {
   std::optional<std::vector<ColumnLimit>> limits;
   std::vector<std::string> limit_files;  // the --limit-file files, as given
   bool no_limits = false;
+  // --exclude patterns, then the exclude lines of the --limit-file files.
+  std::vector<std::string> excludes;
   ReportOptions report;
   // The folder SARIF, GitLab and SonarQube paths are relative to; none: the
   // current one.

@@ -110,7 +110,9 @@ void HostWindow::BuildMenus() {
     if (VBProject* project = explorer_->CurrentProject()) ReloadProject(*project);
   });
   file->addSeparator();
-  AddMenuAction(file, QStringLiteral("&Beenden"), [this] { close(); });
+  AddMenuAction(file, QStringLiteral("&Beenden"), [this] {
+    close();
+  })->setShortcut(QKeySequence::Quit);
 
   view_menu_ = menuBar()->addMenu(QStringLiteral("&Ansicht"));
   code_action_ = AddMenuAction(view_menu_, QStringLiteral("&Code"), [this] {

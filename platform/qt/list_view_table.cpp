@@ -47,7 +47,11 @@ ListViewTable::ListViewTable(ListView& list, QWidget* parent)
       RunUserAction(this, [clicked, section] { clicked->ClickColumn(section + 1); });
     }
   });
-  connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+  // Tab moves on to the next control, as in the environment's tables.
+  setTabKeyNavigation(false);
+  // A double-click or Enter on a row: the list view's double-click, so that
+  // the code and the module detail are reached by keyboard too.
+  connect(this, &QAbstractItemView::activated, this, [this] {
     if (auto* clicked = binding_.Bound<ListView>()) {
       RunUserAction(this, [clicked] { clicked->DoubleClick(); });
     }

@@ -195,7 +195,7 @@ bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::str
 }
 
 bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
-                  std::string& problem) {
+                  std::string& problem, std::vector<std::string>* excludes) {
   // Editors on Windows begin the file with a byte order mark.
   if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
   int number = 1;
@@ -205,6 +205,16 @@ bool AddLimitText(const std::string& path, std::string_view text, std::vector<Co
     begin = end + 1;
     line = Trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
+    const size_t equals = line.find('=');
+    if (equals != std::string_view::npos && SameLetters(Trimmed(line.substr(0, equals)), "exclude")) {
+      const std::string_view pattern = Trimmed(line.substr(equals + 1));
+      if (pattern.empty()) {
+        problem = path + ":" + std::to_string(number) + ": an exclude is exclude = PATTERN";
+        return false;
+      }
+      if (excludes != nullptr) excludes->emplace_back(pattern);
+      continue;
+    }
     if (!AddLimit(line, limits, problem)) {
       problem = path + ":" + std::to_string(number) + ": " + problem;
       return false;

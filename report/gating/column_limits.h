@@ -31,10 +31,11 @@ struct ColumnLimit {
 bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem);
 
 // Adds the limits of the text of the limits file `path`: one "COLUMN = N" a
-// line, blank lines and "#" comments. False, with "FILE:LINE: reason" in
-// `problem`.
+// line, blank lines and "#" comments; the patterns of its "exclude =
+// PATTERN" lines to `excludes` when given. False, with "FILE:LINE: reason"
+// in `problem`.
 bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
-                  std::string& problem);
+                  std::string& problem, std::vector<std::string>* excludes = nullptr);
 
 // The column a limit may name `name` ("McCabe", "module.LOC", "Proc+"), as
 // a limit of 0 on it; none when no table has it. For --sort, which takes the

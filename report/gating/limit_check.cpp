@@ -11,6 +11,7 @@
 #include "metrics/result_tables.h"
 #include "report/baselines/baseline.h"
 #include "report/cells/cell_values.h"
+#include "report/gating/component_exclusion.h"
 #include "report/gating/suppression_comment.h"
 #include "source/utf.h"
 #include "ui/procedure_locations.h"
@@ -111,13 +112,27 @@ Finding FindingOfRow(const VBProject& project, const ColumnLimit& limit, const L
 
 // Calls `visit(r, value)` for each row of `table` with a value in the
 // limit's column, the "(gesamt)" row, a total, left out.
+// The names of the components that `excludes` names.
+std::unordered_set<std::u16string> ExcludedNames(VBProject& project,
+                                                 const std::vector<std::string>& excludes) {
+  std::unordered_set<std::u16string> names;
+  for (const auto& component : project.VBComponents()) {
+    if (Excluded(excludes, *component)) names.insert(component->Name());
+  }
+  return names;
+}
+
+// Rows of the components in `excluded` (both tables name the module first)
+// are left out too.
 template <class Visit>
-void ForEachValue(const ListView& table, const ColumnLimit& limit, Visit visit) {
+void ForEachValue(const ListView& table, const ColumnLimit& limit,
+                  const std::unordered_set<std::u16string>& excluded, Visit visit) {
   const int64_t column = table.ColumnTitled(limit.title);
   if (column == 0) return;
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     const ListItem& row = table.Row(r);
     if (limit.table == kModuleTable && row.Cell(1) == kTotalRowName) continue;
+    if (!excluded.empty() && excluded.contains(std::u16string(row.Cell(1)))) continue;
     if (const std::optional<int64_t> value = CellValue(row, column, limit)) visit(r, *value);
   }
 }
@@ -151,12 +166,14 @@ Finding LocatedFinding(const ListView& table, VBProject& project, const ColumnLi
 }  // namespace
 
 std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
-                                   const std::vector<ColumnLimit>& limits) {
+                                   const std::vector<ColumnLimit>& limits,
+                                   const std::vector<std::string>& excludes) {
   const ProcedureLocations locations(project);
+  const std::unordered_set<std::u16string> excluded = ExcludedNames(project, excludes);
   std::vector<Finding> findings;
   for (const ColumnLimit& limit : limits) {
     const ListView& table = doc.ListViewResult(limit.table);
-    ForEachValue(table, limit, [&](int64_t r, int64_t value) {
+    ForEachValue(table, limit, excluded, [&](int64_t r, int64_t value) {
       if (value > limit.max) {
         findings.push_back(LocatedFinding(table, project, limit, locations, r, value));
       }
@@ -169,10 +186,13 @@ std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
 }
 
 std::vector<Finding> LargestOfRun(QorvexDoc& doc, VBProject& project, const ColumnLimit& limit,
-                                  size_t count) {
+                                  size_t count, const std::vector<std::string>& excludes) {
   const ListView& table = doc.ListViewResult(limit.table);
+  const ProcedureLocations locations(project);
+  const std::unordered_set<std::u16string> excluded = ExcludedNames(project, excludes);
   std::vector<std::pair<int64_t, int64_t>> largest;  // value and row
-  ForEachValue(table, limit, [&](int64_t r, int64_t value) { largest.emplace_back(value, r); });
+  ForEachValue(table, limit, excluded,
+               [&](int64_t r, int64_t value) { largest.emplace_back(value, r); });
   // The largest first; of equal values, the one above.
   const auto before = [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first > b.first : a.second < b.second;
@@ -181,7 +201,6 @@ std::vector<Finding> LargestOfRun(QorvexDoc& doc, VBProject& project, const Colu
   std::partial_sort(largest.begin(), largest.begin() + static_cast<std::ptrdiff_t>(kept),
                     largest.end(), before);
   largest.resize(kept);
-  const ProcedureLocations locations(project);
   std::vector<Finding> rows;
   for (const auto& [value, r] : largest) {
     rows.push_back(LocatedFinding(table, project, limit, locations, r, value));
@@ -190,9 +209,11 @@ std::vector<Finding> LargestOfRun(QorvexDoc& doc, VBProject& project, const Colu
   return rows;
 }
 
-std::vector<UnknownIgnore> UnknownIgnores(VBProject& project) {
+std::vector<UnknownIgnore> UnknownIgnores(VBProject& project,
+                                          const std::vector<std::string>& excludes) {
   std::vector<UnknownIgnore> unknown;
   for (const auto& component : project.VBComponents()) {
+    if (Excluded(excludes, *component)) continue;
     const CodeModule& code = component->CodeModule();
     for (int64_t line = 1; line <= code.CountOfLines(); ++line) {
       const std::u16string_view text = code.Line(line);
@@ -207,6 +228,12 @@ std::vector<UnknownIgnore> UnknownIgnores(VBProject& project) {
     }
   }
   return unknown;
+}
+
+int64_t ExcludedComponents(VBProject& project, const std::vector<std::string>& excludes) {
+  int64_t count = 0;
+  for (const auto& component : project.VBComponents()) count += Excluded(excludes, *component);
+  return count;
 }
 
 bool Fails(const Finding& finding) {

@@ -15,8 +15,10 @@ namespace qorvex::cli {
 // The values of the procedure and module tables above their limits, in
 // the order of the limits and then of the rows; `project` is the one the
 // run measured. The "(gesamt)" rows are totals, no module's own.
+// Components that `excludes` names (component_exclusion.h) raise none.
 std::vector<Finding> FindingsOfRun(QorvexDoc& doc, VBProject& project,
-                                   const std::vector<ColumnLimit>& limits);
+                                   const std::vector<ColumnLimit>& limits,
+                                   const std::vector<std::string>& excludes = {});
 
 // An ignore comment that names no column: it exempts from nothing.
 struct UnknownIgnore {
@@ -27,12 +29,16 @@ struct UnknownIgnore {
 
 // The ignore comments of the project's code that name a column no limit
 // may name.
-std::vector<UnknownIgnore> UnknownIgnores(VBProject& project);
+std::vector<UnknownIgnore> UnknownIgnores(VBProject& project,
+                                          const std::vector<std::string>& excludes = {});
 
 // The `count` rows of the limit's table with the largest values in its
 // column, largest first (of equal ones the upper), as findings whether above
 // the limit or not: what a report lists as a limit's worst.
 std::vector<Finding> LargestOfRun(QorvexDoc& doc, VBProject& project, const ColumnLimit& limit,
-                                  size_t count);
+                                  size_t count, const std::vector<std::string>& excludes = {});
+
+// How many of the project's components `excludes` names.
+int64_t ExcludedComponents(VBProject& project, const std::vector<std::string>& excludes);
 
 }  // namespace qorvex::cli

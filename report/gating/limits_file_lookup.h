@@ -13,18 +13,22 @@
 
 namespace qorvex::cli {
 
-// Reads the limits of `path` into `limits`; false with the reason naming
-// the file in `problem` (what is no regular file is refused unopened).
 // The most a limits file may hold: a few lines, and room for many comments.
 inline constexpr size_t kLimitsFileBytes = size_t{1} << 20;
 
+// Reads the limits of `path` into `limits`, and its exclude patterns into
+// `excludes` when given; false with the reason naming the file in `problem`
+// (what is no regular file is refused unopened).
 bool ReadLimitsFile(const FileAccess& files, const std::string& path,
-                    std::vector<ColumnLimit>& limits, std::string& problem);
+                    std::vector<ColumnLimit>& limits, std::string& problem,
+                    std::vector<std::string>* excludes = nullptr);
 
 // The limits a project is held to and where they come from.
 struct ProjectLimits {
   std::optional<std::vector<ColumnLimit>> limits;  // none: no limits at all
   std::vector<std::string> files;                  // the limits files read, as named
+  // Patterns of the components held to none (component_exclusion.h).
+  std::vector<std::string> excludes;
 };
 
 // The limits of the nearest `.qorvex-limits` of `project_file` (as given:

@@ -30,6 +30,7 @@ void RunSummary::Add(const RunSummary& other) {
   findings += other.findings;
   suppressed += other.suppressed;
   if (other.known) known = known.value_or(0) + *other.known;
+  if (other.excluded) excluded = excluded.value_or(0) + *other.excluded;
 }
 
 RunSummary SummaryOfRun(const ListView& procedures, const ListView& modules,
@@ -63,6 +64,7 @@ std::string SummaryText(const RunSummary& s) {
                     std::to_string(s.suppressed) + " suppressed";
   if (s.known) out += ", " + std::to_string(*s.known) + " known";
   out += ")";
+  if (s.excluded) out += ", " + Counted(*s.excluded, "module", "modules") + " excluded";
   if (s.seconds) out += ", " + Seconds(*s.seconds, "%.2f") + " s";
   return out + "\n";
 }
@@ -76,6 +78,7 @@ std::string SummaryJson(const RunSummary& s) {
                     ", \"findings\": " + std::to_string(s.findings) +
                     ", \"suppressed\": " + std::to_string(s.suppressed);
   if (s.known) out += ", \"known\": " + std::to_string(*s.known);
+  if (s.excluded) out += ", \"excluded\": " + std::to_string(*s.excluded);
   if (s.seconds) out += ", \"seconds\": " + Seconds(*s.seconds, "%.3f");
   return out + "}";
 }

@@ -21,6 +21,8 @@ struct RunSummary {
   int64_t findings = 0;  // the suppressed and known ones included
   int64_t suppressed = 0;
   std::optional<int64_t> known;   // with a baseline only
+  // Components held to no limits by an exclude; with excludes only.
+  std::optional<int64_t> excluded;
   std::optional<double> seconds;  // none with --no-timing
 
   // Adds the counts of `other`; the time stays.

@@ -1,12 +1,15 @@
 # Bash completion for qorvex: the commands, their options, the values of
 # --format, --table and --warnings, code pages for --encoding, .vbp/.vbg
-# files and folders, files for -o, --limit-file and --coupling-graph, for
-# --project, --module and --coupling the names in the projects already named
-# on the command line; for diff and the baseline options .json files.
+# files and folders, files for -o (-qo too), --limit-file, --exclude and
+# --coupling-graph, folders for --source-root, column names for --sort and
+# --limit, for --project, --module and --coupling the names in the projects
+# already named on the command line; for diff and the baseline options .json
+# files.
 #
-# Options and their values are read from `qorvex COMMAND --help`, and the
-# names from `qorvex inspect`, so that they always match the program. Names
-# from project files are only ever filtered and quoted, never evaluated.
+# Options, their values and the column names are read from `qorvex COMMAND
+# --help`, and the names from `qorvex inspect`, so that they always match the
+# program. Names from project files are only ever filtered and quoted, never
+# evaluated.
 
 # The qorvex being completed: the command word as typed (~/ read as $HOME).
 _qorvex_program() {
@@ -27,16 +30,27 @@ _qorvex_choices() {
     sed -n "s/^  $2 \([^ ]*|[^ ]*\) .*/\1/p" | tr '|' '\n'
 }
 
-# Whether option $1 of the analyse and inspect commands takes a value.
+# Whether option $1 of the analyse and inspect commands takes a value; a
+# bundle of short options ending in -o (-qo) does.
 _qorvex_takes_value() {
   case $1 in
     --project | --module | --coupling | --coupling-graph | --format | --table | --limit | \
-      --limit-file | --sort | --top | --save-baseline | --baseline | --encoding | -o | --output | \
-      --warnings | -j | --jobs)
+      --limit-file | --exclude | --source-root | --sort | --top | --save-baseline | --baseline | \
+      --encoding | -o | --output | --warnings | -j | --jobs | -[!-]*o)
       return 0
       ;;
   esac
   return 1
+}
+
+# The column names that `qorvex analyse --help` lists for --limit and --sort
+# (with $1 = sort, the text columns --sort takes too).
+_qorvex_columns() {
+  "$(_qorvex_program)" analyse --help 2>/dev/null |
+    sed -n '/^columns that/,/^and for/{/^  /p}' | tr ' ' '\n' | sed '/^$/d'
+  [[ $1 == sort ]] &&
+    "$(_qorvex_program)" analyse --help 2>/dev/null |
+    sed -n 's/^and for --sort also: //p' | tr ' ' '\n'
 }
 
 # The paths on the command line so far: every word that is no option and no
@@ -116,6 +130,7 @@ _qorvex() {
   elif _qorvex_takes_value "$prev"; then
     option=$prev
   fi
+  [[ $option == -[!-]*o ]] && option=-o
   if ((COMP_CWORD == 1)); then
     _qorvex_add < <(printf '%s\n' analyse inspect diff lsp --help --version)
     return
@@ -127,7 +142,27 @@ _qorvex() {
       _qorvex_add < <(_qorvex_choices "$command" "$option")
       return
       ;;
-    --limit | --sort | --top)
+    --sort)
+      _qorvex_add < <(_qorvex_columns sort)
+      return
+      ;;
+    --limit)
+      # COLUMN=N, several separated by commas: the column of the last.
+      local done=${cur%,*}
+      [[ $done == "$cur" ]] && done="" || done+=","
+      local column
+      while IFS= read -r column; do
+        [[ $done$column= == "$cur"* ]] && COMPREPLY+=("$done$column=")
+      done < <(_qorvex_columns limit)
+      compopt -o nospace 2>/dev/null
+      return
+      ;;
+    --top)
+      return
+      ;;
+    --source-root)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -d -- "$cur")
       return
       ;;
     --encoding)
@@ -142,7 +177,7 @@ _qorvex() {
       _qorvex_add < <(_qorvex_names "${option#--}")
       return
       ;;
-    -o | --output | --limit-file | --save-baseline | --coupling-graph)
+    -o | --output | --limit-file | --exclude | --save-baseline | --coupling-graph)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return

@@ -1,5 +1,6 @@
 #include "platform/qt/addin/result_views.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -39,22 +40,22 @@ ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
   why_->name_of = [this](const RecordedReference& reference) { return SpelledName(reference); };
   // The table's filter is told where it shows, even with "Verteilung"
   // closed; the message before it comes back when it ends.
+  // A permanent widget of the status bar: a menu's status tips, which wipe
+  // its message, leave it standing while the filter holds.
+  filter_notice_ = new QLabel(window_.statusBar());
+  filter_notice_->hide();
+  window_.statusBar()->addPermanentWidget(filter_notice_);
   distribution_->filter_changed = [this] {
-    QStatusBar* bar = window_.statusBar();
     const TableRowFilter* filter = distribution_->Filter();
-    if (filter != nullptr && filter->Active()) {
-      if (!filter_message_shown_) message_before_filter_ = bar->currentMessage();
-      filter_message_shown_ = true;
-      bar->showMessage(
-          QStringLiteral("Prozeduren gefiltert: %1 (%2 von %3); \u201eFilter aufheben\u201c in "
-                         "\u201eVerteilung\u201c zeigt alle.")
-              .arg(filter->Description())
-              .arg(filter->Shown())
-              .arg(doc_ != nullptr ? doc_->ListViewResult(kProcedureTable).RowCount() : 0));
-    } else if (filter_message_shown_) {
-      filter_message_shown_ = false;
-      bar->showMessage(message_before_filter_);
-    }
+    const bool active = filter != nullptr && filter->Active();
+    filter_notice_->setVisible(active);
+    if (!active) return;
+    filter_notice_->setText(
+        QStringLiteral("Prozeduren gefiltert: %1 (%2 von %3); \u201eFilter aufheben\u201c in "
+                       "\u201eVerteilung\u201c zeigt alle.")
+            .arg(filter->Description())
+            .arg(filter->Shown())
+            .arg(doc_ != nullptr ? doc_->ListViewResult(kProcedureTable).RowCount() : 0));
   };
   // F1 is the environment's help; Shift+F1 asks what a thing is about.
   why_action_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -42,6 +43,9 @@ class ResultViews : public QObject {
 
   CouplingView& Coupling() const { return *coupling_; }
   DistributionView& Distribution() const { return *distribution_; }
+  // The status bar's notice of the procedure table's filter, shown while
+  // one holds.
+  const QLabel& FilterNotice() const { return *filter_notice_; }
   ModuleMapView& ModuleMap() const { return *module_map_; }
   WhyView& Why() const { return *why_; }
   // "Warum?" of the procedure table (its context menu, Shift+F1).
@@ -82,8 +86,7 @@ class ResultViews : public QObject {
   std::set<QDockWidget*> unplaced_;
   std::vector<QDockWidget*> open_at_start_;
   bool refresh_pending_ = false;
-  bool filter_message_shown_ = false;
-  QString message_before_filter_;
+  QLabel* filter_notice_ = nullptr;  // the status bar's
 };
 
 }  // namespace qorvex::qt

@@ -43,6 +43,13 @@ complete_line "--format" analyse --fo
 complete_line "--output" inspect --ou
 complete_line "text tsv json csv warnings sarif checkstyle html gitlab sonar markdown" analyse --format ""
 complete_line "tsv" analyse --format = ts
+complete_line "McCabe" analyse --sort McC
+complete_line "proc.Proc" analyse --sort = proc.P
+complete_line "module.LOC" analyse --sort module.L
+complete_line "McCabe=" analyse --limit McC
+complete_line "McCabe=10,Indent=" analyse --limit McCabe=10,Ind
+complete_line "$dir/a/Alpha.vbp" analyse -qo "$dir/a/Al"
+complete_line "$dir/a" analyse --source-root "$dir/a"
 complete_line "procedures averages modules" analyse --table = ""
 complete_line "none some all" inspect --warnings ""
 complete_line "Alpha \\\$\\(touch\\ $dir/ran\\)\\ x" analyse "$dir/a/Alpha.vbp" "$dir/b" --project ""

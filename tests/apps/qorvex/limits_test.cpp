@@ -251,6 +251,49 @@ TEST(LimitsTest, AnIgnoreCommentNamingNoColumnIsAWarningAtItsLine) {
   EXPECT_EQ(AnalyseAs("text", {"--no-limits"}, "M.vbp", dir.path()).err, "");
 }
 
+TEST(LimitsTest, ExcludedComponentsAreMeasuredButRaiseNoFindings) {
+  const Repository repo;
+  repo.dir.Write("src/gen/modGen.bas",
+                 "Attribute VB_Name = \"modGen\"\r\nPublic Sub Made(ByVal n As Long)\r\n"
+                 "    If n > 0 Then n = 1\r\n    If n > 1 Then n = 2\r\nEnd Sub\r\n");
+  repo.dir.Write("src/P.vbp", "Type=Exe\r\nModule=modA; modA.bas\r\nForm=frmB.frm\r\n"
+                              "Module=modGen; gen\\modGen.bas\r\nName=\"P\"\r\n");
+  const std::string gen = "src/gen/modGen.bas:2:1: warning: McCabe 3 exceeds 2 [McCabe] (Made)\n";
+  EXPECT_EQ(repo.Run("", {"--format", "warnings"}, "src/P.vbp").out, McCabeWarnings("src/") + gen);
+  // By path in the limits file, by module name on the command line, or by
+  // a file name without a folder.
+  for (const auto& [limits, options] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"McCabe = 2\nexclude = gen/**\n", {}},
+           {"McCabe = 2\n", {"--exclude", "MODGEN"}},
+           {"McCabe = 2\nexclude = frm*.frm\nexclude = *Gen.bas\n", {}},
+       }) {
+    SCOPED_TRACE(limits);
+    repo.dir.Write(".qorvex-limits", limits);
+    std::vector<std::string> warnings = options;
+    warnings.insert(warnings.end(), {"--format", "warnings"});
+    const ProcessRun run = repo.Run("", warnings, "src/P.vbp");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "");
+    const bool form_too = limits.find("frm") != std::string::npos;
+    EXPECT_EQ(run.out, form_too ? "src/modA.bas:4:1: warning: McCabe 3 exceeds 2 [McCabe] (Busy)\n"
+                                  "src/modA.bas:18:1: warning: McCabe 3 exceeds 2 [McCabe] (Other)\n"
+                                : McCabeWarnings("src/"));
+    // Still measured: their rows stay; the summary counts them.
+    std::vector<std::string> text = options;
+    text.insert(text.end(), {"--no-timing"});
+    const ProcessRun shown = repo.Run("", text, "src/P.vbp");
+    EXPECT_NE(shown.out.find("\nmodGen  "), std::string::npos);
+    EXPECT_NE(shown.out.find(form_too ? " findings (2 suppressed), 2 modules excluded\n"
+                                      : " findings (2 suppressed), 1 module excluded\n"),
+              std::string::npos)
+        << shown.out;
+  }
+  repo.dir.Write(".qorvex-limits", "McCabe = 2\nexclude =\n");
+  const ProcessRun empty = repo.Run("", {}, "src/P.vbp");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.err, "qorvex: .qorvex-limits:2: an exclude is exclude = PATTERN\n");
+}
+
 TEST(LimitsTest, ALimitsFileThatIsNoRegularFileIsAnError) {
   const Repository repo;
   std::remove((repo.dir.path() + "/.qorvex-limits").c_str());

@@ -175,6 +175,11 @@ TEST(ControlViewsTest, ClicksOnATableGoToItsListView) {
   EXPECT_EQ(list.SelectedItem()->Index(), 2);
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row_two);
   EXPECT_EQ(double_clicks, 1);
+  // Enter on the current row acts as the double-click; Tab leaves the table.
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_Return);
+  EXPECT_EQ(double_clicks, 2);
+  EXPECT_FALSE(table->tabKeyNavigation());
   list.SetSelectedItem(&list.Row(3));  // from code: shown
   ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
   EXPECT_EQ(table->selectionModel()->selectedRows().front().row(), 2);
@@ -182,7 +187,7 @@ TEST(ControlViewsTest, ClicksOnATableGoToItsListView) {
   list.SetEnabled(false);  // a disabled table takes no clicks
   EXPECT_FALSE(table->isEnabled());
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row_two);
-  EXPECT_EQ(double_clicks, 1);
+  EXPECT_EQ(double_clicks, 2);
 }
 
 TEST(ControlViewsTest, TheProgressFormIsAFixedDialogOwnedByItsOwnersWindow) {

@@ -218,9 +218,15 @@ TEST_F(ResultViewsTest, TheBarsCountEveryProcedureAndAClickFiltersTheTable) {
   QTest::mouseClick(view.Chart().viewport(), Qt::LeftButton, {},
                     view.BarCentre(static_cast<int>(bins.size()) - 1, true));
   EXPECT_EQ(ShownRowTexts(procedures, 1), QStringList{"MonatsName"});
-  EXPECT_TRUE(session->Window().statusBar()->currentMessage().contains(
-      "McCabe 14 (1 von " + QString::number(total) + ")"))
-      << session->Window().statusBar()->currentMessage().toStdString();
+  const QLabel& notice = session->Views().FilterNotice();
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_TRUE(notice.text().contains("McCabe 14 (1 von " + QString::number(total) + ")"))
+      << notice.text().toStdString();
+  // A menu's status tip, as opening a menu gives, leaves the notice.
+  QStatusTipEvent tip(QString{});
+  QApplication::sendEvent(&session->Window(), &tip);
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_TRUE(notice.text().contains("McCabe 14"));
   // The bar of the value 2, also once the table is sorted by McCabe.
   QTest::mouseClick(view.Chart().viewport(), Qt::LeftButton, {}, view.BarCentre(1, false));
   ASSERT_EQ(bins[1].low, 2);
@@ -234,7 +240,8 @@ TEST_F(ResultViewsTest, TheBarsCountEveryProcedureAndAClickFiltersTheTable) {
   Click(view.ClearButton());
   EXPECT_EQ(ShownRowTexts(procedures, 0).size(), total);
   EXPECT_FALSE(view.ClearButton().isEnabled());
-  EXPECT_EQ(session->Window().statusBar()->currentMessage(), "Bereit");
+  EXPECT_FALSE(notice.isVisible());
+  EXPECT_FALSE(session->Window().statusBar()->currentMessage().contains("gefiltert"));
 }
 
 TEST_F(ResultViewsTest, AChangeOfTheProjectsEmptiesTheViewsWithTheTables) {
