@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The run of a generated project in the desktop host (offscreen) against the
-# command line's run of the same project, both release builds (make bench).
+# command line's run of the same project on one thread (--jobs 1, as the
+# host measures), both release builds (make bench).
 # The two take turns, so that what else the machine does weighs on both
-# alike: the wall time of `qorvex analyse --format tsv -q` (the whole
+# alike: the wall time of `qorvex analyse --format tsv -q --jobs 1` (the whole
 # process) beside qorvex_ide_benchmark's time of loading and the run, with
 # its progress form's repaints and the time "Abbrechen" takes to stop a run.
 # Usage: bench/ide_benchmark.sh [PROJECT_DIR] [RUNS]
@@ -21,10 +22,10 @@ if [ ! -f "$dir/Generated.vbp" ]; then
   "$build/bench/qorvex-genproject" --lines 1000000 --seed 1 --out "$dir"
 fi
 
-"$build/apps/qorvex/qorvex" analyse --format tsv -q "$dir/Generated.vbp" >/dev/null  # warm-up
+"$build/apps/qorvex/qorvex" analyse --format tsv -q --jobs 1 "$dir/Generated.vbp" >/dev/null  # warm-up
 for run in $(seq "$runs"); do
   start=$(date +%s.%N)
-  "$build/apps/qorvex/qorvex" analyse --format tsv -q "$dir/Generated.vbp" >/dev/null
+  "$build/apps/qorvex/qorvex" analyse --format tsv -q --jobs 1 "$dir/Generated.vbp" >/dev/null
   end=$(date +%s.%N)
   echo "$start $end" | awk '{printf "command line %.3f s\n", $2 - $1}' | tee -a "$work/cli.txt"
   "$build/bench/qorvex_ide_benchmark" "$dir/Generated.vbp" 2>/dev/null | tee -a "$work/ide.txt"

@@ -7,7 +7,7 @@ the first run after another program, whose memory the kernel has to hand
 out and zero afresh), then qorvex again (warm). Each line gives the wall
 time, the peak resident memory and the ratio to the cloc run just before.
 After the rounds come the medians, and then, on the largest input, each
-other output against the plain tables.
+other output against the plain tables. MB are 10^6 bytes.
 
 usage: paired_runs.py QORVEX ROUNDS NAME=DIR...
 """
@@ -64,10 +64,11 @@ def main():
                 cloc.append(c)
                 cold.append(q1)
                 warm.append(q2)
+                mb = lambda kb: kb * 1024 / 1e6
                 print("  --jobs %-2d round %d: cloc %7.3f s %6.0f MB | cold %7.3f s %6.0f MB"
                       " (%.3f x cloc) | warm %7.3f s %6.0f MB (%.3f x cloc)" % (
-                          jobs, r + 1, c[0], c[1] / 1024, q1[0], q1[1] / 1024, q1[0] / c[0],
-                          q2[0], q2[1] / 1024, q2[0] / c[0]))
+                          jobs, r + 1, c[0], mb(c[1]), q1[0], mb(q1[1]), q1[0] / c[0],
+                          q2[0], mb(q2[1]), q2[0] / c[0]))
             med = lambda runs: statistics.median(t for t, _ in runs)
             peak = max(kb for _, kb in cold + warm) * 1024
             summary.append((name, jobs, med(cloc), med(cold), med(warm), peak, size))
@@ -107,7 +108,7 @@ def main():
         seconds, kb = min(run(command) for _ in range(2))
         plain = plain or seconds
         print("  %-20s %7.3f s (%.2f x tsv)  peak %6.0f MB = %.2f x source" % (
-            label, seconds, seconds / plain, kb / 1024, kb * 1024 / size))
+            label, seconds, seconds / plain, kb * 1024 / 1e6, kb * 1024 / size))
     for path in (scratch, scratch + ".new"):
         if os.path.exists(path):
             os.remove(path)
