@@ -241,7 +241,7 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
 bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
                      ProjectLimits& limits) {
   if (options.limits) {
-    limits = {options.limits, options.limit_files, options.excludes};
+    limits = {options.limits, options.limit_files, options.excludes, {}};
     return true;
   }
   if (options.no_limits) return true;
@@ -250,6 +250,7 @@ bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
     PrintError(problem);
     return false;
   }
+  for (const std::string& warning : limits.warnings) PrintError("warning: " + warning);
   limits.excludes.insert(limits.excludes.begin(), options.excludes.begin(), options.excludes.end());
   return true;
 }

@@ -75,18 +75,20 @@ bool ReadLimits(const std::vector<std::string>& files, const std::vector<std::st
   if (files.empty() && values.empty()) return true;
   limits.emplace();
   std::string problem;
+  std::vector<std::string> warnings;
   for (const std::string& file : files) {
-    if (!ReadLimitsFile(kUserFiles, file, *limits, problem, &excludes)) {
+    if (!ReadLimitsFile(kUserFiles, file, *limits, problem, &excludes, &warnings)) {
       PrintError(problem);
       return false;
     }
   }
   for (const std::string& value : values) {
-    if (!AddLimits(value, *limits, problem)) {
+    if (!AddLimits(value, *limits, problem, &warnings)) {
       PrintUsageError("--limit: " + problem);
       return false;
     }
   }
+  for (const std::string& warning : warnings) PrintError("warning: " + warning);
   return true;
 }
 

@@ -35,6 +35,9 @@ std::optional<bool> TakeReportOption(const GivenOption& given, ReportOptions& re
     }
     for (TableSort& earlier : report.sorts) {
       if (earlier.table == sort.table) {
+        PrintError("warning: --sort " + EchoedValue(given.value) + " replaces the earlier --sort of the " +
+                   (sort.table == kModuleTable ? "module" : "procedure") +
+                   " table: one table is sorted by one column");
         earlier = std::move(sort);
         return true;
       }

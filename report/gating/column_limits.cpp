@@ -136,7 +136,10 @@ ColumnLimit LimitOn(const LimitColumn& column, int64_t max) {
           std::string(column.meaning)};
 }
 
-bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem) {
+// Adds one limit; `replaced` tells whether it took the place of an earlier
+// one of the same column (under whichever of its names).
+bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem,
+              const ColumnLimit** replaced = nullptr) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos) {
     problem = "a limit is COLUMN=N, not '" + EchoedValue(text) + "'";
@@ -160,6 +163,7 @@ bool AddLimit(std::string_view text, std::vector<ColumnLimit>& limits, std::stri
   for (ColumnLimit& given : limits) {
     if (given.name == limit.name) {
       given = std::move(limit);
+      if (replaced != nullptr) *replaced = &given;
       return true;
     }
   }
@@ -185,19 +189,26 @@ std::optional<ColumnLimit> FindLimitColumn(std::string_view name) {
   return LimitOn(*column, 0);
 }
 
-bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem) {
+bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem,
+               std::vector<std::string>* warnings) {
   for (;;) {
     const size_t comma = text.find(',');
-    if (!AddLimit(Trimmed(text.substr(0, comma)), limits, problem)) return false;
+    const ColumnLimit* replaced = nullptr;
+    if (!AddLimit(Trimmed(text.substr(0, comma)), limits, problem, &replaced)) return false;
+    if (replaced != nullptr && warnings != nullptr) {
+      warnings->push_back("--limit: a second limit of " + replaced->name + ": the last one holds");
+    }
     if (comma == std::string_view::npos) return true;
     text.remove_prefix(comma + 1);
   }
 }
 
 bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
-                  std::string& problem, std::vector<std::string>* excludes) {
+                  std::string& problem, std::vector<std::string>* excludes,
+                  std::vector<std::string>* warnings) {
   // Editors on Windows begin the file with a byte order mark.
   if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
+  std::vector<std::pair<std::string, int>> lines;  // the line of each column's limit
   int number = 1;
   for (size_t begin = 0; begin < text.size(); ++number) {
     const size_t end = std::min(text.find('\n', begin), text.size());
@@ -215,9 +226,21 @@ bool AddLimitText(const std::string& path, std::string_view text, std::vector<Co
       if (excludes != nullptr) excludes->emplace_back(pattern);
       continue;
     }
-    if (!AddLimit(line, limits, problem)) {
+    const ColumnLimit* replaced = nullptr;
+    if (!AddLimit(line, limits, problem, &replaced)) {
       problem = path + ":" + std::to_string(number) + ": " + problem;
       return false;
+    }
+    // A second limit of a column in the file, also under another of its
+    // names (Stmts, Statements): the later holds, and the file says so.
+    const std::string& name = replaced != nullptr ? replaced->name : limits.back().name;
+    auto first = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == name; });
+    if (first == lines.end()) {
+      lines.emplace_back(name, number);
+    } else if (warnings != nullptr) {
+      warnings->push_back(path + ":" + std::to_string(number) + ": a second limit of " + name +
+                          " (the first on line " + std::to_string(first->second) +
+                          "): this one holds");
     }
   }
   return true;

@@ -28,14 +28,18 @@ struct ColumnLimit {
 // Adds the limits of `text`, "COLUMN=N" separated by commas, to `limits`; a
 // limit on a column already limited replaces it. False, with the reason in
 // `problem`, for a column no table has or a value that is no whole number.
-bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem);
+bool AddLimits(std::string_view text, std::vector<ColumnLimit>& limits, std::string& problem,
+               std::vector<std::string>* warnings = nullptr);
 
 // Adds the limits of the text of the limits file `path`: one "COLUMN = N" a
 // line, blank lines and "#" comments; the patterns of its "exclude =
-// PATTERN" lines to `excludes` when given. False, with "FILE:LINE: reason"
-// in `problem`.
+// PATTERN" lines to `excludes` when given. A second limit of one column
+// (under any of its names) replaces the first; `warnings`, when given, gets
+// "FILE:LINE: a second limit of ..." for it. False, with "FILE:LINE:
+// reason" in `problem`.
 bool AddLimitText(const std::string& path, std::string_view text, std::vector<ColumnLimit>& limits,
-                  std::string& problem, std::vector<std::string>* excludes = nullptr);
+                  std::string& problem, std::vector<std::string>* excludes = nullptr,
+                  std::vector<std::string>* warnings = nullptr);
 
 // The column a limit may name `name` ("McCabe", "module.LOC", "Proc+"), as
 // a limit of 0 on it; none when no table has it. For --sort, which takes the

@@ -40,12 +40,35 @@ std::string FileInProject(const std::string& component_file) {
   return std::filesystem::path(component_file).lexically_normal().generic_string();
 }
 
-// Whether a comment on the header's code line or the line above exempts it.
+std::u16string_view TrimmedLine(std::u16string_view line) {
+  while (!line.empty() && (line.front() == u' ' || line.front() == u'\t')) line.remove_prefix(1);
+  while (!line.empty() && (line.back() == u' ' || line.back() == u'\t')) line.remove_suffix(1);
+  return line;
+}
+
+// Whether the line's code goes on over the next line (" _" at its end).
+bool Continues(std::u16string_view line) {
+  line = TrimmedLine(line);
+  return line.size() >= 2 && line.back() == u'_' && (line[line.size() - 2] == u' ' ||
+                                                      line[line.size() - 2] == u'\t');
+}
+
+// Whether the line holds a comment and no code.
+bool CommentOnly(std::u16string_view line) { return TrimmedLine(line).starts_with(u'\''); }
+
+// Whether a comment exempts the procedure whose header begins on line
+// `header`: on a line of the header (continued ones too), or on a line of
+// its own right above it. Code above (`End Sub ' qorvex: ignore` of the
+// procedure before) exempts only its own.
 bool Exempted(const CodeModule& code, int64_t header, const std::string& rule) {
-  for (int64_t line = header; line >= header - 1 && line >= 1; --line) {
-    if (line <= code.CountOfLines() && SuppressesRule(code.Line(line), rule)) return true;
+  const int64_t count = code.CountOfLines();
+  for (int64_t line = header; line <= count; ++line) {
+    const std::u16string_view text = code.Line(line);
+    if (SuppressesRule(text, rule)) return true;
+    if (!Continues(text)) break;
   }
-  return false;
+  return header > 1 && header - 1 <= count && CommentOnly(code.Line(header - 1)) &&
+         SuppressesRule(code.Line(header - 1), rule);
 }
 
 const VBComponent* ComponentNamed(VBProject& project, std::u16string_view name) {

@@ -5,13 +5,13 @@ namespace qorvex::cli {
 
 bool ReadLimitsFile(const FileAccess& files, const std::string& path,
                     std::vector<ColumnLimit>& limits, std::string& problem,
-                    std::vector<std::string>* excludes) {
+                    std::vector<std::string>* excludes, std::vector<std::string>* warnings) {
   std::string text, reason;
   if (!files.read(path, kLimitsFileBytes, text, reason)) {
     problem = "cannot read the limits file " + path + ": " + reason;
     return false;
   }
-  return AddLimitText(path, text, limits, problem, excludes);
+  return AddLimitText(path, text, limits, problem, excludes, warnings);
 }
 
 bool NearestProjectLimits(const FileAccess& files, const std::string& project_file,
@@ -21,7 +21,7 @@ bool NearestProjectLimits(const FileAccess& files, const std::string& project_fi
   if (!file) return true;
   limits.limits.emplace();
   limits.files.push_back(*file);
-  return ReadLimitsFile(files, *file, *limits.limits, problem, &limits.excludes);
+  return ReadLimitsFile(files, *file, *limits.limits, problem, &limits.excludes, &limits.warnings);
 }
 
 }  // namespace qorvex::cli

@@ -18,10 +18,12 @@ inline constexpr size_t kLimitsFileBytes = size_t{1} << 20;
 
 // Reads the limits of `path` into `limits`, and its exclude patterns into
 // `excludes` when given; false with the reason naming the file in `problem`
-// (what is no regular file is refused unopened).
+// (what is no regular file is refused unopened). `warnings` gets what the
+// file holds twice.
 bool ReadLimitsFile(const FileAccess& files, const std::string& path,
                     std::vector<ColumnLimit>& limits, std::string& problem,
-                    std::vector<std::string>* excludes = nullptr);
+                    std::vector<std::string>* excludes = nullptr,
+                    std::vector<std::string>* warnings = nullptr);
 
 // The limits a project is held to and where they come from.
 struct ProjectLimits {
@@ -29,6 +31,7 @@ struct ProjectLimits {
   std::vector<std::string> files;                  // the limits files read, as named
   // Patterns of the components held to none (component_exclusion.h).
   std::vector<std::string> excludes;
+  std::vector<std::string> warnings;  // what the files hold twice, FILE:LINE first
 };
 
 // The limits of the nearest `.qorvex-limits` of `project_file` (as given:

@@ -145,6 +145,24 @@ TEST_F(HostileFilesTest, OnlyRegularFilesOfABoundedSizeAreRead) {
                             "/.qorvex-limits: it is a named pipe\n");
 }
 
+// What is given twice is no longer resolved without a word: the later
+// holds, and a warning says so, with FILE:LINE for a limits file.
+TEST_F(HostileFilesTest, ALimitOrASortGivenTwiceIsAWarning) {
+  dir_.Write("L", "McCabe = 3\nStmts = 10\n# Statements is Stmts\nStatements = 20\nMcCabe=1\n");
+  const ProcessRun run = Analyse({"--limit-file", "L", "--sort", "LOC", "--sort", "Stmts:asc",
+                                  "--format", "warnings"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, kShownFolder + "/m.bas:2:1: warning: McCabe 2 exceeds 1 [McCabe] (S)\n");
+  EXPECT_EQ(run.err,
+            "qorvex: warning: --sort Stmts:asc replaces the earlier --sort of the procedure "
+            "table: one table is sorted by one column\n"
+            "qorvex: warning: L:4: a second limit of Stmts (the first on line 2): this one holds\n"
+            "qorvex: warning: L:5: a second limit of McCabe (the first on line 1): this one holds\n");
+  const ProcessRun values = Analyse({"--limit", "McCabe=1,McCabe=5", "--format", "warnings"});
+  EXPECT_EQ(values.status, 0);
+  EXPECT_EQ(values.err, "qorvex: warning: --limit: a second limit of McCabe: the last one holds\n");
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)

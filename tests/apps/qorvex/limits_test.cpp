@@ -251,6 +251,29 @@ TEST(LimitsTest, AnIgnoreCommentNamingNoColumnIsAWarningAtItsLine) {
   EXPECT_EQ(AnalyseAs("text", {"--no-limits"}, "M.vbp", dir.path()).err, "");
 }
 
+// The comment exempts the procedure whose header it stands on, continued
+// lines included, or the one right below a comment line of its own; on the
+// last line of the procedure above it, it exempts only that one.
+TEST(LimitsTest, AnIgnoreCommentExemptsTheProcedureItStandsBy) {
+  ScratchDir dir;
+  dir.Write("m.bas",
+            "Attribute VB_Name = \"modM\"\r\n"
+            "Public Sub First(ByVal n As Long)\r\n    If n > 0 Then n = 1\r\n"
+            "End Sub ' qorvex: ignore\r\n"
+            "Public Sub Second(ByVal n As Long)\r\n    If n > 0 Then n = 1\r\nEnd Sub\r\n"
+            "Public Sub Third(ByVal n As Long, _\r\n    ByVal m As Long) ' qorvex: ignore\r\n"
+            "    If n > 0 Then n = 1\r\nEnd Sub\r\n"
+            "' qorvex: ignore\r\n"
+            "Public Sub Fourth(ByVal n As Long)\r\n    If n > 0 Then n = 1\r\nEnd Sub\r\n");
+  dir.Write("M.vbp", "Type=Exe\r\nModule=modM; m.bas\r\nName=\"M\"\r\n");
+  const ProcessRun run = AnalyseAs("warnings", {"--limit", "McCabe=1"}, "M.vbp", dir.path());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "m.bas:2:1: warning: McCabe 2 exceeds 1 [McCabe] (First)\n"
+            "m.bas:5:1: warning: McCabe 2 exceeds 1 [McCabe] (Second)\n");
+}
+
 TEST(LimitsTest, ExcludedComponentsAreMeasuredButRaiseNoFindings) {
   const Repository repo;
   repo.dir.Write("src/gen/modGen.bas",
