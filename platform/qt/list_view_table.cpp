@@ -1,7 +1,9 @@
 #include "platform/qt/list_view_table.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/qt/twips.h"
@@ -10,6 +12,8 @@ namespace qorvex::qt {
 namespace {
 
 constexpr int kRowsMeasured = 100;
+// The widest a text column grows by itself, in pixels.
+constexpr int kTextColumnBound = 320;
 
 }  // namespace
 
@@ -100,11 +104,38 @@ void ListViewTable::SetColumnWidths(int first, int last) {
 }
 
 void ListViewTable::FitColumnsToCells() {
+  const auto* list = binding_.Bound<ListView>();
   QHeaderView* header = horizontalHeader();
+  const int rows = model_->rowCount();
   for (int c = 0; c < model_->columnCount(); ++c) {
-    const int width = sizeHintForColumn(c);
+    // The first rows stand for the rest, and the last one for itself: the
+    // totals row, always last, holds a column's largest numbers.
+    int width = sizeHintForColumn(c);
+    if (rows > kRowsMeasured) {
+      width = std::max(width, sizeHintForIndex(model_->index(rows - 1, c)).width());
+    }
+    // A long name cuts a text column at its bound (the tooltip shows all)
+    // instead of pushing every number off the screen.
+    if (list->Column(c + 1).Alignment == kAlignLeft) width = std::min(width, kTextColumnBound);
     if (width > header->sectionSize(c)) header->resizeSection(c, width);
   }
+}
+
+bool ListViewTable::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // A cut cell's whole text; none for a cell that shows it all.
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    const QModelIndex index = indexAt(at);
+    const QString text = index.data().toString();
+    if (index.isValid() && sizeHintForIndex(index).width() > visualRect(index).width()) {
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, viewport(),
+                         visualRect(index));
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QTableView::viewportEvent(event);
 }
 
 void ListViewTable::ShowSort() {

@@ -22,10 +22,15 @@ class ListViewTable : public QTableView {
   void SuspendUpdates();
   void ResumeUpdates();
 
+ protected:
+  // Tooltips with the whole text of cut cells.
+  bool viewportEvent(QEvent* event) override;
+
  private:
   void Changed(const ControlChange& change);
   void SetColumnWidths(int first, int last);
-  // Widens the columns whose first rows' cells would be cut.
+  // Widens the columns whose first rows' cells, or the last row's, would be
+  // cut; a text column up to a bound.
   void FitColumnsToCells();
   void ShowSort();
   void ShowSelection();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "metrics/progress_form.h"
 #include "platform/controls/combo_box.h"
@@ -188,6 +189,42 @@ TEST(ControlViewsTest, ClicksOnATableGoToItsListView) {
   EXPECT_FALSE(table->isEnabled());
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row_two);
   EXPECT_EQ(double_clicks, 2);
+}
+
+// After a run, the columns fit the first rows and the totals row, always
+// last; a very long name is cut at the text column's bound and shown whole
+// in the cell's tooltip.
+TEST(ControlViewsTest, ColumnsFitTheTotalsRowAndLongNamesAreCutWithATooltip) {
+  Window window;
+  window.widget.resize(1600, 400);
+  ListView list;
+  list.Move(0, 0, 20000, 4000);
+  list.AddColumn(u"Modul", 600, kAlignLeft);
+  list.AddColumn(u"LOC", 300, kAlignRight);
+  auto* table = window.Show<ListViewTable>(list);
+  table->SuspendUpdates();
+  const std::u16string long_name(254, u'M');
+  list.AddRow(long_name).SetSubItem(1, u"1");
+  for (int i = 0; i < 150; ++i) list.AddRow(u"m").SetSubItem(1, u"1");
+  list.AddRow(u"(gesamt)").SetSubItem(1, u"135 (+1234567)");
+  table->ResumeUpdates();
+  QHeaderView* header = table->horizontalHeader();
+  const QModelIndex total = table->model()->index(151, 1);
+  EXPECT_GE(header->sectionSize(1), table->sizeHintForIndex(total).width());
+  const QModelIndex name = table->model()->index(0, 0);
+  EXPECT_LE(header->sectionSize(0), 320);
+  EXPECT_LT(header->sectionSize(0), table->sizeHintForIndex(name).width());
+
+  const QPoint at = table->visualRect(name).center();
+  QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(table->viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), QString(254, u'M'));
+  // A cell that shows all of its text has none.
+  table->scrollToBottom();
+  const QPoint short_cell = table->visualRect(table->model()->index(150, 1)).center();
+  QHelpEvent none(QEvent::ToolTip, short_cell, table->viewport()->mapToGlobal(short_cell));
+  QApplication::sendEvent(table->viewport(), &none);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST(ControlViewsTest, TheProgressFormIsAFixedDialogOwnedByItsOwnersWindow) {
