@@ -57,6 +57,21 @@ void KeepBoundsOf(const ModuleSummary& before, ModuleSummary& s) {
   }
 }
 
+// What the workers still hold (their copies, tables and pages) is freed on
+// threads of their own: one after another it takes a tenth of a large run.
+void FreeInParallel(std::vector<std::unique_ptr<ModuleWorker>>& workers) {
+  std::vector<std::thread> freeing;
+  for (auto& worker : workers) {
+    try {
+      freeing.emplace_back([w = std::move(worker)]() mutable { w.reset(); });
+    } catch (const std::system_error&) {
+      break;  // the rest is freed here
+    }
+  }
+  for (std::thread& t : freeing) t.join();
+  workers.clear();
+}
+
 }  // namespace
 
 bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
@@ -181,6 +196,7 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     for (auto& worker : workers) recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
   }
   bar.SetValue(std::min(bar.Max(), static_cast<float>(measured.load())));
+  FreeInParallel(workers);
   return true;
 }
 

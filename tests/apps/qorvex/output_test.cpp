@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -138,6 +139,32 @@ TEST(OutputTest, FilesThatMayNotBeReplaced) {
     EXPECT_EQ(ReadFile(read_only).rfind("Modul\tLOC", 0), 0u);
   }
   chmod(closed_folder.c_str(), 0755);  // so that the scratch folder can be removed
+}
+
+// A reader that has gone before the output is written: the command says so
+// and ends with status 1, as for any output it cannot write.
+TEST(OutputTest, AReaderThatHasGoneIsACannotWrite) {
+  TempProject project(OneModule());
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  ScratchDir dir;
+  const std::string err = dir.path() + "/err";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDERR_FILENO);
+    execl(QORVEX_EXECUTABLE, "qorvex", "analyse", "-q", project.Vbp().c_str(), nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFile(err), "qorvex: cannot write standard output: Broken pipe\n");
 }
 
 }  // namespace
