@@ -139,6 +139,13 @@ class Loader {
         Message(LoadMessage::Kind::kError, input, entry.line, "project line names no file");
         continue;
       }
+      // A group names projects: a group there (itself, say) would be read as
+      // a project file, which it is not.
+      if (HasExtension(written, ".vbg")) {
+        Message(LoadMessage::Kind::kError, input, entry.line,
+                "a group lists projects, not groups: " + written);
+        continue;
+      }
       const std::optional<ResolvedPath> resolved = ResolvePath(folder, written);
       // A folder ("." too, which no folder entry matches) is no project.
       if (files::IsDirectory(resolved ? resolved->open_path : JoinPath(folder, written))) {

@@ -173,7 +173,7 @@ TEST(HostileInputTest, BrokenLinesOfProjectsAndGroupsSayWhatIsWrongWhere) {
   dir.Write("P.vbp", "Type=Exe\nModule=\nModule=M; \nModule=M.bas\nForm=designer.frm\n");
   dir.Write("g.vbg",
             "VBGROUP 5.0\nProject=sub\nProject=.\nProject=SUB\nProject=\n"
-            "Project=P.vbp\nProject=missing.vbp\n");
+            "Project=P.vbp\nProject=missing.vbp\nProject=g.vbg\n");
   ASSERT_EQ(symlink("loop.vbp", (dir.path() + "/loop.vbp").c_str()), 0);
   const LoadResult r = Load({dir.path() + "/g.vbg", dir.path() + "/loop.vbp"});
   EXPECT_EQ(Warnings(r, dir),
@@ -185,6 +185,7 @@ TEST(HostileInputTest, BrokenLinesOfProjectsAndGroupsSayWhatIsWrongWhere) {
             "P.vbp:3: component line names no file\n"
             "designer.frm:2: designer block not closed by End: the code below it is hidden\n"
             "g.vbg:7: project not found: missing.vbp\n"
+            "g.vbg:8: a group lists projects, not groups: g.vbg\n"
             "loop.vbp:0: Too many levels of symbolic links\n");
   ASSERT_EQ(r.projects.size(), 1u);
   EXPECT_EQ(r.projects[0]->VBComponents().Count(), 2);
