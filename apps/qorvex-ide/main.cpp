@@ -13,6 +13,7 @@
 #include "apps/qorvex-ide/screenshot.h"
 #include "platform/qt/addin/ide_session.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/vbfiles/decoding.h"
 
 namespace {
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
   }
   if (parser.isSet(help)) parser.showHelp(0);
   if (parser.isSet(version)) parser.showVersion();
+  // The window's Qt texts in German, as its own; the command line's usage
+  // and messages on standard error stay English, as qorvex's.
+  qorvex::qt::InstallQtTranslation();
 
   qorvex::qt::HostWindowOptions options;
   options.load.encoding = parser.value(encoding).toStdString();

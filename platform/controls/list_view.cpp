@@ -150,6 +150,12 @@ void ListView::ClearRows() {
   selected_ = nullptr;
   Notify(ControlChange::kRowsCleared);
   if (had_selection) Notify(ControlChange::kSelection, 0);
+  // New rows are appended in their own order, which no sort key describes:
+  // an emptied list is unsorted (the header shows no stale indicator).
+  if (sorted_) {
+    sorted_ = false;
+    Notify(ControlChange::kSort);
+  }
 }
 
 ListItem& ListView::Row(int64_t index) {

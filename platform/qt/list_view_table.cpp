@@ -80,6 +80,9 @@ void ListViewTable::Changed(const ControlChange& change) {
     case ControlChange::kSort:
       ShowSort();
       break;
+    case ControlChange::kRowsCleared:
+      scrollToTop();  // the next rows start from the top
+      break;
     case ControlChange::kSelection:
     case ControlChange::kRowsReordered:
       ShowSelection();

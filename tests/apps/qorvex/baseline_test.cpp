@@ -237,6 +237,29 @@ TEST_F(BaselineTest, DiffNamesTheProjectWhereTheBaselinesHoldSeveral) {
   EXPECT_EQ(diff.out, "Module\nchanged  P: modM  LOC 1 -> 2 (+1)\n\n1 changed, 0 added, 0 removed\n");
 }
 
+// A hand-written baseline may name a column with a tab in it: the text keeps
+// one entry a line, and an added entry's longer name widens no column.
+TEST_F(BaselineTest, DiffTextKeepsOneEntryALine) {
+  const auto baseline = [](const std::string& modules) {
+    return "{\"qorvex_baseline\": 1, \"projects\": [{\"project\": \"P\", \"procedures\": [], "
+           "\"modules\": [" + modules + "]}]}\n";
+  };
+  const std::string before =
+      dir_.Write("t1.json", baseline("{\"module\": \"m\", \"values\": {\"L\\tOC\": 1}}"));
+  const std::string after = dir_.Write(
+      "t2.json", baseline("{\"module\": \"m\", \"values\": {\"L\\tOC\": 2}}, "
+                          "{\"module\": \"aVeryLongModuleName\", \"values\": {}}"));
+  const ProcessRun diff = RunQorvexProcess({"diff", before, after});
+  EXPECT_EQ(diff.status, 0) << diff.err;
+  EXPECT_EQ(diff.out,
+            "Module\n"
+            "changed  m  L\xEF\xBF\xBDOC 1 -> 2 (+1)\n"
+            "added    aVeryLongModuleName\n"
+            "\n"
+            "1 changed, 1 added, 0 removed\n");
+  EXPECT_EQ(diff.err, "");
+}
+
 TEST_F(BaselineTest, ABaselineThatCannotBeReadIsNamedWithItsLine) {
   struct Case {
     std::string text, message;

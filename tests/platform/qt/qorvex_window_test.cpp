@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <map>
 
@@ -115,6 +116,14 @@ TEST_F(QorvexWindowTest, ANumericHeaderSortsUpThenDownAndTabsSwitchTables) {
   EXPECT_TRUE(Table(*session, kAverageTable).isVisible());
   EXPECT_FALSE(Table(*session, kModuleTable).isVisible());
   EXPECT_EQ(session->Document()->TabStrip1.SelectedIndex(), 2);
+
+  // Another run, scrolled down and sorted before: its rows come in run
+  // order from the top, and the header shows no sort.
+  procedures.scrollToBottom();
+  Click(AnalyseButton(*session));
+  EXPECT_EQ(Numbers(model, loc), before);
+  EXPECT_FALSE(procedures.horizontalHeader()->isSortIndicatorShown());
+  EXPECT_EQ(procedures.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(QorvexWindowTest, AbbrechenStopsALargeRunAndLeavesTheTablesEmptyAndDisabled) {
@@ -144,7 +153,8 @@ TEST_F(QorvexWindowTest, AbbrechenStopsALargeRunAndLeavesTheTablesEmptyAndDisabl
 // The procedure rows of each module, as a run of all modules leaves them.
 std::map<QString, int> ProceduresByModule(const ListView& procedures) {
   std::map<QString, int> counts;
-  for (int64_t r = 1; r <= procedures.RowCount(); ++r) ++counts[ToQString(procedures.Row(r).Cell(1))];
+  for (int64_t r = 1; r <= procedures.RowCount(); ++r)
+    ++counts[ToQString(procedures.Row(r).Cell(1))];
   return counts;
 }
 
