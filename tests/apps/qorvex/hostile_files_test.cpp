@@ -163,18 +163,6 @@ TEST_F(HostileFilesTest, ALimitOrASortGivenTwiceIsAWarning) {
   EXPECT_EQ(values.err, "qorvex: warning: --limit: a second limit of McCabe: the last one holds\n");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // A baseline of 12 MB is read in a few times its size (once it took 21
 // bytes a byte); one that does not fit into memory is a message, not an
 // abort. AddressSanitizer's shadow memory allows no bound on the address

@@ -47,4 +47,18 @@ ProcessRun RunQorvexOnTerminal(const std::vector<std::string>& args, int columns
 // Whether the child of as_ordinary_user differs from the test in its rights.
 bool RunningAsRoot();
 
+// Whether the tests and the command are built with AddressSanitizer, whose
+// shadow memory allows no bound on the address space.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 }  // namespace qorvex::testing
