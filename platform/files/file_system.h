@@ -34,6 +34,10 @@ inline constexpr char kNoSuchPath[] = "no such file or directory";
 std::string MissingPathReason(const std::string& path);
 bool IsDirectory(const std::string& path);  // follows symbolic links
 bool IsSymbolicLink(const std::string& path);
+// Why this user may not replace the file `path`: one its owner made
+// read-only, which a shell's `>` and `qorvex -o` refuse too; none when it
+// may, or when there is no such file.
+std::optional<std::string> ReplacementRefused(const std::string& path);
 // Creates the directory and the missing ones above it, each with `mode`
 // (less the umask). True when it exists as a directory afterwards; on
 // failure `error` says why.

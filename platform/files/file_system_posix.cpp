@@ -87,6 +87,14 @@ bool IsSymbolicLink(const std::string& path) {
   return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+std::optional<std::string> ReplacementRefused(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  // The system's own check for opening it to write (root passes it).
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return std::strerror(errno);
+  return std::nullopt;
+}
+
 bool MakeDirectories(const std::string& path, unsigned mode, std::string& error) {
   // Each prefix that ends before a '/' is a directory to make, then the path itself.
   for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {

@@ -108,6 +108,15 @@ bool IsSymbolicLink(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
+std::optional<std::string> ReplacementRefused(const std::string& path) {
+  const DWORD attributes = Attributes(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return std::strerror(EACCES);
+  return std::nullopt;
+}
+
 bool MakeDirectories(const std::string& path, unsigned, std::string& error) {
   // Each prefix that ends before a separator, behind the root, then the path.
   const size_t root = system::RootLength(path);

@@ -25,6 +25,11 @@ bool WriteIniFile(const std::string& path, const IniFile& file, std::string& err
       !files::MakeDirectories(path.substr(0, slash), 0700, error)) {
     return false;
   }
+  // A file its owner made read-only is not replaced, as `qorvex -o` refuses it.
+  if (const std::optional<std::string> refused = files::ReplacementRefused(path)) {
+    error = *refused;
+    return false;
+  }
   return files::WriteFileAtomically(path, file.Serialize(), error);
 }
 

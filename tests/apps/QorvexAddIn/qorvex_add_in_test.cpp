@@ -113,7 +113,7 @@ TEST(QorvexAddInTest, AnUnwritableFolderIsAnErrorAndTheListStays) {
     ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
   }
   ASSERT_EQ(::chmod(output.c_str(), 0777), 0);
-  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);  // what stops the write is the folder
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
   const std::string unreachable = WhyUnprivilegedCannotRun(QORVEX_ADD_IN);
   if (!unreachable.empty()) {
@@ -130,6 +130,32 @@ TEST(QorvexAddInTest, AnUnwritableFolderIsAnErrorAndTheListStays) {
     return "";
   });
   ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(ReadFile(file), before);
+}
+
+// A read-only list is refused as `qorvex -o` refuses a read-only file: the
+// list stays as its owner left it.
+TEST(QorvexAddInTest, AReadOnlyListIsAnErrorAndStays) {
+  ScratchDir dir;
+  const std::string before = "[Add-Ins32]\nQorvexAddIn.Connect=1\n";
+  const std::string file = dir.Write("config/qorvex/vbaddin.ini", before);
+  const std::string output = dir.path() + "/output";
+  std::filesystem::create_directory(output);
+  for (const std::string& path :
+       {dir.path(), dir.path() + "/config", dir.path() + "/config/qorvex", output}) {
+    ASSERT_EQ(::chmod(path.c_str(), 0777), 0);
+  }
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  const std::string unreachable = WhyUnprivilegedCannotRun(QORVEX_ADD_IN);
+  if (!unreachable.empty()) GTEST_SKIP() << unreachable;
+  const std::string failure = RunUnprivileged([&]() -> std::string {
+    const Outcome run = RunAddIn(output, dir.path() + "/config");
+    if (run.status != 1) return "status " + std::to_string(run.status);
+    const std::string expected = Failure(file, "Permission denied");
+    if (run.err != expected) return "standard error: " + run.err + ", expected: " + expected;
+    return "";
+  });
   EXPECT_EQ(failure, "");
   EXPECT_EQ(ReadFile(file), before);
 }

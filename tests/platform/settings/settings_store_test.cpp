@@ -96,9 +96,10 @@ TEST(SettingsStoreTest, AnUnwritableFolder) {
   ScratchDir dir;
   const std::string file = dir.Write("qorvex/QorvexAddIn.ini", "[Settings]\nDisplayOnConnect=0\n");
   const std::string folder = dir.path() + "/qorvex";
-  // Reachable and readable for anyone, writable for nobody.
+  // Reachable and readable for anyone, the folder writable for nobody (the
+  // file itself may be written: what stops the write is the folder).
   ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
   const std::string failure = RunUnprivileged([&]() -> std::string {
     IniSettingsStore store(folder);
