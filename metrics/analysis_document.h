@@ -28,6 +28,8 @@
 
 namespace qorvex {
 
+class CompletionProgress;
+
 class AnalysisDocument : public Control {
  public:
   explicit AnalysisDocument(UiRuntime& runtime);
@@ -144,6 +146,7 @@ class AnalysisDocument : public Control {
   // exceed its limit, so that the failure is found where it happens.
   bool MeasuredInParallel(VBComponents& components);
   void CompleteRun(VBComponents& components);
+  void CompleteLiterally(VBComponents& components, CompletionProgress& progress);
   void EndRun();
   void FailRun(const std::string& what);
   // The failure of an overflow, naming the owner of the counter.
