@@ -145,8 +145,7 @@ bool AnalysisDocument::Run() {
   form.Refresh();
   scanner_->StartRun();
   if (recorder_ != nullptr) recorder_->Clear();
-  registry.ProcNames.clear();
-  registry.GlobalNames.clear();
+  released_names_.Release(registry.ProcNames, registry.GlobalNames);
   ++registry.generation;
   const int64_t n = components.Count();
   if (n > kCounterLimit) {
