@@ -135,6 +135,15 @@ void HostWindow::BuildMenus() {
                 [this] { code_area_->cascadeSubWindows(); });
   AddMenuAction(windows, QStringLiteral("&Nebeneinander"),
                 [this] { code_area_->tileSubWindows(); });
+  // Wherever the focus is, a table of a tool window included: the tables
+  // take no Ctrl+Tab themselves, and the MDI area answers it only inside.
+  windows->addSeparator();
+  AddMenuAction(windows, QStringLiteral("N\u00e4chstes Fenster"), [this] {
+    code_area_->activateNextSubWindow();
+  })->setShortcuts(QKeySequence::NextChild);
+  AddMenuAction(windows, QStringLiteral("Vorheriges Fenster"), [this] {
+    code_area_->activatePreviousSubWindow();
+  })->setShortcuts(QKeySequence::PreviousChild);
 }
 
 void HostWindow::RestoreLayout() {
