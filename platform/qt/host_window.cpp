@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -228,13 +229,29 @@ void HostWindow::UpdateTitle() {
 }
 
 std::vector<std::string> HostWindow::AskForProjectFiles(const QString& title) {
-  return ToInputs(QFileDialog::getOpenFileNames(this, title, QString(), kProjectFilter));
+  const QStringList files =
+      QFileDialog::getOpenFileNames(this, title, LastFolder(), kProjectFilter);
+  if (!files.isEmpty()) KeepLastFolder(QFileInfo(files.front()).absolutePath());
+  return ToInputs(files);
 }
 
 std::vector<std::string> HostWindow::AskForFolder(const QString& title) {
-  const QString folder = QFileDialog::getExistingDirectory(this, title);
+  const QString folder = QFileDialog::getExistingDirectory(this, title, LastFolder());
   if (folder.isEmpty()) return {};
+  KeepLastFolder(folder);
   return {folder.toStdString()};
+}
+
+QString HostWindow::LastFolder() const {
+  return QSettings(options_.settings_file, QSettings::IniFormat)
+      .value("Dialogs/LastFolder")
+      .toString();
+}
+
+void HostWindow::KeepLastFolder(const QString& folder) {
+  QSettings settings(options_.settings_file, QSettings::IniFormat);
+  settings.setValue("Dialogs/LastFolder", folder);
+  settings.sync();
 }
 
 }  // namespace qorvex::qt

@@ -80,9 +80,13 @@ class HostWindow : public QMainWindow {
   void UpdateActions();
   void UpdateTitle();
   QAction* AddMenuAction(QMenu* menu, const QString& caption, std::function<void()> run);
-  // The files or the folder the user picks; none when cancelled.
+  // The files or the folder the user picks; none when cancelled. The
+  // dialogs start in the folder last picked in either, kept in the
+  // settings file from one start to the next.
   std::vector<std::string> AskForProjectFiles(const QString& title);
   std::vector<std::string> AskForFolder(const QString& title);
+  QString LastFolder() const;
+  void KeepLastFolder(const QString& folder);
 
   HostWindowOptions options_;
   ClassRegistry classes_;
