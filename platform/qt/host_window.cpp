@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include "platform/qt/code_page_menu.h"
 #include "platform/qt/environment_projects.h"
 #include "platform/qt/host_settings.h"
 #include "platform/qt/qt_text.h"
@@ -110,6 +111,8 @@ void HostWindow::BuildMenus() {
   reload_action_ = AddMenuAction(file, QStringLiteral("Projekt &neu laden"), [this] {
     if (VBProject* project = explorer_->CurrentProject()) ReloadProject(*project);
   });
+  file->addMenu(new CodePageMenu(
+      options_.load.encoding, [this](const std::string& name) { SetEncoding(name); }, file));
   file->addSeparator();
   AddMenuAction(file, QStringLiteral("&Beenden"), [this] {
     close();
@@ -185,6 +188,21 @@ void HostWindow::RemoveProject(VBProject& project) {
 
 void HostWindow::ReloadProject(VBProject& project) {
   Report(qt::ReloadProject(*vbe_, project, options_.load));
+}
+
+void HostWindow::SetEncoding(const std::string& name) {
+  if (name == options_.load.encoding) return;
+  options_.load.encoding = name;
+  // Each in turn goes last: when all are read again, they stand as before.
+  std::vector<std::shared_ptr<VBProject>> open;
+  for (const auto& project : vbe_->VBProjects()) open.push_back(project);
+  std::vector<LoadMessage> messages;
+  for (const auto& project : open) {
+    for (LoadMessage& m : qt::ReloadProject(*vbe_, *project, options_.load)) {
+      messages.push_back(std::move(m));
+    }
+  }
+  Report(messages);
 }
 
 void HostWindow::ShowCode(VBComponent& component) {

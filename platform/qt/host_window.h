@@ -54,6 +54,11 @@ class HostWindow : public QMainWindow {
   void AddProjects(const std::vector<std::string>& inputs);
   void RemoveProject(VBProject& project);
   void ReloadProject(VBProject& project);
+  // Reads every open project again in that code page (for files that are
+  // not UTF-8), which "Datei" → "Codepage" offers; nothing when it is the
+  // current one.
+  void SetEncoding(const std::string& name);
+  const std::string& Encoding() const { return options_.load.encoding; }
   // Brings the component's code window to the front, with the focus.
   void ShowCode(VBComponent& component);
 

@@ -152,6 +152,38 @@ TEST_F(EnvironmentProjectsTest, TheFileDialogsStartInTheFolderLastPicked) {
   EXPECT_EQ(AnswerFileDialog(*host_, "Ordner \u00f6ffnen...", ""), folder + "/b");
 }
 
+TEST_F(EnvironmentProjectsTest, ACodePageChosenInTheFileMenuReadsTheProjectsAgain) {
+  // 0xE4 is "\u00e4" in Windows-1252 and "\u0434" in Windows-1251.
+  scratch_.Write("a/A.bas", "Attribute VB_Name = \"A\"\r\nPrivate Const S = \"\xE4\"\r\n");
+  const std::string a = scratch_.Write("a/A.vbp", "Type=Exe\r\nModule=A; A.bas\r\nName=\"A\"\r\n");
+  host_->OpenProjects({a, WriteProject("b", "B", {"Zwei"})});
+  const auto line = [this] {
+    return host_->Environment()->VBProjects().Item(1)->VBComponents().Item(1)->CodeModule().Lines(1, 1);
+  };
+  EXPECT_EQ(line(), u"Private Const S = \"\u00e4\"");
+  QMenu* file = host_->menuBar()->actions().front()->menu();
+  QMenu* pages = nullptr;
+  for (QAction* entry : file->actions()) {
+    if (entry->menu() != nullptr && entry->text().remove('&') == "Codepage") pages = entry->menu();
+  }
+  ASSERT_NE(pages, nullptr);
+  QAction* cyrillic = nullptr;
+  for (QAction* entry : pages->actions()) {
+    if (entry->isChecked()) {
+      EXPECT_EQ(entry->text(), "Westeurop\u00e4isch (WINDOWS-1252)");
+    }
+    if (entry->text() == "Kyrillisch (WINDOWS-1251)") cyrillic = entry;
+  }
+  ASSERT_NE(cyrillic, nullptr);
+  TakeEvents();
+  cyrillic->trigger();
+  EXPECT_TRUE(cyrillic->isChecked());
+  EXPECT_EQ(host_->Encoding(), "WINDOWS-1251");
+  EXPECT_EQ(TakeEvents(), QStringList({"removed A", "added A", "removed B", "added B"}));
+  EXPECT_EQ(ListedProjects(), QStringList({"A (A.vbp)", "B (B.vbp)"}));
+  EXPECT_EQ(line(), u"Private Const S = \"\u0434\"");
+}
+
 TEST_F(EnvironmentProjectsTest, TheLoadersMessagesAreListedInGerman) {
   const std::string folder = scratch_.path();
   scratch_.Write("leer/liesmich.txt", "");
