@@ -56,6 +56,9 @@ HostWindow::HostWindow(HostWindowOptions options, QWidget* parent)
 
   code_windows_ = std::make_unique<CodeWindows>(*code_area_, vbe_->VBProjects());
   tool_windows_ = std::make_unique<DockToolWindows>(*this, classes_, options_.document_views);
+  // A tool window and the messages share the bottom as tabs: neither takes
+  // the other's width.
+  tool_windows_->PlaceNewBeside(messages_dock_);
   BuildMenus();
   host_ = std::make_shared<DesktopHost>(
       DesktopHost::Parts{code_windows_.get(), tool_windows_.get(), &command_bars_, &events_});
@@ -191,6 +194,7 @@ void HostWindow::Report(const std::vector<LoadMessage>& messages) {
                                  ? QStringLiteral("1 Meldung beim Laden")
                                  : QStringLiteral("%1 Meldungen beim Laden").arg(messages.size()));
     messages_dock_->show();
+    messages_dock_->raise();  // in front of a tool window it shares its place with
   }
   UpdateActions();
   UpdateTitle();
