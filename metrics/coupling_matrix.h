@@ -77,6 +77,7 @@ class CouplingMatrix {
   std::vector<int16_t> dense_;             // its direct cells, index j - 1
   std::vector<int64_t> touched_;           // its columns that may be non-zero
   mutable ColumnMarks marks_;              // scratch of ForEachNonZeroColumn
+  mutable std::vector<int64_t> sums_;      // scratch of RowCells, all 0 between calls
 };
 
 template <typename F>

@@ -30,7 +30,7 @@ class CodePageConverter {
   ByteResult ConvertByte(unsigned char byte, char16_t* unit);
 
  private:
-  void* state_ = nullptr;  // the system's converter: an iconv_t on POSIX
+  void* state_ = nullptr;  // the system's converter and what is known of its faults
 };
 
 }  // namespace qorvex::system

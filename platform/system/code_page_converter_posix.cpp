@@ -11,7 +11,28 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-iconv_t Handle(void* cd) { return static_cast<iconv_t>(cd); }
+struct State {
+  iconv_t cd;
+  // glibc's UHC converter (CP949 and its other names) refuses the pair
+  // A2 E8 (U+327E, added to KS X 1001 in 2002) only after stepping past
+  // both bytes: the error is then reported at the byte behind them, or with
+  // no input left at all.
+  bool refuses_a2e8_past_it = false;
+};
+
+State& Get(void* state) { return *static_cast<State*>(state); }
+
+bool RefusesA2E8PastIt(iconv_t cd) {
+  char pair[2] = {'\xA2', '\xE8'};
+  char* in = pair;
+  size_t in_left = sizeof pair;
+  char buffer[16];
+  char* o = buffer;
+  size_t o_left = sizeof buffer;
+  const bool refused = iconv(cd, &in, &in_left, &o, &o_left) == static_cast<size_t>(-1) && errno == EILSEQ;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  return refused && in_left == 0;
+}
 
 // Appends the UTF-16LE units in [begin, end).
 void AppendUnits(std::u16string& out, const char* begin, const char* end) {
@@ -29,16 +50,19 @@ void AppendUnits(std::u16string& out, const char* begin, const char* end) {
 
 CodePageConverter::CodePageConverter(const std::string& code_page) {
   iconv_t cd = iconv_open("UTF-16LE", code_page.c_str());
-  if (cd != reinterpret_cast<iconv_t>(-1)) state_ = cd;
+  if (cd != reinterpret_cast<iconv_t>(-1)) state_ = new State{cd, RefusesA2E8PastIt(cd)};
 }
 
 CodePageConverter::~CodePageConverter() {
-  if (state_ != nullptr) iconv_close(Handle(state_));
+  if (state_ == nullptr) return;
+  iconv_close(Get(state_).cd);
+  delete &Get(state_);
 }
 
 std::u16string CodePageConverter::Convert(std::string_view bytes) {
   std::u16string out;
-  iconv_t cd = Handle(state_);
+  const State& state = Get(state_);
+  iconv_t cd = state.cd;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   out.reserve(bytes.size());
   char buffer[8192];
@@ -51,6 +75,12 @@ std::u16string CodePageConverter::Convert(std::string_view bytes) {
     AppendUnits(out, buffer, o);
     if (r != static_cast<size_t>(-1)) continue;
     if (errno == E2BIG) continue;
+    // The pair is read as any other undefined pair: refused at its first byte.
+    if (errno == EILSEQ && state.refuses_a2e8_past_it && in - bytes.data() >= 2 && in[-2] == '\xA2' &&
+        in[-1] == '\xE8') {
+      in -= 2;
+      in_left += 2;
+    }
     // A byte the code page does not define, or a sequence cut off at the
     // end: one replacement, then go on behind that byte. A converter that
     // holds a character back (waiting for a combining mark, as CP1255 and
@@ -60,6 +90,9 @@ std::u16string CodePageConverter::Convert(std::string_view bytes) {
     iconv(cd, nullptr, nullptr, &o, &o_left);
     AppendUnits(out, buffer, o);
     out += kReplacement;
+    // A converter that reports an error having taken all the input in has
+    // nothing left to step over.
+    if (in_left == 0) break;
     ++in;
     --in_left;
   }
@@ -72,7 +105,7 @@ std::u16string CodePageConverter::Convert(std::string_view bytes) {
 }
 
 CodePageConverter::ByteResult CodePageConverter::ConvertByte(unsigned char byte, char16_t* unit) {
-  iconv_t cd = Handle(state_);
+  iconv_t cd = Get(state_).cd;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   char input = static_cast<char>(byte);
   char* in = &input;

@@ -29,6 +29,7 @@ enum class Mending {
   kShiftJis,       // CP932 less its extensions, and JIS's own readings
   kGbk,            // the user-defined areas read as private use
   kBig5,           // the same, in the rows before and after the standard ones
+  kUhc,            // 0x80 alone is undefined; the user-defined rows too
 };
 
 struct NamedCodePage {
@@ -57,7 +58,8 @@ constexpr NamedCodePage kCodePages[] = {
     {"CP775", 775, kN},         {"CP850", 850, kN},     {"CP852", 852, kN},
     {"CP855", 855, kN},         {"CP857", 857, kN},     {"CP860", 860, kN},
     {"CP861", 861, kN},         {"CP862", 862, kN},     {"CP863", 863, kN},
-    {"CP865", 865, kN},         {"CP866", 866, kN},
+    {"CP865", 865, kN},         {"CP866", 866, kN},     {"CP949", 949, Mending::kUhc},
+    {"UHC", 949, Mending::kUhc},
 };
 
 // JIS X 0208's readings of the characters CP932 reads otherwise.
@@ -107,6 +109,7 @@ char16_t MendedByte(Mending mending, unsigned char byte, char16_t unit) {
       if (byte == 0x7E) return 0x203E;
       [[fallthrough]];
     case Mending::kCp932:
+    case Mending::kUhc:
       return byte == 0x80 ? kReplacement : unit;
     default:
       return unit;
@@ -132,6 +135,7 @@ std::optional<char16_t> MendedPair(Mending mending, unsigned char lead, unsigned
       }
       return unit;
     case Mending::kGbk:
+    case Mending::kUhc:
       if (IsPrivateUse(unit)) return std::nullopt;
       return unit;
     case Mending::kBig5:

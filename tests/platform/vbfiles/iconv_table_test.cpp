@@ -91,5 +91,43 @@ TEST(IconvTest, ALetterHeldBackBeforeAnUndefinedByteIsKept) {
   EXPECT_EQ(Decoder("CP1255").Decode("A\xe9\xff\xe9"), u"A\u05D9\uFFFD\u05D9");
 }
 
+// Every pair of bytes, with the first not ASCII, reads as one character, or
+// as its bytes read one by one, the first refused when it only leads a pair.
+TEST(IconvTest, EveryPairReadsAsACharacterOrByByte) {
+  for (const char* code_page : {"CP949", "UHC", "EUC-KR", "JOHAB", "CP932", "GBK", "BIG5"}) {
+    system::CodePageConverter converter(code_page);
+    ASSERT_TRUE(converter.ok()) << code_page;
+    for (int a = 0x80; a < 256; ++a) {
+      const std::u16string first = converter.Convert(std::string(1, static_cast<char>(a)));
+      for (int b = 0; b < 256; ++b) {
+        const std::string pair = {static_cast<char>(a), static_cast<char>(b)};
+        const std::u16string second = converter.Convert(pair.substr(1));
+        const std::u16string read = converter.Convert(pair);
+        const bool one_character = read.size() == 1 && read[0] != u'\uFFFD';
+        EXPECT_TRUE(one_character || read == first + second || read == u"\uFFFD" + second)
+            << code_page << " " << a << " " << b;
+      }
+    }
+  }
+}
+
+// glibc's UHC converter refuses A2 E8 past the pair; here it is refused at
+// its first byte, as any undefined pair is, and reading goes on at E8.
+TEST(IconvTest, Cp949A2E8IsRefusedAtItsFirstByte) {
+  for (const char* code_page : {"CP949", "UHC"}) {
+    system::CodePageConverter converter(code_page);
+    ASSERT_TRUE(converter.ok()) << code_page;
+    EXPECT_EQ(converter.Convert("\xB0\xA1\xA2\xE8"), u"\uAC00\uFFFD\uFFFD") << code_page;
+    EXPECT_EQ(converter.Convert("\xA2\xE8" "A\xB0\xA1"), u"\uFFFD\uFFFDA\uAC00") << code_page;
+    for (const std::string before : {"", "A", "\xB0\xA1"}) {
+      for (const std::string after : {"", "A", "\xB0\xA1", "\xA2", "\xA1\xA1", "\xA2\xE8"}) {
+        EXPECT_EQ(converter.Convert(before + "\xA2\xE8" + after),
+                  converter.Convert(before) + u"\uFFFD" + converter.Convert("\xE8" + after))
+            << code_page << " before " << before.size() << " after " << after.size();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qorvex::vbfiles
