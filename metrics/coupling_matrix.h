@@ -83,7 +83,9 @@ class CouplingMatrix {
 template <typename F>
 void CouplingMatrix::ForEachNonZeroColumn(int64_t i, ColumnMarks& marks, F f) const {
   Check(i, 1);
-  if (marks.stamp.size() != static_cast<size_t>(n_)) marks = {std::vector<int64_t>(static_cast<size_t>(n_), 0), 0};
+  if (marks.stamp.size() != static_cast<size_t>(n_)) {
+    marks = {std::vector<int64_t>(static_cast<size_t>(n_), 0), 0};
+  }
   const int64_t stamp = ++marks.value;
   auto visit = [&](int64_t j) {
     int64_t& seen = marks.stamp[static_cast<size_t>(j - 1)];

@@ -63,7 +63,8 @@ RowsByModuleName::RowsByModuleName(const ListView& table, const ModuleNameGroups
   std::vector<int64_t> placed(begin_.begin(), begin_.end() - 1);
   for (size_t r = 0; r < count; ++r) {
     const int32_t g = group_of[r];
-    if (g >= 0) rows_[static_cast<size_t>(placed[static_cast<size_t>(g)]++)] = static_cast<int64_t>(r) + 1;
+    if (g >= 0)
+      rows_[static_cast<size_t>(placed[static_cast<size_t>(g)]++)] = static_cast<int64_t>(r) + 1;
   }
 }
 
@@ -131,9 +132,9 @@ void SetProcedureFanIn(ListView& table, int64_t column, const ModuleNameGroups& 
 
   // A worker's memory, kept from group to group.
   struct Scratch {
-    std::u16string names;         // the group's rows' lower-cased second columns
-    std::vector<size_t> ends;     // where each ends in `names`
-    NameHashMap<int64_t> index;   // name -> first row, for a large group
+    std::u16string names;        // the group's rows' lower-cased second columns
+    std::vector<size_t> ends;    // where each ends in `names`
+    NameHashMap<int64_t> index;  // name -> first row, for a large group
     std::u16string lowered, value;
   };
   std::vector<Scratch> scratch(ChunkWorkers(threads));

@@ -25,7 +25,8 @@ void ForEachChunk(int64_t threads, size_t count, size_t chunk, F&& f) {
   const size_t chunks = (count + chunk - 1) / chunk;
   const auto workers = static_cast<size_t>(std::clamp<int64_t>(threads, 1, 1024));
   if (workers == 1 || chunks < 2) {
-    for (size_t begin = 0; begin < count; begin += chunk) f(begin, std::min(count, begin + chunk), size_t{0});
+    for (size_t begin = 0; begin < count; begin += chunk)
+      f(begin, std::min(count, begin + chunk), size_t{0});
     return;
   }
   std::atomic<size_t> next{0};
