@@ -82,12 +82,19 @@ std::shared_ptr<qorvex::Window> DockToolWindows::CreateToolWindow(
   if (view == nullptr) view = new QWidget(dock);
   dock->setWidget(view);
   const bool unplaced = new_dock && !main_window_.restoreDockWidget(dock);
-  if (unplaced) main_window_.addDockWidget(Qt::BottomDockWidgetArea, dock);
+  if (unplaced) DockUnplaced(dock);
   dock->hide();  // a new tool window stays hidden until it is made visible
   auto window = std::make_shared<DockToolWindow>(dock, created, unplaced);
   place.window = window;
   document = std::move(created);
   return window;
+}
+
+void DockToolWindows::DockUnplaced(QDockWidget* dock) {
+  main_window_.addDockWidget(Qt::BottomDockWidgetArea, dock);
+  if (beside_ && main_window_.dockWidgetArea(beside_) == Qt::BottomDockWidgetArea) {
+    main_window_.tabifyDockWidget(beside_, dock);
+  }
 }
 
 void DockToolWindows::KeepPlaces(const QStringList& position_keys) {
@@ -96,7 +103,7 @@ void DockToolWindows::KeepPlaces(const QStringList& position_keys) {
     if (place.dock) continue;
     place.dock = new QDockWidget(&main_window_);
     place.dock->setObjectName(key);
-    main_window_.addDockWidget(Qt::BottomDockWidgetArea, place.dock);
+    DockUnplaced(place.dock);
     place.dock->hide();
   }
 }

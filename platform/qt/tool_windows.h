@@ -64,6 +64,9 @@ class DockToolWindows : public qorvex::Windows {
   // scrap). Keys() are those to keep.
   void KeepPlaces(const QStringList& position_keys);
   QStringList Keys() const;
+  // The dock a tool window without a saved place is tabbed with (the
+  // host's "Meldungen"), so that the two never split the bottom's width.
+  void PlaceNewBeside(QDockWidget* dock) { beside_ = dock; }
   // Hides the docks that host no open tool window (the restored layout
   // shows those that were visible).
   void HideEmptyDocks();
@@ -71,6 +74,10 @@ class DockToolWindows : public qorvex::Windows {
   void CloseAll();
 
  private:
+  // Docks a dock without a place at the bottom, tabbed with the one set
+  // beside it while that is at the bottom.
+  void DockUnplaced(QDockWidget* dock);
+
   struct Place {
     QPointer<QDockWidget> dock;
     std::shared_ptr<DockToolWindow> window;  // the environment owns its tool windows
@@ -80,6 +87,7 @@ class DockToolWindows : public qorvex::Windows {
   const ClassRegistry& classes_;
   DocumentViewFactory views_;
   std::map<std::u16string, Place> places_;
+  QPointer<QDockWidget> beside_;
 };
 
 }  // namespace qorvex::qt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "connect/class_registration.h"
+#include "platform/qt/command_bars.h"
 #include "source/utf.h"
 
 namespace qorvex::qt {
@@ -31,6 +32,10 @@ void AddInConnection::Connect(int32_t mode) {
   connect_ = std::make_unique<qorvex::Connect>(runtime_, settings_);
   std::vector<std::any> custom;
   connect_->IDTExtensibility_OnConnection(host_.Environment(), mode, *addin_, custom);
+  // The menu entry brings the tool window up from the keyboard too.
+  if (auto* entry = dynamic_cast<MenuCommandBarControl*>(connect_->MenuEntry.get())) {
+    if (QAction* action = entry->Action()) action->setShortcut(kToolWindowShortcut);
+  }
 }
 
 void AddInConnection::StartupComplete() {

@@ -4,12 +4,16 @@
 // shown in a message box. The add-in manager decides when.
 #pragma once
 
+#include <QKeySequence>
 #include <memory>
 
 #include "connect/connect.h"
 #include "platform/qt/host_window.h"
 
 namespace qorvex::qt {
+
+// The shortcut of Qorvex's entry in the "View" menu.
+inline const QKeySequence kToolWindowShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_A};
 
 class AddInConnection {
  public:
@@ -19,7 +23,8 @@ class AddInConnection {
   AddInConnection(const AddInConnection&) = delete;
   AddInConnection& operator=(const AddInConnection&) = delete;
 
-  // Loads the add-in with that connect mode; nothing when it is loaded.
+  // Loads the add-in with that connect mode, and gives its "View" menu
+  // entry kToolWindowShortcut; nothing when it is loaded.
   void Connect(int32_t mode);
   // The environment's start-up notice; nothing when it is not loaded.
   void StartupComplete();

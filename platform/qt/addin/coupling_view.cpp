@@ -114,6 +114,7 @@ CouplingView::CouplingView(QWidget* parent)
   layout->addWidget(cycles_);
   layout->addWidget(cycle_list_);
 
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] { split_by_user_ = true; });
   connect(order_, &QComboBox::currentIndexChanged, this, [this] { ApplyOrder(); });
   connect(matrix_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& index) { ListCell(index); });
@@ -199,6 +200,7 @@ void CouplingView::showEvent(QShowEvent* event) {
 }
 
 void CouplingView::FitSplit() {
+  if (split_by_user_) return;
   // A small matrix leaves the rest of the height to its references.
   const int total = std::max(splitter_->height(), 1);
   const int matrix = matrix_->horizontalHeader()->sizeHint().height() +

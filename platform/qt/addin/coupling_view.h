@@ -48,6 +48,8 @@ class CouplingView : public QWidget {
 
   CouplingMatrixModel& Model() const { return *model_; }
   QTableView& Matrix() const { return *matrix_; }
+  // The matrix above, the references of a cell below.
+  QSplitter& Split() const { return *splitter_; }
   QComboBox& Order() const { return *order_; }
   QTreeWidget& References() const { return *list_; }
   QLabel& CyclesTitle() const { return *cycles_; }
@@ -62,7 +64,8 @@ class CouplingView : public QWidget {
 
  private:
   void ApplyOrder();
-  // Gives the matrix the height it needs, the references the rest.
+  // Gives the matrix the height it needs, the references the rest, until
+  // the user moves the split.
   void FitSplit();
   void ListCell(const QModelIndex& cell);
   void OpenReference(QTreeWidgetItem* item);
@@ -70,6 +73,7 @@ class CouplingView : public QWidget {
   ModuleComponents components_;
   QComboBox* order_;
   QSplitter* splitter_ = nullptr;
+  bool split_by_user_ = false;
   QTableView* matrix_;
   CouplingMatrixModel* model_;
   QLabel* cycles_;

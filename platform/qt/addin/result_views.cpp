@@ -1,6 +1,7 @@
 #include "platform/qt/addin/result_views.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -66,7 +67,14 @@ ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
 QDockWidget* ResultViews::AddDock(const QString& title, const QString& name, QWidget* view) {
   auto* dock = new QDockWidget(title, &window_);
   dock->setObjectName(name);
-  dock->setWidget(view);
+  // A view asks for no room of its own: shown beside the code, it never
+  // takes height from the tool window below, and a dock smaller than the
+  // view scrolls it rather than squeezing its parts over each other.
+  auto* frame = new QScrollArea(dock);
+  frame->setFrameShape(QFrame::NoFrame);
+  frame->setWidgetResizable(true);
+  frame->setWidget(view);
+  dock->setWidget(frame);
   // The place the host's layout kept, else the right-hand side.
   if (window_.restoreDockWidget(dock)) {
     if (dock->isVisibleTo(&window_)) open_at_start_.push_back(dock);

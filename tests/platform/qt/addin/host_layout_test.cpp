@@ -1,0 +1,74 @@
+// The host's layout as a user arranges it: opening Qorvex's views, a run
+// and load messages leave the tool window's place and size, and the splits
+// the user dragged stay where they were put.
+#include <QSplitter>
+#include <QTest>
+
+#include "tests/platform/qt/ide_fixture.h"
+
+namespace qorvex::qt::testing {
+namespace {
+
+class HostLayoutTest : public IdeTest {
+ protected:
+  // Drags the handle between the first two parts of a splitter by `pixels`.
+  static void DragSplit(QSplitter& splitter, int pixels) {
+    QSplitterHandle* handle = splitter.handle(1);
+    const QPoint from = handle->rect().center();
+    const QPoint to = from + (splitter.orientation() == Qt::Vertical ? QPoint(0, pixels)
+                                                                     : QPoint(pixels, 0));
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), handle->mapToGlobal(QPointF(to)),
+                     Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+  }
+
+  void Run(const IdeSession& session) const {
+    Click(AnalyseButton(session));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.Views().Coupling().Model().rowCount() > 0; }));
+    QTest::qWait(50);  // the views' refresh and what it lays out again
+  }
+};
+
+TEST_F(HostLayoutTest, ViewsARunAndLoadMessagesLeaveTheToolWindowsSize) {
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  QDockWidget& tool = Dock(*session);
+  QTest::qWait(50);
+  const QSize size = tool.size();
+  ASSERT_GT(size.height(), 300);
+  for (const QString title : {"Kopplung", "Verteilung", "Modulkarte", "Warum?"}) {
+    MenuEntry(*session, title).trigger();
+    QTest::qWait(50);
+    EXPECT_EQ(tool.size(), size) << title.toStdString();
+  }
+  Run(*session);  // with "Modulkarte" in front
+  EXPECT_EQ(tool.size(), size);
+
+  // Messages share the bottom as a tab: the tool window keeps its width.
+  session->Window().AddProjects({scratch_.path() + "/missing.vbp"});
+  QDockWidget& messages = session->Window().MessagesDock();
+  ASSERT_TRUE(messages.isVisible());
+  EXPECT_TRUE(session->Window().tabifiedDockWidgets(&messages).contains(&tool));
+  EXPECT_EQ(tool.width(), size.width());
+}
+
+TEST_F(HostLayoutTest, SplitsStayWhereTheUserPutThem) {
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  QDockWidget& tool = Dock(*session);
+  session->Window().resizeDocks({&tool}, {300}, Qt::Vertical);
+  MenuEntry(*session, "Kopplung").trigger();
+  Run(*session);
+  EXPECT_EQ(tool.height(), 300);
+
+  QSplitter& split = session->Views().Coupling().Split();
+  const int matrix = split.sizes()[0];
+  DragSplit(split, -40);
+  ASSERT_EQ(split.sizes()[0], matrix - 40);
+  Run(*session);
+  EXPECT_EQ(tool.height(), 300);
+  EXPECT_EQ(split.sizes()[0], matrix - 40);
+}
+
+}  // namespace
+}  // namespace qorvex::qt::testing
