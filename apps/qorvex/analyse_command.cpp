@@ -226,13 +226,11 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
   const ListView& procedures = doc.ListViewResult(kProcedureTable);
   const ListView& modules = doc.ListViewResult(kModuleTable);
   const ReportOptions& wanted = options.report;
-  if (wanted.baseline || wanted.save_baseline) {
-    report.values = BaselineOfTables(project.Name(), procedures, modules);
-  }
+  if (wanted.save_baseline) report.values = BaselineOfTables(project.Name(), procedures, modules);
   if (const auto& limits = report.limits.limits) {
     report.findings = FindingsOfRun(doc, project, *limits, report.limits.excludes);
     if (wanted.baseline_index) {
-      MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
+      MarkFindings(report.findings, *limits, *wanted.baseline_index);
     }
     tables.OrderFindings(report.findings, *limits);
     if (options.format->with_largest) {

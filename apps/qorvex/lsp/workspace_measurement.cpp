@@ -152,21 +152,21 @@ class Gathering {
   void Flows() {
     // The procedures are all gathered: their places hold from now on.
     for (const auto& [index, id] : explained_) result_of_recorded_[index] = &Result(id);
-    const std::vector<RecordedReference>& references = doc_.References();
+    const RecordedReferences references = doc_.References();
     const std::vector<RecordedProcedure>& recorded = doc_.RecordedProcedures();
     for (const auto& [index, id] : explained_) {
       const RecordedProcedure& shown = recorded[static_cast<size_t>(index)];
       const FlowExplanation flow = ExplainFlow(references, recorded, index);
       ProcedureResult& procedure = *result_of_recorded_[index];
-      for (const RecordedReference* r : flow.calls) procedure.calls.push_back(Entry(*r));
-      for (const RecordedReference* r : flow.reads) procedure.reads.push_back(Entry(*r));
-      for (const RecordedReference* r : flow.writes) procedure.writes.push_back(Entry(*r));
+      for (const RecordedReference& r : flow.calls) procedure.calls.push_back(Entry(r));
+      for (const RecordedReference& r : flow.reads) procedure.reads.push_back(Entry(r));
+      for (const RecordedReference& r : flow.writes) procedure.writes.push_back(Entry(r));
       if (flow.function_result) {
         procedure.writes.push_back({u"(Funktionsergebnis)",
                                     Code(shown.module).FileLineOf(shown.header_line),
                                     u"schreibt Parameter", ModuleName(shown.module)});
       }
-      for (const RecordedReference* r : flow.calls) Link(index, id, *r);
+      for (const RecordedReference& r : flow.calls) Link(index, id, r);
     }
   }
 
@@ -176,12 +176,7 @@ class Gathering {
       for (const auto& [module, path] : claimed_) into_.results.files[path].limits[limit.title] = limit.max;
     }
     std::vector<cli::Finding> findings = cli::FindingsOfRun(doc_, project_, limits);
-    if (baseline != nullptr) {
-      const cli::BaselineProject current =
-          cli::BaselineOfTables(project_.Name(), doc_.ListViewResult(kProcedureTable),
-                                doc_.ListViewResult(kModuleTable));
-      cli::MarkFindings(findings, limits, current, *baseline);
-    }
+    if (baseline != nullptr) cli::MarkFindings(findings, limits, *baseline);
     for (const cli::Finding& finding : findings) {
       if (!cli::Fails(finding) || finding.project_path.empty()) continue;
       const std::string path = Normal(folder_ / finding.project_path);
