@@ -31,14 +31,12 @@ std::string BaselineColumn(const ColumnLimit& limit) {
 }
 
 void MarkFindings(std::vector<Finding>& findings, const std::vector<ColumnLimit>& limits,
-                  const BaselineIndex& baseline) {
+                  const BaselineValues& baseline) {
   for (Finding& finding : findings) {
     finding.mark = BaselineMark::kNew;
     const ColumnLimit* const limit = LimitNamed(limits, finding.rule);
     if (limit == nullptr) continue;
-    const BaselineEntry* const known = baseline.Find(KeyOf(finding));
-    if (known == nullptr) continue;
-    const std::optional<int64_t>* const value = known->Value(BaselineColumn(*limit));
+    const std::optional<int64_t>* const value = baseline.Value(KeyOf(finding), BaselineColumn(*limit));
     if (value == nullptr || !*value || **value <= limit->max) continue;
     finding.baseline_value = **value;
     finding.mark = finding.value > **value ? BaselineMark::kWorse : BaselineMark::kKnown;

@@ -17,7 +17,7 @@ namespace qorvex::cli {
 // its row's key), by the baseline; `limits` are those the findings were held
 // to.
 void MarkFindings(std::vector<Finding>& findings, const std::vector<ColumnLimit>& limits,
-                  const BaselineIndex& baseline);
+                  const BaselineValues& baseline);
 
 // The value name a limit's column has in a baseline entry: "McCabe", "Proc+".
 std::string BaselineColumn(const ColumnLimit& limit);

@@ -170,7 +170,7 @@ class Gathering {
     }
   }
 
-  void Findings(const std::vector<cli::ColumnLimit>& limits, const cli::BaselineIndex* baseline) {
+  void Findings(const std::vector<cli::ColumnLimit>& limits, const cli::BaselineValues* baseline) {
     for (const cli::ColumnLimit& limit : limits) {
       if (limit.table != kProcedureTable || limit.private_count) continue;
       for (const auto& [module, path] : claimed_) into_.results.files[path].limits[limit.title] = limit.max;
@@ -347,14 +347,14 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   }
 
   std::unique_ptr<cli::Baseline> baseline;
-  std::unique_ptr<cli::BaselineIndex> baseline_index;
+  std::unique_ptr<cli::BaselineValues> baseline_values;
   if (!settings.baseline.empty()) {
     fs::path path(settings.baseline);
     if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
     baseline = std::make_unique<cli::Baseline>();
     std::string problem;
     if (cli::ReadBaseline(cli::kUserFiles, path.string(), *baseline, problem)) {
-      baseline_index = std::make_unique<cli::BaselineIndex>(*baseline);
+      baseline_values = std::make_unique<cli::BaselineValues>(*baseline);
     } else {
       measurement.problems.push_back(problem);
     }
@@ -405,7 +405,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
     Gathering gathering(*doc, project, measurement);
     gathering.Procedures();
     gathering.Flows();
-    gathering.Findings(LimitsOf(project, measurement), baseline_index.get());
+    gathering.Findings(LimitsOf(project, measurement), baseline_values.get());
   }
   return measurement;
 }
