@@ -1,6 +1,7 @@
 // Qorvex connected to the desktop host as the environment connects an
-// add-in: its classes registered on the host's runtime, Connect loaded and
-// unloaded through its connection interface. A failed disconnection is
+// add-in: its classes registered on the host's runtime, Connect created
+// through that registration, loaded and unloaded through its connection
+// interface. A failed disconnection is
 // shown in a message box. The add-in manager decides when.
 #pragma once
 
@@ -24,7 +25,8 @@ class AddInConnection {
   AddInConnection& operator=(const AddInConnection&) = delete;
 
   // Loads the add-in with that connect mode, and gives its "View" menu
-  // entry kToolWindowShortcut; nothing when it is loaded.
+  // entry kToolWindowShortcut; nothing when it is loaded. A class that
+  // cannot be created is shown in a message box, and nothing is loaded.
   void Connect(int32_t mode);
   // The environment's start-up notice; nothing when it is not loaded.
   void StartupComplete();
@@ -44,7 +46,7 @@ class AddInConnection {
   UiRuntime& runtime_;
   SettingsStore& settings_;
   std::unique_ptr<AddIn> addin_;
-  std::unique_ptr<qorvex::Connect> connect_;
+  std::shared_ptr<qorvex::Connect> connect_;
 };
 
 }  // namespace qorvex::qt
