@@ -122,7 +122,8 @@ void ResultViews::Bind(QorvexDoc& doc, QorvexDocView& view) {
   for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
     dock->toggleViewAction()->setEnabled(true);
   }
-  // Those that were open when the host last closed, once.
+  // Those that were open when the host last closed, or when Qorvex was
+  // last unloaded.
   for (QDockWidget* dock : open_at_start_) dock->show();
   open_at_start_.clear();
   Refresh();
@@ -134,7 +135,10 @@ void ResultViews::Unbind() {
   module_map_->Bind(nullptr, nullptr);
   coupling_->Show({}, {});
   why_->ShowNothing({});
+  // Those open now come back when Qorvex is loaded again.
+  open_at_start_.clear();
   for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
+    if (dock->isVisibleTo(&window_)) open_at_start_.push_back(dock);
     dock->hide();
     dock->toggleViewAction()->setEnabled(false);
   }

@@ -1,6 +1,7 @@
 // The host's layout as a user arranges it: opening Qorvex's views, a run
 // and load messages leave the tool window's place and size, and the splits
-// the user dragged stay where they were put.
+// the user dragged stay where they were put; the views open when Qorvex
+// is unloaded are open again when it is loaded again.
 #include <QSplitter>
 #include <QTest>
 
@@ -68,6 +69,26 @@ TEST_F(HostLayoutTest, SplitsStayWhereTheUserPutThem) {
   Run(*session);
   EXPECT_EQ(tool.height(), 300);
   EXPECT_EQ(split.sizes()[0], matrix - 40);
+}
+
+TEST_F(HostLayoutTest, TheViewsOpenWhenQorvexWasUnloadedComeBackWhenItIsLoadedAgain) {
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  ResultViews& views = session->Views();
+  MenuEntry(*session, "Kopplung").trigger();
+  MenuEntry(*session, "Modulkarte").trigger();
+  LoadQorvex(*session, false);
+  ASSERT_EQ(session->Document(), nullptr);
+  EXPECT_FALSE(views.CouplingDock().isVisible());
+  EXPECT_FALSE(views.ModuleMapDock().isVisible());
+  for (int again = 0; again < 2; ++again) {
+    LoadQorvex(*session, true);
+    ASSERT_NE(session->Document(), nullptr);
+    EXPECT_TRUE(views.CouplingDock().isVisible());
+    EXPECT_TRUE(views.ModuleMapDock().isVisible());
+    EXPECT_FALSE(views.DistributionDock().isVisible());
+    EXPECT_FALSE(views.WhyDock().isVisible());
+    LoadQorvex(*session, false);
+  }
 }
 
 }  // namespace
