@@ -129,8 +129,27 @@ std::vector<CouplingMatrix::Cell> CouplingMatrix::RowCells(int64_t i) const {
   std::vector<int64_t> columns;
   ForEachNonZeroColumn(i, [&](int64_t j) { columns.push_back(j); });
   std::sort(columns.begin(), columns.end());
+  // The row summed once into a dense scratch row: At per column would search
+  // every term's weights again for each of them.
+  if (sums_.size() != static_cast<size_t>(n_)) sums_.assign(static_cast<size_t>(n_), 0);
+  for (const auto& [j, value] : cells) sums_[static_cast<size_t>(j - 1)] = value;
+  for (const Term& term : terms_[static_cast<size_t>(i - 1)]) {
+    for (const auto& [j, weight] : *term.weights) {
+      if (j != i) sums_[static_cast<size_t>(j - 1)] += term.count * weight;
+    }
+  }
   cells.clear();
-  for (const int64_t j : columns) cells.emplace_back(j, At(i, j));
+  cells.reserve(columns.size());
+  // In column order, as At would have read them: an overflow names the
+  // first cell past 16 bits.
+  int64_t overflow = 0;
+  for (const int64_t j : columns) {
+    int64_t& sum = sums_[static_cast<size_t>(j - 1)];
+    if (sum > kCounterLimit && overflow == 0) overflow = j;
+    cells.emplace_back(j, static_cast<int16_t>(sum));
+    sum = 0;
+  }
+  if (overflow != 0) throw CouplingOverflow(i, overflow);
   return cells;
 }
 

@@ -68,6 +68,7 @@ class CouplingMatrix {
   std::vector<int64_t> touched_;           // its columns that may be non-zero
   mutable std::vector<int64_t> stamp_;     // scratch of ForEachNonZeroColumn
   mutable int64_t stamp_value_ = 0;
+  mutable std::vector<int64_t> sums_;      // scratch of RowCells, all 0 between calls
 };
 
 template <typename F>

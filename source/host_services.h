@@ -5,13 +5,16 @@
 // widgets, the command line with a headless host.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "source/checked_int.h"
 #include "source/subscribers.h"
@@ -61,23 +64,87 @@ class AddIn {
   virtual std::u16string ProgId() const = 0;
 };
 
-// The platform's registration of public classes: class identifier -> a
-// function that creates an instance.
+// The platform's registration of public classes, as a library registers
+// them: the library's description, and for each class identifier
+// ("Library.Class") the class's description and a function that creates
+// an instance. The host creates add-ins and documents through it.
 class ClassRegistry {
  public:
+  struct Class {
+    std::u16string prog_id;
+    std::u16string description;  // empty when the class has none
+  };
   using DocumentFactory = std::function<std::shared_ptr<UserDocument>()>;
-  void RegisterDocument(std::u16string prog_id, DocumentFactory factory) {
-    documents_[std::move(prog_id)] = std::move(factory);
+
+  void RegisterLibrary(std::u16string name, std::u16string description) {
+    libraries_[std::move(name)] = std::move(description);
   }
-  // A new document of that class; HostError when the class is not registered.
+  // The description of the library `name`; empty when it has none or is not
+  // registered.
+  std::u16string LibraryDescription(const std::u16string& name) const {
+    auto it = libraries_.find(name);
+    return it == libraries_.end() ? std::u16string() : it->second;
+  }
+
+  // Registers (or registers again) the class `prog_id`, whose instances are
+  // T's.
+  template <class T>
+  void Register(std::u16string prog_id, std::u16string description,
+                std::function<std::shared_ptr<T>()> create) {
+    Entry entry{std::move(description), [create] { return std::any(create()); }, nullptr};
+    if constexpr (std::is_base_of_v<UserDocument, T>) {
+      entry.create_document = [create]() -> std::shared_ptr<UserDocument> { return create(); };
+    }
+    auto [it, added] = classes_.insert_or_assign(prog_id, std::move(entry));
+    if (added) order_.push_back(std::move(prog_id));
+  }
+  void RegisterDocument(std::u16string prog_id, DocumentFactory factory) {
+    Register<UserDocument>(std::move(prog_id), u"", std::move(factory));
+  }
+
+  // A new instance of the class; HostError when the class is not
+  // registered, or when its instances are no T's.
+  template <class T>
+  std::shared_ptr<T> Create(const std::u16string& prog_id) const {
+    std::any created = Find(prog_id).create();
+    if (auto* instance = std::any_cast<std::shared_ptr<T>>(&created)) return *instance;
+    throw HostError("type mismatch");
+  }
+  // A new document of that class; HostError when the class is not
+  // registered or is no document class.
   std::shared_ptr<UserDocument> CreateDocument(const std::u16string& prog_id) const {
-    auto it = documents_.find(prog_id);
-    if (it == documents_.end()) throw HostError("class not registered");
-    return it->second();
+    const Entry& entry = Find(prog_id);
+    if (!entry.create_document) throw HostError("type mismatch");
+    return entry.create_document();
+  }
+
+  // The class's description; empty when it has none or is not registered.
+  std::u16string Description(const std::u16string& prog_id) const {
+    auto it = classes_.find(prog_id);
+    return it == classes_.end() ? std::u16string() : it->second.description;
+  }
+  // The registered classes, in the order of their first registration.
+  std::vector<Class> Classes() const {
+    std::vector<Class> classes;
+    for (const std::u16string& id : order_) classes.push_back({id, classes_.at(id).description});
+    return classes;
   }
 
  private:
-  std::map<std::u16string, DocumentFactory> documents_;
+  struct Entry {
+    std::u16string description;
+    std::function<std::any()> create;  // a std::shared_ptr<T>
+    DocumentFactory create_document;   // null unless T is a document
+  };
+  const Entry& Find(const std::u16string& prog_id) const {
+    auto it = classes_.find(prog_id);
+    if (it == classes_.end()) throw HostError("class not registered");
+    return it->second;
+  }
+
+  std::map<std::u16string, std::u16string> libraries_;
+  std::map<std::u16string, Entry> classes_;
+  std::vector<std::u16string> order_;
 };
 
 // The environment's window collection.

@@ -3,6 +3,7 @@
 // named on the command line open.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -107,6 +108,16 @@ int main(int argc, char** argv) {
   options.load.encoding = parser.value(encoding).toStdString();
   if (!qorvex::vbfiles::IsKnownEncoding(options.load.encoding)) {
     std::fprintf(stderr, "qorvex-ide: unknown encoding '%s'\n", options.load.encoding.c_str());
+    // Started from a desktop's menu, nobody reads standard error.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("qorvex-ide"),
+                    QStringLiteral("Die Codepage \u201e%1\u201c ist unbekannt (--encoding).")
+                        .arg(parser.value(encoding)),
+                    QMessageBox::Ok);
+    std::unique_ptr<qorvex::ide::Screenshot> picture;
+    if (parser.isSet(screenshot)) {
+      picture = std::make_unique<qorvex::ide::Screenshot>(box, parser.value(screenshot));
+    }
+    box.exec();
     return 2;
   }
   IdeSession session(std::move(options), qorvex::ide::ReadProjectLimits);

@@ -5,6 +5,7 @@
 // --all-projects, one run for each project in turn.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <map>
@@ -53,6 +54,9 @@ struct ProjectReport {
   PrintoutHeading heading;
   ProjectLimits limits;  // what the project is held to
   std::string printed;
+  // When the output is this project's alone: its printout, made while it is
+  // written, in place of `printed`.
+  std::function<void(TextSink&)> print;
   std::vector<Finding> findings;
   RunSummary summary;
   BaselineProject values;  // for --save-baseline
@@ -136,8 +140,8 @@ void FillHeading(QorvexDoc& doc, const AnalyseOptions& options, PrintoutHeading&
 }
 
 // The tables of the run just ended, as the format writes them.
-std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
-                     const ProjectReport& report) {
+void PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
+              const ProjectReport& report, TextSink& sink) {
   Printout printout;
   FillHeading(doc, options, printout);
   if (report.limits.limits) {
@@ -160,12 +164,22 @@ std::string PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const Printe
     }
     printout.tables.push_back(std::move(print));
   }
-  if (!options.format->with_views) return options.format->write(printout);
+  if (!options.format->with_views) return options.format->write(printout, sink);
   const MatrixPrintout matrix = MakeMatrixPrintout(doc, printout);
   const ReferencesPrintout references = MakeReferencesPrintout(doc, printout);
   printout.matrix = &matrix;
   printout.references = &references;
-  return options.format->write(printout);
+  options.format->write(printout, sink);
+}
+
+// The printout `print` makes: kept in `report` to be written as it is made
+// when `streamed`, else made now into `report.printed`.
+void KeepPrintout(ProjectReport& report, bool streamed, std::function<void(TextSink&)> print) {
+  if (streamed) {
+    report.print = std::move(print);
+  } else {
+    report.printed = PrintedText(print);
+  }
 }
 
 // The coupling of `module`, a component of the measured project, after a run
@@ -257,8 +271,10 @@ bool LimitsOfProject(const AnalyseOptions& options, const VBProject& project,
 
 // Selects project `entry` and the module, runs and prints into `report`;
 // kExitOk, or the exit status after printing why not.
+// `streamed`: the output is this project's alone, written while it is
+// made, after the run.
 int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& options,
-                   const std::vector<LoadMessage>& load_messages, int64_t entry,
+                   const std::vector<LoadMessage>& load_messages, int64_t entry, bool streamed,
                    ProjectReport& report) {
   const Clock::time_point start = Clock::now();
   doc.ComboProjekt.SetListIndex(entry);
@@ -306,11 +322,15 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     return kExitOk;
   }
   if (options.coupling_matrix) {
-    report.printed = PrintMatrix(doc, heading, options);
+    KeepPrintout(report, streamed, [&doc, heading, &options](TextSink& sink) {
+      PrintMatrix(doc, heading, options, sink);
+    });
     return kExitOk;
   }
   if (options.references) {
-    report.printed = PrintReferences(doc, heading, options);
+    KeepPrintout(report, streamed, [&doc, heading, &options](TextSink& sink) {
+      PrintReferences(doc, heading, options, sink);
+    });
     return kExitOk;
   }
   if (!PrintsTables(options)) return kExitOk;
@@ -322,14 +342,16 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
                  ": " + unknown.problem);
     }
   }
-  const PrintedTables tables(doc, options.report);
-  ReportRun(doc, options, tables, report);
+  const auto tables = std::make_shared<const PrintedTables>(doc, options.report);
+  ReportRun(doc, options, *tables, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());
   if (options.report.timing) report.summary.seconds = SecondsSince(start);
   report.heading = heading;
   // A format of findings alone writes every project's at once, at the end.
   if (options.format->write_findings == nullptr) {
-    report.printed = PrintRun(doc, options, tables, report);
+    KeepPrintout(report, streamed, [&doc, &options, tables, &report](TextSink& sink) {
+      PrintRun(doc, options, *tables, report, sink);
+    });
   }
   return kExitOk;
 }
@@ -376,7 +398,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
 int SaveBaseline(const std::string& file, std::vector<ProjectReport>& reports) {
   Baseline baseline;
   for (ProjectReport& report : reports) baseline.push_back(std::move(report.values));
-  return WriteOutput(file, BaselineJson(baseline));
+  return WriteOutput(file, [&baseline](TextSink& sink) { WriteBaselineJson(baseline, sink); });
 }
 
 // Chooses, runs and prints; the exit status.
@@ -404,9 +426,12 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
   int64_t failing = 0;  // findings that make the exit status 3
   bool any_limits = false;
   RunSummary total;
+  // The output of one project is written while it is made; those of
+  // several are made one by one and joined.
+  const bool streamed = !options.all_projects;
   for (size_t k = 0; k < measured.size(); ++k) {
-    const int status =
-        MeasureProject(session, doc, options, load_messages, measured[k], reports[k]);
+    const int status = MeasureProject(session, doc, options, load_messages, measured[k], streamed,
+                                      reports[k]);
     if (status != kExitOk) return status;
     for (const Finding& finding : reports[k].findings) failing += Fails(finding) ? 1 : 0;
     any_limits = any_limits || reports[k].limits.limits.has_value();
@@ -421,22 +446,34 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
                "project's folder or above it, so the " + std::string(options.format->name) +
                " output holds no findings");
   }
-  std::string text = options.format->write_findings != nullptr && PrintsTables(options)
-                         ? PrintFindings(options, reports, total)
+  const bool findings = options.format->write_findings != nullptr && PrintsTables(options);
+  const std::function<void(TextSink&)>& print = reports[0].print;
+  std::string text = findings                ? PrintFindings(options, reports, total)
                      : options.all_projects ? options.format->join(std::move(printed))
+                     : print                ? std::string()
                                             : std::move(printed[0]);
   // People read one summary of the whole command, after all projects; with
   // --table the text is the table alone.
-  if (options.format->write_summary != nullptr && PrintsTables(options) &&
-      options.table == nullptr) {
-    if (options.report.timing) total.seconds = SecondsSince(start);
-    text += options.format->write_summary(total);
-  }
+  const bool summary = options.format->write_summary != nullptr && PrintsTables(options) &&
+                       options.table == nullptr;
   if (system::InterruptRequested()) {
     PrintError("cancelled");
     return kExitCancelled;
   }
-  int status = PrintsToOutput(options) ? WriteOutput(options.output, text) : kExitOk;
+  int status = kExitOk;
+  if (PrintsToOutput(options)) {
+    status = WriteOutput(options.output, [&](TextSink& sink) {
+      if (!findings && print) {
+        print(sink);
+      } else {
+        sink.Pass(text);
+      }
+      if (summary) {
+        if (options.report.timing) total.seconds = SecondsSince(start);
+        sink << options.format->write_summary(total);
+      }
+    });
+  }
   if (status == kExitOk && options.report.save_baseline) {
     status = SaveBaseline(*options.report.save_baseline, reports);
   }

@@ -40,7 +40,7 @@ class AnalysisSession {
   std::shared_ptr<headless::HeadlessHost> host_;
   settings::MemorySettingsStore settings_;  // a command never writes the user's settings
   headless::HeadlessAddIn addin_{kConnectProgId};
-  qorvex::Connect connect_{runtime_, settings_};
+  std::shared_ptr<qorvex::Connect> connect_;  // made through the class registration
   std::optional<CliEventPump> pump_;
 };
 

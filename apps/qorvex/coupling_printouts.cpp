@@ -117,16 +117,16 @@ ReferencesPrintout MakeReferencesPrintout(QorvexDoc& doc, const PrintoutHeading&
   return printout;
 }
 
-std::string PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading,
-                        const AnalyseOptions& options) {
+void PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading, const AnalyseOptions& options,
+                 TextSink& sink) {
   MatrixPrintout printout = MakeMatrixPrintout(doc, heading);
   printout.dense = options.dense_matrix;
-  return options.format->write_matrix(printout);
+  options.format->write_matrix(printout, sink);
 }
 
-std::string PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
-                            const AnalyseOptions& options) {
-  return options.format->write_references(MakeReferencesPrintout(doc, heading));
+void PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
+                     const AnalyseOptions& options, TextSink& sink) {
+  options.format->write_references(MakeReferencesPrintout(doc, heading), sink);
 }
 
 int WriteCouplingGraph(QorvexDoc& doc, const PrintoutHeading& heading,

@@ -28,11 +28,11 @@ std::optional<std::string> CouplingPrintoutProblem(const AnalyseOptions& options
 MatrixPrintout MakeMatrixPrintout(QorvexDoc& doc, const PrintoutHeading& heading);
 ReferencesPrintout MakeReferencesPrintout(QorvexDoc& doc, const PrintoutHeading& heading);
 
-// After a run of the selected project, in the chosen format.
-std::string PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading,
-                        const AnalyseOptions& options);
-std::string PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
-                            const AnalyseOptions& options);
+// After a run of the selected project, in the chosen format, into `sink`.
+void PrintMatrix(QorvexDoc& doc, const PrintoutHeading& heading, const AnalyseOptions& options,
+                 TextSink& sink);
+void PrintReferences(QorvexDoc& doc, const PrintoutHeading& heading,
+                     const AnalyseOptions& options, TextSink& sink);
 // Writes the graph where --coupling-graph says; kExitOk, or the exit status
 // after printing why not.
 int WriteCouplingGraph(QorvexDoc& doc, const PrintoutHeading& heading,

@@ -2,6 +2,7 @@
 // never half of it, and no other file is touched on the way.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,16 @@ namespace qorvex::files {
 // be made there). Temporary files of the same target that a killed writer
 // left, this user's and older than ten minutes, are removed on the way.
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error);
+
+// Takes the next piece of a text; false once writing it has failed.
+using WritePiece = std::function<bool(std::string_view piece)>;
+// Makes a text while it is written, handing each piece to `write`; false to
+// give the text up.
+using MakeText = std::function<bool(const WritePiece& write)>;
+
+// The same with a text that is made while it is written, so that it never
+// stands whole in memory. When `make` gives the text up, the target is
+// unchanged, the temporary file is gone and `error` is empty.
+bool WriteFileAtomically(const std::string& path, const MakeText& make, std::string& error);
 
 }  // namespace qorvex::files

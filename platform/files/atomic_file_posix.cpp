@@ -110,6 +110,16 @@ bool WriteAll(int fd, std::string_view text) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error) {
+  return WriteFileAtomically(
+      path,
+      [text](const WritePiece& write) {
+        write(text);
+        return true;
+      },
+      error);
+}
+
+bool WriteFileAtomically(const std::string& path, const MakeText& make, std::string& error) {
   std::string target;
   if (!FollowLinks(path, target, error)) return false;
   struct stat info;
@@ -136,7 +146,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
     if (done) Reached(s);
     return done;
   };
-  const bool written = step(WriteAll(fd, text), AtomicWriteStep::kDataWritten) &&
+  int piece_errno = 0;  // of the first piece that could not be written
+  const bool made = make([&](std::string_view piece) {
+    if (piece_errno != 0) return false;
+    if (WriteAll(fd, piece)) return true;
+    piece_errno = errno != 0 ? errno : EIO;
+    return false;
+  });
+  if (!made && piece_errno == 0) {
+    close(fd);
+    unlink(temp.data());
+    error.clear();
+    return false;
+  }
+  errno = piece_errno;
+  const bool written = step(piece_errno == 0, AtomicWriteStep::kDataWritten) &&
                        step(fchmod(fd, mode) == 0, AtomicWriteStep::kModeSet) &&
                        step(fsync(fd) == 0, AtomicWriteStep::kDataSynced);
   const int write_errno = errno;

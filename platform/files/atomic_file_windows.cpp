@@ -94,6 +94,16 @@ std::string UniqueSuffix() {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error) {
+  return WriteFileAtomically(
+      path,
+      [text](const WritePiece& write) {
+        write(text);
+        return true;
+      },
+      error);
+}
+
+bool WriteFileAtomically(const std::string& path, const MakeText& make, std::string& error) {
   const DWORD attributes = GetFileAttributesW(NativePath(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     error = std::strerror(EISDIR);
@@ -127,7 +137,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
   };
   // Windows files have no permission bits to copy; the step is kept so that
   // the steps are the same on every system.
-  const bool written = step(system::WriteAllToHandle(file, text), AtomicWriteStep::kDataWritten) &&
+  DWORD piece_error = ERROR_SUCCESS;  // of the first piece that could not be written
+  const bool made = make([&](std::string_view piece) {
+    if (piece_error != ERROR_SUCCESS) return false;
+    if (system::WriteAllToHandle(file, piece)) return true;
+    piece_error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
+    return false;
+  });
+  if (!made && piece_error == ERROR_SUCCESS) {
+    CloseHandle(file);
+    DeleteFileW(NativePath(temporary).c_str());
+    error.clear();
+    return false;
+  }
+  SetLastError(piece_error);
+  const bool written = step(piece_error == ERROR_SUCCESS, AtomicWriteStep::kDataWritten) &&
                        step(true, AtomicWriteStep::kModeSet) &&
                        step(FlushFileBuffers(file) != 0, AtomicWriteStep::kDataSynced);
   const DWORD write_error = GetLastError();

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 
+#include "platform/qt/code_page_menu.h"
 #include "platform/qt/environment_projects.h"
 #include "platform/qt/host_settings.h"
 #include "platform/qt/qt_text.h"
@@ -112,6 +114,8 @@ void HostWindow::BuildMenus() {
   reload_action_ = AddMenuAction(file, QStringLiteral("Projekt &neu laden"), [this] {
     if (VBProject* project = explorer_->CurrentProject()) ReloadProject(*project);
   });
+  file->addMenu(new CodePageMenu(
+      options_.load.encoding, [this](const std::string& name) { SetEncoding(name); }, file));
   file->addSeparator();
   AddMenuAction(file, QStringLiteral("&Beenden"), [this] {
     close();
@@ -138,6 +142,15 @@ void HostWindow::BuildMenus() {
                 [this] { code_area_->cascadeSubWindows(); });
   AddMenuAction(windows, QStringLiteral("&Nebeneinander"),
                 [this] { code_area_->tileSubWindows(); });
+  // Wherever the focus is, a table of a tool window included: the tables
+  // take no Ctrl+Tab themselves, and the MDI area answers it only inside.
+  windows->addSeparator();
+  AddMenuAction(windows, QStringLiteral("N\u00e4chstes Fenster"), [this] {
+    code_area_->activateNextSubWindow();
+  })->setShortcuts(QKeySequence::NextChild);
+  AddMenuAction(windows, QStringLiteral("Vorheriges Fenster"), [this] {
+    code_area_->activatePreviousSubWindow();
+  })->setShortcuts(QKeySequence::PreviousChild);
 }
 
 void HostWindow::RestoreLayout() {
@@ -178,6 +191,21 @@ void HostWindow::RemoveProject(VBProject& project) {
 
 void HostWindow::ReloadProject(VBProject& project) {
   Report(qt::ReloadProject(*vbe_, project, options_.load));
+}
+
+void HostWindow::SetEncoding(const std::string& name) {
+  if (name == options_.load.encoding) return;
+  options_.load.encoding = name;
+  // Each in turn goes last: when all are read again, they stand as before.
+  std::vector<std::shared_ptr<VBProject>> open;
+  for (const auto& project : vbe_->VBProjects()) open.push_back(project);
+  std::vector<LoadMessage> messages;
+  for (const auto& project : open) {
+    for (LoadMessage& m : qt::ReloadProject(*vbe_, *project, options_.load)) {
+      messages.push_back(std::move(m));
+    }
+  }
+  Report(messages);
 }
 
 void HostWindow::ShowCode(VBComponent& component) {
@@ -223,13 +251,29 @@ void HostWindow::UpdateTitle() {
 }
 
 std::vector<std::string> HostWindow::AskForProjectFiles(const QString& title) {
-  return ToInputs(QFileDialog::getOpenFileNames(this, title, QString(), kProjectFilter));
+  const QStringList files =
+      QFileDialog::getOpenFileNames(this, title, LastFolder(), kProjectFilter);
+  if (!files.isEmpty()) KeepLastFolder(QFileInfo(files.front()).absolutePath());
+  return ToInputs(files);
 }
 
 std::vector<std::string> HostWindow::AskForFolder(const QString& title) {
-  const QString folder = QFileDialog::getExistingDirectory(this, title);
+  const QString folder = QFileDialog::getExistingDirectory(this, title, LastFolder());
   if (folder.isEmpty()) return {};
+  KeepLastFolder(folder);
   return {folder.toStdString()};
+}
+
+QString HostWindow::LastFolder() const {
+  return QSettings(options_.settings_file, QSettings::IniFormat)
+      .value("Dialogs/LastFolder")
+      .toString();
+}
+
+void HostWindow::KeepLastFolder(const QString& folder) {
+  QSettings settings(options_.settings_file, QSettings::IniFormat);
+  settings.setValue("Dialogs/LastFolder", folder);
+  settings.sync();
 }
 
 }  // namespace qorvex::qt

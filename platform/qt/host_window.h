@@ -54,6 +54,11 @@ class HostWindow : public QMainWindow {
   void AddProjects(const std::vector<std::string>& inputs);
   void RemoveProject(VBProject& project);
   void ReloadProject(VBProject& project);
+  // Reads every open project again in that code page (for files that are
+  // not UTF-8), which "Datei" → "Codepage" offers; nothing when it is the
+  // current one.
+  void SetEncoding(const std::string& name);
+  const std::string& Encoding() const { return options_.load.encoding; }
   // Brings the component's code window to the front, with the focus.
   void ShowCode(VBComponent& component);
 
@@ -80,9 +85,13 @@ class HostWindow : public QMainWindow {
   void UpdateActions();
   void UpdateTitle();
   QAction* AddMenuAction(QMenu* menu, const QString& caption, std::function<void()> run);
-  // The files or the folder the user picks; none when cancelled.
+  // The files or the folder the user picks; none when cancelled. The
+  // dialogs start in the folder last picked in either, kept in the
+  // settings file from one start to the next.
   std::vector<std::string> AskForProjectFiles(const QString& title);
   std::vector<std::string> AskForFolder(const QString& title);
+  QString LastFolder() const;
+  void KeepLastFolder(const QString& folder);
 
   HostWindowOptions options_;
   ClassRegistry classes_;

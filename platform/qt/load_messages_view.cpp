@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QStyle>
 
+#include "platform/qt/load_message_german.h"
+
 namespace qorvex::qt {
 
 QString MessageText(const LoadMessage& message) {
@@ -10,7 +12,7 @@ QString MessageText(const LoadMessage& message) {
                                                              : QStringLiteral("Fehler: ");
   text += QString::fromStdString(message.file);
   if (message.line > 0) text += QLatin1Char(':') + QString::number(message.line);
-  return text + QStringLiteral(": ") + QString::fromStdString(message.text);
+  return text + QStringLiteral(": ") + GermanLoadText(message.text);
 }
 
 LoadMessagesView::LoadMessagesView(QWidget* parent) : QListWidget(parent) {

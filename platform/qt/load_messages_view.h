@@ -10,7 +10,7 @@
 
 namespace qorvex::qt {
 
-// "Warnung: FILE:LINE: what" (the line only when there is one).
+// "Warnung: FILE:LINE: what" (the line only when there is one), in German.
 QString MessageText(const LoadMessage& message);
 
 class LoadMessagesView : public QListWidget {

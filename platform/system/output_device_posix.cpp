@@ -44,11 +44,31 @@ int DescriptorNamed(const std::string& target) {
   return ec == std::errc() && ptr == end ? fd : -1;
 }
 
+// Hands `make`'s pieces to `fd`; false with errno set when one failed.
+bool WriteMade(int fd, const MakeOutput& make) {
+  int piece_errno = 0;
+  make([&](std::string_view piece) {
+    if (piece_errno != 0) return false;
+    if (WriteAll(fd, piece)) return true;
+    piece_errno = errno != 0 ? errno : EIO;
+    return false;
+  });
+  errno = piece_errno;
+  return piece_errno == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> WriteUnlessFile(const std::string& target, std::string_view text) {
+  return WriteUnlessFile(target, [text](const std::function<bool(std::string_view)>& write) {
+    write(text);
+    return true;
+  });
+}
+
+std::optional<std::string> WriteUnlessFile(const std::string& target, const MakeOutput& make) {
   const int descriptor = DescriptorNamed(target);
-  if (descriptor >= 0) return WriteAll(descriptor, text) ? "" : std::strerror(errno);
+  if (descriptor >= 0) return WriteMade(descriptor, make) ? "" : std::strerror(errno);
   struct stat info;
   if (stat(target.c_str(), &info) != 0) return std::nullopt;
   if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
@@ -56,7 +76,7 @@ std::optional<std::string> WriteUnlessFile(const std::string& target, std::strin
     // A device or a FIFO is no file to replace: it takes the text itself.
     const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);
-    const bool written = WriteAll(fd, text);
+    const bool written = WriteMade(fd, make);
     const int write_errno = errno;
     if (close(fd) != 0 && written) return std::strerror(errno);
     return written ? "" : std::strerror(write_errno);

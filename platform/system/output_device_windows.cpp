@@ -18,11 +18,32 @@ bool IsConsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
+// Hands `make`'s pieces to `handle`; false with the last error set when one
+// failed.
+bool WriteMade(HANDLE handle, const MakeOutput& make) {
+  DWORD piece_error = ERROR_SUCCESS;
+  make([&](std::string_view piece) {
+    if (piece_error != ERROR_SUCCESS) return false;
+    if (WriteAllToHandle(handle, piece)) return true;
+    piece_error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
+    return false;
+  });
+  SetLastError(piece_error);
+  return piece_error == ERROR_SUCCESS;
+}
+
 }  // namespace
 
 std::optional<std::string> WriteUnlessFile(const std::string& target, std::string_view text) {
+  return WriteUnlessFile(target, [text](const std::function<bool(std::string_view)>& write) {
+    write(text);
+    return true;
+  });
+}
+
+std::optional<std::string> WriteUnlessFile(const std::string& target, const MakeOutput& make) {
   if (target == "-") {
-    return WriteAllToHandle(GetStdHandle(STD_OUTPUT_HANDLE), text) ? "" : ErrorText(GetLastError());
+    return WriteMade(GetStdHandle(STD_OUTPUT_HANDLE), make) ? "" : ErrorText(GetLastError());
   }
   const std::wstring path = NativePath(target);
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -43,7 +64,7 @@ std::optional<std::string> WriteUnlessFile(const std::string& target, std::strin
   if (IsConsole(handle)) {
     result = "a console is not a file (leave out -o to write to it)";
   } else if (GetFileType(handle) != FILE_TYPE_DISK) {
-    result = WriteAllToHandle(handle, text) ? "" : ErrorText(GetLastError());
+    result = WriteMade(handle, make) ? "" : ErrorText(GetLastError());
   }
   CloseHandle(handle);
   return result;

@@ -68,13 +68,19 @@ std::string EntryJson(const BaselineEntry& entry) {
   return out + "}}";
 }
 
-std::string EntriesJson(const std::vector<BaselineEntry>& entries) {
-  if (entries.empty()) return "[]";
-  std::string out = "[";
-  for (size_t k = 0; k < entries.size(); ++k) {
-    out += (k == 0 ? "\n        " : ",\n        ") + EntryJson(entries[k]);
+void WriteEntries(const std::vector<BaselineEntry>& entries, TextSink& sink) {
+  if (entries.empty()) {
+    sink << "[]";
+    return;
   }
-  return out + "\n      ]";
+  std::string& out = sink.Text();
+  out += "[";
+  for (size_t k = 0; k < entries.size(); ++k) {
+    out += k == 0 ? "\n        " : ",\n        ";
+    out += EntryJson(entries[k]);
+    sink.Written();
+  }
+  out += "\n      ]";
 }
 
 // Reading: each step false with the reason and the line in `problem`. The
@@ -281,17 +287,23 @@ BaselineProject BaselineOfTables(const std::u16string& project, const ListView& 
   return baseline;
 }
 
-std::string BaselineJson(const Baseline& baseline) {
-  std::string out = std::string("{\n  \"") + kFormatMember +
-                    "\": " + std::to_string(kFormatVersion) + ",\n  \"projects\": [";
+void WriteBaselineJson(const Baseline& baseline, TextSink& sink) {
+  sink << std::string("{\n  \"") + kFormatMember + "\": " + std::to_string(kFormatVersion) +
+              ",\n  \"projects\": [";
   for (size_t k = 0; k < baseline.size(); ++k) {
     const BaselineProject& project = baseline[k];
-    out += k == 0 ? "\n" : ",\n";
-    out += "    {\n      \"project\": " + Json(project.project) +
-           ",\n      \"procedures\": " + EntriesJson(project.procedures) +
-           ",\n      \"modules\": " + EntriesJson(project.modules) + "\n    }";
+    sink << (k == 0 ? "\n" : ",\n");
+    sink << "    {\n      \"project\": " + Json(project.project) + ",\n      \"procedures\": ";
+    WriteEntries(project.procedures, sink);
+    sink << ",\n      \"modules\": ";
+    WriteEntries(project.modules, sink);
+    sink << "\n    }";
   }
-  return out + (baseline.empty() ? "]\n}\n" : "\n  ]\n}\n");
+  sink << (baseline.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+std::string BaselineJson(const Baseline& baseline) {
+  return PrintedText([&baseline](TextSink& sink) { WriteBaselineJson(baseline, sink); });
 }
 
 bool ParseBaseline(const std::string& path, std::string_view text, Baseline& baseline,

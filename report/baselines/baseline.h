@@ -14,6 +14,7 @@
 
 #include "platform/controls/list_view.h"
 #include "report/text/file_access.h"
+#include "report/text/text_sink.h"
 
 namespace qorvex::cli {
 
@@ -53,6 +54,8 @@ std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_
 
 // The baseline as its file holds it, a json document ending with a line end.
 std::string BaselineJson(const Baseline& baseline);
+// The same into `sink`.
+void WriteBaselineJson(const Baseline& baseline, TextSink& sink);
 
 // The most a baseline file may hold: a project of ten million lines saves
 // some 130 MB.

@@ -1,6 +1,8 @@
 // The cells' numbers for json, read by the cells' grammar.
 #include "report/cells/json_values.h"
 
+#include <vector>
+
 #include "report/cells/cell_values.h"
 #include "report/text/json_text.h"
 
@@ -29,20 +31,29 @@ std::string JsonCellValue(std::u16string_view cell) {
   return "null";
 }
 
-std::string JsonValuesMember(const ListView& table) {
-  std::string out = ",\n      \"values\": [";
+void WriteJsonValuesMember(const ListView& table, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += ",\n      \"values\": [";
+  std::vector<bool> right;
+  for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+    right.push_back(table.Column(c).Alignment == kAlignRight);
+  }
   for (int64_t r = 1; r <= table.RowCount(); ++r) {
     out += r == 1 ? "\n        [" : ",\n        [";
     const ListItem& row = table.Row(r);
     for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
       if (c > 1) out += ", ";
       const std::u16string_view cell = row.Cell(c);
-      out += table.Column(c).Alignment == kAlignRight ? JsonCellValue(cell)
-                                                      : JsonString(std::u16string(cell));
+      if (right[static_cast<size_t>(c - 1)]) {
+        out += JsonCellValue(cell);
+      } else {
+        AppendJsonString(out, cell);
+      }
     }
     out += "]";
+    sink.Written();
   }
-  return out + (table.RowCount() > 0 ? "\n      ]" : "]");
+  out += table.RowCount() > 0 ? "\n      ]" : "]";
 }
 
 }  // namespace qorvex::cli

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/controls/list_view.h"
+#include "report/text/text_sink.h"
 
 namespace qorvex::cli {
 
@@ -16,7 +17,7 @@ std::string JsonCellValue(std::u16string_view cell);
 
 // The member "values", preceded by its comma and line end: per row an array
 // of its cells, those of numeric (right-aligned) columns by JsonCellValue,
-// those of text columns (Modul, Proc) as their strings.
-std::string JsonValuesMember(const ListView& table);
+// those of text columns (Modul, Proc) as their strings, into `sink`.
+void WriteJsonValuesMember(const ListView& table, TextSink& sink);
 
 }  // namespace qorvex::cli

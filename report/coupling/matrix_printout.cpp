@@ -69,28 +69,26 @@ void WriteMatrixRecords(const MatrixPrintout& printout, Writer& out) {
 
 // Two walks over the rows, the first measuring the columns: a matrix of
 // thousands of modules has millions of cells, which are not kept.
-std::string FormatMatrixText(const MatrixPrintout& printout) {
+void FormatMatrixText(const MatrixPrintout& printout, TextSink& sink) {
   ColumnMeasure measured;
   WriteMatrixRecords(printout, measured);
-  PaddedWriter out(measured);
+  PaddedWriter out(measured, sink);
   WriteMatrixRecords(printout, out);
-  return out.Take();
 }
 
-std::string FormatMatrixTsv(const MatrixPrintout& printout) {
-  TsvWriter out;
+void FormatMatrixTsv(const MatrixPrintout& printout, TextSink& sink) {
+  TsvWriter out(sink);
   WriteMatrixRecords(printout, out);
-  return out.Take();
 }
 
-std::string FormatMatrixCsv(const MatrixPrintout& printout) {
-  CsvWriter out;
+void FormatMatrixCsv(const MatrixPrintout& printout, TextSink& sink) {
+  CsvWriter out(sink);
   WriteMatrixRecords(printout, out);
-  return out.Take();
 }
 
-std::string FormatMatrixJson(const MatrixPrintout& printout) {
-  std::string out = JsonHeading(printout) + "  \"modules\": [";
+void FormatMatrixJson(const MatrixPrintout& printout, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += JsonHeading(printout) + "  \"modules\": [";
   for (size_t k = 0; k < printout.modules.size(); ++k) {
     out += k == 0 ? "" : ", ";
     out += JsonString(printout.modules[k]);
@@ -104,6 +102,7 @@ std::string FormatMatrixJson(const MatrixPrintout& printout) {
       out += "\"module\": " + JsonString(Name(printout, i)) +
              ", \"target\": " + JsonString(Name(printout, j)) +
              ", \"references\": " + std::to_string(cell) + "}";
+      sink.Written();
     });
   } else {
     ForEachRow(printout, [&](int64_t, const std::vector<int64_t>& row) {
@@ -114,6 +113,7 @@ std::string FormatMatrixJson(const MatrixPrintout& printout) {
         out += std::to_string(row[j]);
       }
       out += "]";
+      sink.Written();
     });
   }
   out += first ? "]" : "\n  ]";
@@ -131,7 +131,7 @@ std::string FormatMatrixJson(const MatrixPrintout& printout) {
     out += "]";
   }
   out += first ? "]" : "\n  ]";
-  return out + "\n}\n";
+  out += "\n}\n";
 }
 
 }  // namespace qorvex::cli

@@ -10,6 +10,7 @@
 
 #include "metrics/coupling_matrix.h"
 #include "report/text/printout_heading.h"
+#include "report/text/text_sink.h"
 #include "ui/module_graph.h"
 
 namespace qorvex::cli {
@@ -25,13 +26,13 @@ struct MatrixPrintout : PrintoutHeading {
 // a record for each non-empty cell, by row and column; dense, a title record
 // of "module" and the modules' names, then per module its name and its row's
 // cells.
-std::string FormatMatrixText(const MatrixPrintout& printout);
-std::string FormatMatrixTsv(const MatrixPrintout& printout);
-std::string FormatMatrixCsv(const MatrixPrintout& printout);
+void FormatMatrixText(const MatrixPrintout& printout, TextSink& sink);
+void FormatMatrixTsv(const MatrixPrintout& printout, TextSink& sink);
+void FormatMatrixCsv(const MatrixPrintout& printout, TextSink& sink);
 // The heading's members, "modules" (the names), "cells" (an array of objects
 // with "module", "target" and "references" for each non-empty cell; dense,
 // an array of rows of numbers) and "cycles" (the names of each group of
 // modules that use each other, in the components' order).
-std::string FormatMatrixJson(const MatrixPrintout& printout);
+void FormatMatrixJson(const MatrixPrintout& printout, TextSink& sink);
 
 }  // namespace qorvex::cli

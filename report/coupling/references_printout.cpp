@@ -1,6 +1,8 @@
 // The renderings of the recorded references.
 #include "report/coupling/references_printout.h"
 
+#include <optional>
+
 #include "report/text/aligned_writer.h"
 #include "report/text/csv_writer.h"
 #include "report/text/json_text.h"
@@ -54,7 +56,7 @@ std::vector<std::string_view> Counts(const RecordedReference& r) {
 struct Fields {
   const VBComponent* component;
   const VBComponent* target;  // none for a parameter
-  std::u16string procedure;
+  std::u16string_view procedure;
   int64_t file_line;
 };
 
@@ -106,43 +108,55 @@ void WriteReferenceRecords(const ReferencesPrintout& printout, Writer& out) {
 
 // Two walks over the references, the first measuring the columns: their
 // cells are not kept, only the text written.
-std::string FormatReferencesText(const ReferencesPrintout& printout) {
+void FormatReferencesText(const ReferencesPrintout& printout, TextSink& sink) {
   ColumnMeasure measured;
   WriteReferenceRecords(printout, measured);
-  PaddedWriter out(measured);
-  out.Reserve(printout.references->size() * 100);
+  PaddedWriter out(measured, sink);
   WriteReferenceRecords(printout, out);
-  return out.Take();
 }
 
-std::string FormatReferencesTsv(const ReferencesPrintout& printout) {
-  TsvWriter out;
-  out.Reserve(printout.references->size() * 80);
+void FormatReferencesTsv(const ReferencesPrintout& printout, TextSink& sink) {
+  TsvWriter out(sink);
   WriteReferenceRecords(printout, out);
-  return out.Take();
 }
 
-std::string FormatReferencesCsv(const ReferencesPrintout& printout) {
-  CsvWriter out;
-  out.Reserve(printout.references->size() * 80);
+void FormatReferencesCsv(const ReferencesPrintout& printout, TextSink& sink) {
+  CsvWriter out(sink);
   WriteReferenceRecords(printout, out);
-  return out.Take();
 }
 
-std::string FormatReferencesJson(const ReferencesPrintout& printout) {
-  std::string out = JsonHeading(printout) + "  \"references\": [";
+void FormatReferencesJson(const ReferencesPrintout& printout, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += JsonHeading(printout) + "  \"references\": [";
   bool first = true;
+  // Each module's file as the json strings hold it, made once.
+  std::vector<std::optional<std::u16string>> files(printout.components.size());
+  const auto file_of = [&](int16_t module) -> std::u16string_view {
+    std::optional<std::u16string>& file = files[static_cast<size_t>(module - 1)];
+    if (!file) file = FromUtf8(printout.components[static_cast<size_t>(module - 1)]->File());
+    return *file;
+  };
   ForEachReference(printout, [&](const RecordedReference& r, const Fields& f) {
     out += first ? "\n    {" : ",\n    {";
     first = false;
-    out += "\"module\": " + JsonString(f.component != nullptr ? f.component->Name() : u"");
-    out += ", \"procedure\": " + JsonString(f.procedure);
-    out += ", \"line\": " + std::to_string(r.line);
-    out += ", \"name\": " + JsonString(std::u16string(r.name));
-    out += ", \"kind\": \"" + std::string(KindName(r.kind)) + "\"";
-    out += ", \"scope\": \"" + std::string(ScopeName(r.scope)) + "\"";
-    out += ", \"target_module\": ";
-    out += f.target != nullptr ? JsonString(f.target->Name()) : "null";
+    out += "\"module\": ";
+    AppendJsonString(out, f.component != nullptr ? std::u16string_view(f.component->Name()) : u"");
+    out += ", \"procedure\": ";
+    AppendJsonString(out, f.procedure);
+    out += ", \"line\": ";
+    AppendNumber(out, r.line);
+    out += ", \"name\": ";
+    AppendJsonString(out, r.name);
+    out += ", \"kind\": \"";
+    out += KindName(r.kind);
+    out += "\", \"scope\": \"";
+    out += ScopeName(r.scope);
+    out += "\", \"target_module\": ";
+    if (f.target != nullptr) {
+      AppendJsonString(out, f.target->Name());
+    } else {
+      out += "null";
+    }
     out += ", \"counts\": [";
     const auto counts = Counts(r);
     for (size_t k = 0; k < counts.size(); ++k) {
@@ -150,12 +164,15 @@ std::string FormatReferencesJson(const ReferencesPrintout& printout) {
       out += counts[k];
       out += "\"";
     }
-    out += "]";
-    out += ", \"file\": " + JsonString(FromUtf8(f.component != nullptr ? f.component->File() : ""));
-    out += ", \"file_line\": " + std::to_string(f.file_line) + "}";
+    out += "], \"file\": ";
+    AppendJsonString(out, f.component != nullptr ? file_of(r.module) : std::u16string_view());
+    out += ", \"file_line\": ";
+    AppendNumber(out, f.file_line);
+    out += "}";
+    sink.Written();
   });
   out += first ? "]" : "\n  ]";
-  return out + "\n}\n";
+  out += "\n}\n";
 }
 
 }  // namespace qorvex::cli

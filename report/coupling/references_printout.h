@@ -9,6 +9,7 @@
 
 #include "metrics/reference_recorder.h"
 #include "report/text/printout_heading.h"
+#include "report/text/text_sink.h"
 #include "source/object_model.h"
 
 namespace qorvex::cli {
@@ -23,12 +24,12 @@ struct ReferencesPrintout : PrintoutHeading {
 // text, tsv and csv: a title record ("module", "procedure", "line", "name",
 // "kind", "scope", "target_module", "counts", "file", "file_line"), then one
 // record per reference.
-std::string FormatReferencesText(const ReferencesPrintout& printout);
-std::string FormatReferencesTsv(const ReferencesPrintout& printout);
-std::string FormatReferencesCsv(const ReferencesPrintout& printout);
+void FormatReferencesText(const ReferencesPrintout& printout, TextSink& out);
+void FormatReferencesTsv(const ReferencesPrintout& printout, TextSink& out);
+void FormatReferencesCsv(const ReferencesPrintout& printout, TextSink& out);
 // The heading's members and "references", an array of objects with the
 // records' fields (numbers as numbers, "counts" an array, "target_module"
 // null for a parameter).
-std::string FormatReferencesJson(const ReferencesPrintout& printout);
+void FormatReferencesJson(const ReferencesPrintout& printout, TextSink& out);
 
 }  // namespace qorvex::cli

@@ -6,11 +6,9 @@
 
 namespace qorvex::cli {
 
-std::string FormatCsv(const Printout& printout) {
-  CsvWriter out;
-  out.Reserve(EstimatedRecordsSize(printout));
+void FormatCsv(const Printout& printout, TextSink& sink) {
+  CsvWriter out(sink);
   WriteTableRecords(printout, out);
-  return out.Take();
 }
 
 std::string FormatCouplingCsv(const CouplingPrintout& printout) {

@@ -9,7 +9,7 @@
 
 namespace qorvex::cli {
 
-std::string FormatCsv(const Printout& printout);
+void FormatCsv(const Printout& printout, TextSink& sink);
 
 // The coupling as tsv prints it, two records: "FanOut" and its list, then
 // "FanIn" and its list.

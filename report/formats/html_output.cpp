@@ -51,15 +51,6 @@ std::string PageTail() {
          "<script>" + std::string(kHtmlReportScript) + "</script>\n</body>\n</html>\n";
 }
 
-std::string Numbers(const std::vector<int32_t>& numbers) {
-  std::string out = "[";
-  for (size_t k = 0; k < numbers.size(); ++k) {
-    if (k > 0) out += ',';
-    out += std::to_string(numbers[k]);
-  }
-  return out + "]";
-}
-
 // Which table each printed one is: "procedures", "averages" or "modules".
 std::string KindsJson(const Printout& printout) {
   std::string out = "[";
@@ -73,18 +64,26 @@ std::string KindsJson(const Printout& printout) {
 }
 
 // Per printed table, per column, the rows' ranks for a header click.
-std::string RanksJson(const Printout& printout) {
-  std::string out = "[";
+void WriteRanks(const Printout& printout, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += '[';
   for (size_t t = 0; t < printout.tables.size(); ++t) {
     const ListView& table = *printout.tables[t].table;
     out += t == 0 ? "[" : ",[";
     for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
       if (c > 1) out += ',';
-      out += Numbers(HeaderSortRanks(table, c));
+      out += '[';
+      const std::vector<int32_t> ranks = HeaderSortRanks(table, c);
+      for (size_t k = 0; k < ranks.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendNumber(out, ranks[k]);
+      }
+      out += ']';
+      sink.Written();
     }
-    out += "]";
+    out += ']';
   }
-  return out + "]";
+  out += ']';
 }
 
 std::optional<int64_t> LimitedValue(std::u16string_view cell, const ColumnLimit& limit) {
@@ -137,23 +136,35 @@ std::string LimitsJson(const Printout& printout) {
 
 // The matrix's non-empty cells as [from, to, count], the modules in the
 // grouped order and the groups that are cycles, modules 0-based.
-std::string MatrixJson(const MatrixPrintout& matrix) {
+void WriteMatrix(const MatrixPrintout& matrix, TextSink& sink) {
   const auto n = static_cast<int64_t>(matrix.modules.size());
-  std::string out = "{\"modules\":[";
+  std::string& out = sink.Text();
+  out += "{\"modules\":[";
   for (int64_t i = 0; i < n; ++i) {
-    out += (i > 0 ? "," : "") + JsonString(matrix.modules[static_cast<size_t>(i)]);
+    if (i > 0) out += ',';
+    AppendJsonString(out, matrix.modules[static_cast<size_t>(i)]);
   }
+  sink.Written();
   out += "],\"order\":[";
   const std::vector<int64_t> order = ClusteredModuleOrder(matrix.components);
-  for (size_t k = 0; k < order.size(); ++k) out += (k > 0 ? "," : "") + std::to_string(order[k] - 1);
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (k > 0) out += ',';
+    AppendNumber(out, order[k] - 1);
+  }
   out += "],\"cells\":[";
   bool first = true;
   for (int64_t i = 1; i <= n; ++i) {
     for (const auto& [j, count] : matrix.matrix->RowCells(i)) {
       out += first ? "[" : ",[";
       first = false;
-      out += std::to_string(i - 1) + "," + std::to_string(j - 1) + "," + std::to_string(count) + "]";
+      AppendNumber(out, i - 1);
+      out += ',';
+      AppendNumber(out, j - 1);
+      out += ',';
+      AppendNumber(out, count);
+      out += ']';
     }
+    sink.Written();
   }
   out += "],\"cycles\":[";
   first = true;
@@ -167,19 +178,22 @@ std::string MatrixJson(const MatrixPrintout& matrix) {
     }
     out += "]";
   }
-  return out + "]}";
+  out += "]}";
 }
 
 // The name as the code line spells it; the registered name is lower-cased.
-std::u16string SpelledName(const ReferencesPrintout& printout, const RecordedReference& reference) {
-  const std::u16string name(reference.name);
+// `lowered` is scratch room for the line in lower case.
+std::u16string_view SpelledName(const ReferencesPrintout& printout, const RecordedReference& reference,
+                                std::u16string& lowered) {
+  const std::u16string_view name = reference.name;
   if (reference.module < 1 || static_cast<size_t>(reference.module) > printout.components.size()) {
     return name;
   }
   const CodeModule& code = printout.components[static_cast<size_t>(reference.module - 1)]->CodeModule();
   if (reference.line < 1 || reference.line > code.CountOfLines()) return name;
-  const std::u16string line(code.Line(reference.line));
-  const size_t at = LowerCase(line).find(name);
+  const std::u16string_view line = code.Line(reference.line);
+  LowerCaseInto(line, lowered);
+  const size_t at = lowered.find(name);
   return at == std::u16string::npos ? name : line.substr(at, name.size());
 }
 
@@ -213,25 +227,34 @@ int64_t FileLine(const ReferencesPrintout& printout, int64_t module, int64_t lin
 // Each reference as [name, file line, kind, module]: the kind an index into the
 // kind names, the module declaring the name an index into the matrix's
 // modules (-1 for a parameter), so that a large project's lists stay small.
-std::string ReferenceList(const ReferencesPrintout& printout,
-                          const std::vector<const RecordedReference*>& references) {
-  std::string out = "[";
+void WriteReferenceList(const ReferencesPrintout& printout,
+                        const std::vector<const RecordedReference*>& references, std::string& out,
+                        std::u16string& scratch) {
+  out += '[';
   for (size_t k = 0; k < references.size(); ++k) {
     const RecordedReference& r = *references[k];
     out += k > 0 ? ",[" : "[";
-    out += JsonString(SpelledName(printout, r)) + "," + std::to_string(FileLine(printout, r.module, r.line)) + "," +
-           std::to_string(KindIndex(r)) + "," + std::to_string(r.target_module - 1) + "]";
+    AppendJsonString(out, SpelledName(printout, r, scratch));
+    out += ',';
+    AppendNumber(out, FileLine(printout, r.module, r.line));
+    out += ',';
+    AppendNumber(out, KindIndex(r));
+    out += ',';
+    AppendNumber(out, r.target_module - 1);
+    out += ']';
   }
-  return out + "]";
+  out += ']';
 }
 
 // Per procedure row, its calls, reads and writes; null where the run noted
 // no procedure for the row.
-std::string WhyJson(const Printout& printout) {
-  std::string out = "[";
+void WriteWhy(const Printout& printout, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += '[';
   const ReferencesPrintout& references = *printout.references;
+  std::u16string scratch;
   for (size_t r = 0; r < printout.row_procedures.size(); ++r) {
-    out += r > 0 ? "," : "";
+    if (r > 0) out += ',';
     const int32_t procedure = printout.row_procedures[r];
     if (procedure < 0) {
       out += "null";
@@ -239,31 +262,48 @@ std::string WhyJson(const Printout& printout) {
     }
     const FlowExplanation flow = ExplainFlow(*references.references, *references.procedures, procedure);
     const RecordedProcedure& recorded = (*references.procedures)[static_cast<size_t>(procedure)];
-    out += "{\"calls\":" + ReferenceList(references, flow.calls) +
-           ",\"reads\":" + ReferenceList(references, flow.reads) +
-           ",\"writes\":" + ReferenceList(references, flow.writes) + ",\"result\":" +
-           (flow.function_result
-                ? std::to_string(FileLine(references, recorded.module, recorded.header_line))
-                : "0") +
-           "}";
+    out += "{\"calls\":";
+    WriteReferenceList(references, flow.calls, out, scratch);
+    out += ",\"reads\":";
+    WriteReferenceList(references, flow.reads, out, scratch);
+    out += ",\"writes\":";
+    WriteReferenceList(references, flow.writes, out, scratch);
+    out += ",\"result\":";
+    AppendNumber(out, flow.function_result
+                          ? FileLine(references, recorded.module, recorded.header_line)
+                          : 0);
+    out += '}';
+    sink.Written();
   }
-  return out + "]";
+  out += ']';
 }
 
 // One project's data: the json format's object with the page's additions.
-std::string ProjectData(const Printout& printout) {
-  std::string report = FormatJson(printout);
-  while (!report.empty() && report.back() == '\n') report.pop_back();
-  std::string out = "{\"report\":" + report + ",\n\"kinds\":" + KindsJson(printout) +
-                    ",\n\"ranks\":" + RanksJson(printout) +
-                    ",\n\"over\":" + OverJson(printout) + ",\n\"limits\":" + LimitsJson(printout);
-  out += ",\n\"matrix\":" + (printout.matrix != nullptr ? MatrixJson(*printout.matrix) : "null");
-  out += ",\n\"why\":" + (printout.references != nullptr ? WhyJson(printout) : "[]");
+void WriteProjectData(const Printout& printout, TextSink& sink) {
+  sink << "{\"report\":";
+  WriteJsonObject(printout, sink);
+  sink << ",\n\"kinds\":" << KindsJson(printout);
+  sink << ",\n\"ranks\":";
+  WriteRanks(printout, sink);
+  sink << ",\n\"over\":" << OverJson(printout) << ",\n\"limits\":" << LimitsJson(printout);
+  sink << ",\n\"matrix\":";
+  if (printout.matrix != nullptr) {
+    WriteMatrix(*printout.matrix, sink);
+  } else {
+    sink << "null";
+  }
+  sink << ",\n\"why\":";
+  if (printout.references != nullptr) {
+    WriteWhy(printout, sink);
+  } else {
+    sink << "[]";
+  }
+  std::string& out = sink.Text();
   out += ",\n\"reference_kinds\":[";
   const std::vector<std::u16string> kinds = ReferenceKindNames();
   for (size_t k = 0; k < kinds.size(); ++k) out += (k > 0 ? "," : "") + JsonString(kinds[k]);
   out += "]";
-  return out + "}";
+  sink << "}";
 }
 
 }  // namespace
@@ -271,6 +311,11 @@ std::string ProjectData(const Printout& printout) {
 std::string ScriptSafeJson(std::string_view json) {
   std::string out;
   out.reserve(json.size() + json.size() / 64);
+  AppendScriptSafeJson(out, json);
+  return out;
+}
+
+void AppendScriptSafeJson(std::string& out, std::string_view json) {
   size_t done = 0;
   for (size_t at = 0; at < json.size(); ++at) {
     const char c = json[at];
@@ -280,14 +325,26 @@ std::string ScriptSafeJson(std::string_view json) {
     done = at + 1;
   }
   out.append(json, done);
-  return out;
+}
+
+void FormatHtml(const Printout& printout, TextSink& sink) {
+  sink << PageHead();
+  {
+    // The data made fit for its script element piece by piece: the escape
+    // looks at one character at a time.
+    TextSink data([&sink](std::string_view piece) {
+      AppendScriptSafeJson(sink.Text(), piece);
+      sink.Written();
+      return true;
+    });
+    WriteProjectData(printout, data);
+    data.Finish();
+  }
+  sink << PageTail();
 }
 
 std::string FormatHtml(const Printout& printout) {
-  std::string page = PageHead();
-  page += ScriptSafeJson(ProjectData(printout));
-  page += PageTail();
-  return page;
+  return PrintedText([&printout](TextSink& sink) { FormatHtml(printout, sink); });
 }
 
 std::string JoinHtml(std::vector<std::string> parts) {

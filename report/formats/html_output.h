@@ -12,6 +12,7 @@
 
 namespace qorvex::cli {
 
+void FormatHtml(const Printout& printout, TextSink& sink);
 std::string FormatHtml(const Printout& printout);
 
 // Several projects' pages as one page, a section for each.
@@ -21,5 +22,7 @@ std::string JoinHtml(std::vector<std::string> parts);
 // inside strings, as \u escapes, so that no text of the data can end the
 // element or open a comment.
 std::string ScriptSafeJson(std::string_view json);
+// The same appended to `out`.
+void AppendScriptSafeJson(std::string& out, std::string_view json);
 
 }  // namespace qorvex::cli

@@ -28,7 +28,8 @@ namespace qorvex::cli {
 
 struct OutputFormat {
   std::string_view name;
-  std::string (*write)(const Printout& printout);
+  // Each printout is written into a sink, which hands it on as it grows.
+  void (*write)(const Printout& printout, TextSink& sink);
   bool with_locations;  // wants each procedure row's file and header line
   // The printouts of several projects as one output.
   std::string (*join)(std::vector<std::string> parts);
@@ -37,8 +38,8 @@ struct OutputFormat {
   std::string (*write_coupling)(const CouplingPrintout& printout);
   // What --coupling-matrix and --references print instead of the tables;
   // none for a format of findings alone.
-  std::string (*write_matrix)(const MatrixPrintout& printout);
-  std::string (*write_references)(const ReferencesPrintout& printout);
+  void (*write_matrix)(const MatrixPrintout& printout, TextSink& sink);
+  void (*write_references)(const ReferencesPrintout& printout, TextSink& sink);
   // The summary after the output of all projects; none for a format that
   // has its summary in each project's printout (json) or none at all.
   std::string (*write_summary)(const RunSummary& summary);

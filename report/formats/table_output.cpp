@@ -12,54 +12,48 @@
 #include "source/visible_text.h"
 
 namespace qorvex::cli {
-namespace {
 
-std::vector<std::u16string> RowCells(const ListView& table, int64_t row) {
-  std::vector<std::u16string> cells;
-  for (int64_t c = 1; c <= table.ColumnCount(); ++c) cells.emplace_back(table.Row(row).Cell(c));
-  return cells;
-}
-
-
-}  // namespace
-
-std::string FormatTsv(const Printout& printout) {
-  TsvWriter out;
-  out.Reserve(EstimatedRecordsSize(printout));
+void FormatTsv(const Printout& printout, TextSink& sink) {
+  TsvWriter out(sink);
   WriteTableRecords(printout, out);
-  return out.Take();
 }
 
-std::string FormatText(const Printout& printout) {
+void FormatText(const Printout& printout, TextSink& sink) {
   const std::vector<TableToPrint>& tables = printout.tables;
-  std::string out = "Projekt: " + VisibleUtf8(printout.project) + " (";
+  std::string& out = sink.Text();
+  out += "Projekt: " + VisibleUtf8(printout.project) + " (";
   AppendVisibleUtf8(out, printout.project_file);
   out += ")\n";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += "\n";
     out += ToUtf8(tables[t].caption) + "\n";
-    // Under the titles the rows, each column as the table aligns it.
+    // Under the titles the rows, each column as the table aligns it: a
+    // first walk measures the columns, the second writes the lines.
     std::vector<bool> right;
     for (int64_t c = 1; c <= table.ColumnCount(); ++c)
       right.push_back(table.Column(c).Alignment == kAlignRight);
-    AlignedWriter lines(std::move(right));
-    for (int64_t c = 1; c <= table.ColumnCount(); ++c) lines.Cell(table.Column(c).Text);
-    lines.EndLine();
-    for (int64_t r = 1; r <= table.RowCount(); ++r) {
-      const ListItem& row = table.Row(r);
-      for (int64_t c = 1; c <= table.ColumnCount(); ++c) lines.Cell(row.Cell(c));
+    const auto walk = [&table](auto& lines) {
+      for (int64_t c = 1; c <= table.ColumnCount(); ++c) lines.Cell(table.Column(c).Text);
       lines.EndLine();
-    }
-    lines.AppendTo(out);
+      for (int64_t r = 1; r <= table.RowCount(); ++r) {
+        const ListItem& row = table.Row(r);
+        for (int64_t c = 1; c <= table.ColumnCount(); ++c) lines.Cell(row.Cell(c));
+        lines.EndLine();
+      }
+    };
+    ColumnMeasure measured(std::move(right));
+    walk(measured);
+    PaddedWriter lines(measured, sink);
+    walk(lines);
   }
   if (printout.findings != nullptr) out += FindingsText(*printout.findings, *printout.limits_files);
-  return out;
 }
 
-std::string FormatJson(const Printout& printout) {
+void WriteJsonObject(const Printout& printout, TextSink& sink) {
   const std::vector<TableToPrint>& tables = printout.tables;
-  std::string out = JsonHeading(printout) + "  \"tables\": [";
+  std::string& out = sink.Text();
+  out += JsonHeading(printout) + "  \"tables\": [";
   for (size_t t = 0; t < tables.size(); ++t) {
     const ListView& table = *tables[t].table;
     out += t == 0 ? "\n" : ",\n";
@@ -72,19 +66,27 @@ std::string FormatJson(const Printout& printout) {
     out += "],\n      \"rows\": [";
     for (int64_t r = 1; r <= table.RowCount(); ++r) {
       out += r == 1 ? "\n        [" : ",\n        [";
-      const auto cells = RowCells(table, r);
-      for (size_t c = 0; c < cells.size(); ++c) out += (c == 0 ? "" : ", ") + JsonString(cells[c]);
+      const ListItem& row = table.Row(r);
+      for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
+        if (c > 1) out += ", ";
+        AppendJsonString(out, row.Cell(c));
+      }
       out += "]";
+      sink.Written();
     }
     out += table.RowCount() > 0 ? "\n      ]" : "]";
-    out += JsonValuesMember(table);
+    WriteJsonValuesMember(table, sink);
     if (tables[t].locations) {
       const auto& locations = *tables[t].locations;
       out += ",\n      \"locations\": [";
       for (size_t r = 0; r < locations.size(); ++r) {
         out += r == 0 ? "\n        " : ",\n        ";
-        out += "{\"file\": " + JsonString(FromUtf8(locations[r].file)) +
-               ", \"line\": " + std::to_string(locations[r].line) + "}";
+        out += "{\"file\": ";
+        AppendJsonString(out, FromUtf8(locations[r].file));
+        out += ", \"line\": ";
+        AppendNumber(out, locations[r].line);
+        out += "}";
+        sink.Written();
       }
       out += locations.empty() ? "]" : "\n      ]";
     }
@@ -93,8 +95,12 @@ std::string FormatJson(const Printout& printout) {
   out += tables.empty() ? "]" : "\n  ]";
   if (printout.findings != nullptr) out += FindingsJson(*printout.findings, *printout.limits_files);
   if (printout.summary != nullptr) out += SummaryJson(*printout.summary);
-  out += "\n}\n";
-  return out;
+  out += "\n}";
+}
+
+void FormatJson(const Printout& printout, TextSink& sink) {
+  WriteJsonObject(printout, sink);
+  sink << "\n";
 }
 
 std::string JoinSeparated(std::vector<std::string> parts, std::string_view separator) {

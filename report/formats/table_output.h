@@ -13,6 +13,7 @@
 #include "report/gating/finding.h"
 #include "report/tables/run_summary.h"
 #include "report/text/printout_heading.h"
+#include "report/text/text_sink.h"
 
 namespace qorvex::cli {
 
@@ -57,9 +58,12 @@ struct Printout : PrintoutHeading {
   std::vector<int32_t> row_procedures;
 };
 
-std::string FormatTsv(const Printout& printout);
-std::string FormatText(const Printout& printout);
-std::string FormatJson(const Printout& printout);
+void FormatTsv(const Printout& printout, TextSink& sink);
+void FormatText(const Printout& printout, TextSink& sink);
+void FormatJson(const Printout& printout, TextSink& sink);
+// The json format's object without its last line end, as the html page
+// holds it.
+void WriteJsonObject(const Printout& printout, TextSink& sink);
 
 // The printouts of several projects in one output: text and tsv one after
 // the other, an empty line between them; json as an array.

@@ -159,6 +159,7 @@ void PaddedWriter::EndLine() {
   while (!text_.empty() && text_.back() == ' ' && column_ > 0) text_.pop_back();
   text_ += '\n';
   column_ = 0;
+  if (sink_ != nullptr) sink_->Written();
 }
 
 }  // namespace qorvex::cli

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "report/text/text_sink.h"
+
 namespace qorvex::cli {
 
 class AlignedWriter {
@@ -83,8 +85,16 @@ class ColumnMeasure {
 
 class PaddedWriter {
  public:
-  explicit PaddedWriter(const ColumnMeasure& measured) : measured_(measured) {}
-  void Reserve(size_t size) { text_.reserve(size); }
+  // Keeps the text for Take.
+  explicit PaddedWriter(const ColumnMeasure& measured) : measured_(measured), text_(own_) {}
+  // Writes into `sink`, which takes each line as it ends.
+  PaddedWriter(const ColumnMeasure& measured, TextSink& sink)
+      : measured_(measured), text_(sink.Text()), sink_(&sink) {}
+  PaddedWriter(const PaddedWriter&) = delete;
+  PaddedWriter& operator=(const PaddedWriter&) = delete;
+  void Reserve(size_t size) {
+    if (sink_ == nullptr) text_.reserve(size);
+  }
   void Cell(std::u16string_view text);
   void Cell(std::string_view utf8);
   void Cell(int64_t value);
@@ -96,7 +106,9 @@ class PaddedWriter {
   void Add(std::string_view visible);
 
   const ColumnMeasure& measured_;
-  std::string text_;
+  std::string own_;
+  std::string& text_;
+  TextSink* sink_ = nullptr;
   size_t column_ = 0;
   std::string visible_;  // scratch
 };

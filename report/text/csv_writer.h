@@ -8,11 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "report/text/text_sink.h"
+
 namespace qorvex::cli {
 
 class CsvWriter {
  public:
-  void Reserve(size_t size) { text_.reserve(size); }
+  // Keeps the text for Take.
+  CsvWriter() : text_(own_) {}
+  // Writes into `sink`, which takes each record as it ends.
+  explicit CsvWriter(TextSink& sink) : text_(sink.Text()), sink_(&sink) {}
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
+
+  void Reserve(size_t size) {
+    if (sink_ == nullptr) text_.reserve(size);
+  }
 
   void Cell(std::u16string_view text);
   void Cell(std::string_view utf8);
@@ -20,6 +31,7 @@ class CsvWriter {
   void EndLine() {
     text_ += "\r\n";
     at_line_start_ = true;
+    if (sink_ != nullptr) sink_->Written();
   }
   // A record of one cell, or of none for an empty line.
   void Line(std::string_view utf8) {
@@ -30,7 +42,9 @@ class CsvWriter {
   std::string Take() { return std::move(text_); }
 
  private:
-  std::string text_;
+  std::string own_;
+  std::string& text_;
+  TextSink* sink_ = nullptr;
   bool at_line_start_ = true;
 };
 

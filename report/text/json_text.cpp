@@ -9,21 +9,40 @@
 namespace qorvex::cli {
 
 std::string JsonString(const std::u16string& text) {
-  std::string out = "\"";
-  for (const char c : ToUtf8(text)) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
-      out += buffer;
-    } else {
-      out += c;
+  std::string out;
+  AppendJsonString(out, text);
+  return out;
+}
+
+void AppendJsonString(std::string& out, std::u16string_view text) {
+  out += '"';
+  const size_t start = out.size();
+  AppendAsUtf8(out, text);
+  // Most names need no escape: the text stays as it was appended.
+  size_t at = start;
+  while (at < out.size()) {
+    const auto u = static_cast<unsigned char>(out[at]);
+    if (u == '"' || u == '\\' || u < 0x20) break;
+    ++at;
+  }
+  if (at < out.size()) {
+    const std::string rest = out.substr(at);
+    out.resize(at);
+    for (const char c : rest) {
+      const auto u = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        out += '\\';
+        out += c;
+      } else if (u < 0x20) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
+        out += buffer;
+      } else {
+        out += c;
+      }
     }
   }
-  return out + "\"";
+  out += '"';
 }
 
 std::string JsonHeading(const PrintoutHeading& heading) {

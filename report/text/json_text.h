@@ -1,7 +1,10 @@
 // The pieces the json printouts are made of.
 #pragma once
 
+#include <charconv>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/text/printout_heading.h"
@@ -11,6 +14,15 @@ namespace qorvex::cli {
 // `text` in UTF-8 between double quotes, with quotes, backslashes and
 // control characters escaped.
 std::string JsonString(const std::u16string& text);
+// The same appended to `out`.
+void AppendJsonString(std::string& out, std::u16string_view text);
+
+// `value` in decimal appended to `out`.
+inline void AppendNumber(std::string& out, int64_t value) {
+  char digits[24];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<size_t>(end - digits));
+}
 
 // A printout object's opening brace and its first members, "project",
 // "path", "module", "encoding" and "qorvex_version", each on a line of its

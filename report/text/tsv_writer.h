@@ -9,13 +9,23 @@
 #include <string>
 #include <string_view>
 
+#include "report/text/text_sink.h"
 #include "source/visible_text.h"
 
 namespace qorvex::cli {
 
 class TsvWriter {
  public:
-  void Reserve(size_t size) { text_.reserve(size); }
+  // Keeps the text for Take.
+  TsvWriter() : text_(own_) {}
+  // Writes into `sink`, which takes each line as it ends.
+  explicit TsvWriter(TextSink& sink) : text_(sink.Text()), sink_(&sink) {}
+  TsvWriter(const TsvWriter&) = delete;
+  TsvWriter& operator=(const TsvWriter&) = delete;
+
+  void Reserve(size_t size) {
+    if (sink_ == nullptr) text_.reserve(size);
+  }
 
   void Cell(std::u16string_view text) {
     Separate();
@@ -29,6 +39,7 @@ class TsvWriter {
   void EndLine() {
     text_ += '\n';
     at_line_start_ = true;
+    if (sink_ != nullptr) sink_->Written();
   }
   // A line that is no record: a caption, an empty line between tables.
   void Line(std::string_view utf8) {
@@ -44,7 +55,9 @@ class TsvWriter {
     at_line_start_ = false;
   }
 
-  std::string text_;
+  std::string own_;
+  std::string& text_;
+  TextSink* sink_ = nullptr;
   bool at_line_start_ = true;
 };
 

@@ -29,7 +29,7 @@ struct Session {
       : host(std::make_shared<HeadlessHost>(registry, options)),
         connect(runtime, store != nullptr ? *store : settings) {
     runtime.messages = &messages;
-    RegisterClasses(registry, runtime);
+    RegisterClasses(registry, runtime, store != nullptr ? *store : settings);
     vbe->SetHost(host);
     auto project = std::make_shared<VBProject>(u"Projekt1");
     project->VBComponents().Add(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "connect/class_registration.h"
+#include "platform/qt/command_bars.h"
 #include "source/utf.h"
 
 namespace qorvex::qt {
@@ -19,7 +20,7 @@ class ListedAddIn : public AddIn {
 
 AddInConnection::AddInConnection(HostWindow& host, UiRuntime& runtime, SettingsStore& settings)
     : host_(host), runtime_(runtime), settings_(settings), addin_(std::make_unique<ListedAddIn>()) {
-  RegisterClasses(host_.Classes(), runtime_);
+  RegisterClasses(host_.Classes(), runtime_, settings_);
 }
 
 AddInConnection::~AddInConnection() {
@@ -28,9 +29,20 @@ AddInConnection::~AddInConnection() {
 
 void AddInConnection::Connect(int32_t mode) {
   if (Connected()) return;
-  connect_ = std::make_unique<qorvex::Connect>(runtime_, settings_);
+  // As the environment loads an add-in: an instance of the class its list
+  // entry names, made by the class's registration.
+  try {
+    connect_ = host_.Classes().Create<qorvex::Connect>(addin_->ProgId());
+  } catch (const HostError& error) {
+    runtime_.messages->Show(FromUtf8(error.what()), kVbOkOnly, std::u16string());
+    return;
+  }
   std::vector<std::any> custom;
   connect_->IDTExtensibility_OnConnection(host_.Environment(), mode, *addin_, custom);
+  // The menu entry brings the tool window up from the keyboard too.
+  if (auto* entry = dynamic_cast<MenuCommandBarControl*>(connect_->MenuEntry.get())) {
+    if (QAction* action = entry->Action()) action->setShortcut(kToolWindowShortcut);
+  }
 }
 
 void AddInConnection::StartupComplete() {
@@ -43,7 +55,7 @@ bool AddInConnection::Disconnect(int32_t remove_mode) {
   if (!Connected()) return true;
   // A run on the stack would be left with its document freed under it.
   if (Busy()) return false;
-  const std::unique_ptr<qorvex::Connect> leaving = std::move(connect_);
+  const std::shared_ptr<qorvex::Connect> leaving = std::move(connect_);
   std::vector<std::any> custom;
   try {
     leaving->IDTExtensibility_OnDisconnection(remove_mode, custom);

@@ -1,15 +1,20 @@
 // Qorvex connected to the desktop host as the environment connects an
-// add-in: its classes registered on the host's runtime, Connect loaded and
-// unloaded through its connection interface. A failed disconnection is
+// add-in: its classes registered on the host's runtime, Connect created
+// through that registration, loaded and unloaded through its connection
+// interface. A failed disconnection is
 // shown in a message box. The add-in manager decides when.
 #pragma once
 
+#include <QKeySequence>
 #include <memory>
 
 #include "connect/connect.h"
 #include "platform/qt/host_window.h"
 
 namespace qorvex::qt {
+
+// The shortcut of Qorvex's entry in the "View" menu.
+inline const QKeySequence kToolWindowShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_A};
 
 class AddInConnection {
  public:
@@ -19,7 +24,9 @@ class AddInConnection {
   AddInConnection(const AddInConnection&) = delete;
   AddInConnection& operator=(const AddInConnection&) = delete;
 
-  // Loads the add-in with that connect mode; nothing when it is loaded.
+  // Loads the add-in with that connect mode, and gives its "View" menu
+  // entry kToolWindowShortcut; nothing when it is loaded. A class that
+  // cannot be created is shown in a message box, and nothing is loaded.
   void Connect(int32_t mode);
   // The environment's start-up notice; nothing when it is not loaded.
   void StartupComplete();
@@ -39,7 +46,7 @@ class AddInConnection {
   UiRuntime& runtime_;
   SettingsStore& settings_;
   std::unique_ptr<AddIn> addin_;
-  std::unique_ptr<qorvex::Connect> connect_;
+  std::shared_ptr<qorvex::Connect> connect_;
 };
 
 }  // namespace qorvex::qt

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "source/product.h"
 #include "source/utf.h"
 
 namespace qorvex::qt {
@@ -57,11 +56,13 @@ IdeSession::IdeSession(HostWindowOptions options, ProcedureLimitsReader limits)
   window_ = std::make_unique<HostWindow>(std::move(options));
   views_ = new ResultViews(*window_, std::move(limits));
   connection_ = std::make_unique<AddInConnection>(*window_, runtime_.Runtime(), settings_);
-  // Qorvex is the one add-in this host can create.
+  // Qorvex is the one add-in this host can create, known to the user by
+  // its class's description.
+  const std::u16string name = window_->Classes().Description(kConnectProgId);
   manager_ = std::make_unique<AddInManager>(
       settings::AddInList::ForCurrentUser(),
       std::vector<AddInManager::Creatable>{
-          {ToUtf8(kConnectProgId), QString::fromUtf16(kProductTitle), connection_.get()}});
+          {ToUtf8(kConnectProgId), QString::fromStdU16String(name), connection_.get()}});
   QAction* open_manager = window_->AddInsMenu().addAction(QStringLiteral("&Add-In-Manager \u2026"));
   QObject::connect(open_manager, &QAction::triggered, window_.get(),
                    [this] { OpenAddInManager(); });

@@ -144,7 +144,6 @@ TEST(QorvexIdeTest, WrongOptionsEndWithStatusTwo) {
     std::string arguments, err;
   } const cases[] = {
       {"--code Nirgends " + project, "qorvex-ide: no component named 'Nirgends'\n"},
-      {"--encoding NOPE " + project, "qorvex-ide: unknown encoding 'NOPE'\n"},
       {"--view Nirgends " + project, "qorvex-ide: no view named 'Nirgends'\n"},
       {"--bogus " + project, "qorvex-ide: Unknown option 'bogus'.\n"},
   };
@@ -154,6 +153,20 @@ TEST(QorvexIdeTest, WrongOptionsEndWithStatusTwo) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+// An unknown code page is also said in a box; with --screenshot nobody
+// answers it: it is pictured and its text printed after the line.
+TEST(QorvexIdeTest, AnUnknownCodePageIsShownInABoxToo) {
+  ScratchDir scratch;
+  const std::string picture = scratch.path() + "/box.png";
+  const IdeRun run = RunIde(scratch, "--encoding NOPE --screenshot '" + picture + "' '" +
+                                         QORVEX_EXAMPLE_PROJECT + "'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "qorvex-ide: unknown encoding 'NOPE'\n"
+            "qorvex-ide: Die Codepage \u201eNOPE\u201c ist unbekannt (--encoding).\n");
+  EXPECT_TRUE(IsPng(ReadFile(picture)));
 }
 
 }  // namespace

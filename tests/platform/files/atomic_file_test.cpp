@@ -57,6 +57,29 @@ TEST_F(AtomicFileTest, ReplacesOnlyTheTarget) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
+// A text made while it is written arrives whole; one given up half-way
+// leaves the old content and no temporary file.
+TEST_F(AtomicFileTest, ATextMadeInPiecesArrivesWholeOrNotAtAll) {
+  const fs::path out = dir_ / "out.txt";
+  Write(out, "old");
+  std::string error;
+  const auto pieces = [](bool give_up) {
+    return [give_up](const WritePiece& write) {
+      for (const char* piece : {"one ", "two ", "three"}) {
+        if (!write(piece)) return false;
+      }
+      return !give_up;
+    };
+  };
+  EXPECT_FALSE(WriteFileAtomically(out.string(), pieces(true), error));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(Read(out), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  ASSERT_TRUE(WriteFileAtomically(out.string(), pieces(false), error)) << error;
+  EXPECT_EQ(Read(out), "one two three");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 TEST_F(AtomicFileTest, FollowsALinkAndRefusesAFolder) {
   const fs::path real = dir_ / "real.txt";
   Write(real, "old");

@@ -53,6 +53,29 @@ TEST(WindowsAtomicFileTest, ReplacesOnlyTheTargetAndRefusesAReadOnlyOne) {
   EXPECT_EQ(error, "Is a directory");
 }
 
+// A text made while it is written arrives whole; one given up half-way
+// leaves the old content and no temporary file.
+TEST(WindowsAtomicFileTest, ATextMadeInPiecesArrivesWholeOrNotAtAll) {
+  ScratchDir dir;
+  const std::string out = dir.Write("out.txt", "old");
+  std::string error;
+  const auto pieces = [](bool give_up) {
+    return [give_up](const WritePiece& write) {
+      for (const char* piece : {"one ", "two ", "three"}) {
+        if (!write(piece)) return false;
+      }
+      return !give_up;
+    };
+  };
+  EXPECT_FALSE(WriteFileAtomically(out, pieces(true), error));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(ReadFile(out), "old");
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+  ASSERT_TRUE(WriteFileAtomically(out, pieces(false), error)) << error;
+  EXPECT_EQ(ReadFile(out), "one two three");
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
 // In the child: the write of the target, ended at the step the parent names.
 TEST(WindowsAtomicFileTest, KilledWriterChild) {
   const char* step = std::getenv(kChildStep);

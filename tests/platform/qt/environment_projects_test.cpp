@@ -1,14 +1,46 @@
 // Opening, adding, removing and reloading projects in the desktop host:
 // each raises the environment's project events, the explorer follows, and
-// what loading reports is listed under "Meldungen".
+// what loading reports is listed under "Meldungen", in German.
+#include <QApplication>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTimer>
 #include <filesystem>
 
+#include "platform/qt/load_message_german.h"
 #include "platform/qt/qt_text.h"
 #include "tests/platform/qt/host_fixture.h"
 
 namespace qorvex::qt::testing {
 namespace {
+
+// Triggers the host's menu entry `text` and answers the file dialog it
+// opens: picks `path` (nothing when empty) and returns the folder the
+// dialog started in.
+QString AnswerFileDialog(HostWindow& host, const QString& text, const std::string& path) {
+  QAction* entry = nullptr;
+  for (QAction* menu : host.menuBar()->actions()) {
+    for (QAction* a : menu->menu()->actions()) {
+      if (a->text().remove('&') == text) entry = a;
+    }
+  }
+  if (entry == nullptr) throw std::runtime_error("no menu entry " + text.toStdString());
+  QString started;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) throw std::runtime_error("no file dialog");
+    started = dialog->directory().absolutePath();
+    if (path.empty()) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  entry->trigger();
+  return started;
+}
 
 class EnvironmentProjectsTest : public HostTest {
  protected:
@@ -52,7 +84,7 @@ TEST_F(EnvironmentProjectsTest, OpenAddRemoveAndReloadRaiseTheProjectEvents) {
   host_->AddProjects({a});  // open already: not loaded twice
   EXPECT_TRUE(TakeEvents().isEmpty());
   EXPECT_EQ(Messages(), QStringList({"Warnung: " + QString::fromStdString(a) +
-                                     ": the project is open already"}));
+                                     ": das Projekt ist schon ge\u00f6ffnet"}));
 
   // Reloading reads the files again: the project is replaced, and the new
   // one stands last, as every project added to the environment.
@@ -84,7 +116,7 @@ TEST_F(EnvironmentProjectsTest, WhatLoadingReportsIsListedNotLost) {
   host_->OpenProjects({vbp});
   EXPECT_EQ(ListedProjects(), QStringList({"M (M.vbp)"}));  // loaded without the module
   EXPECT_EQ(Messages(), QStringList({"Warnung: " + QString::fromStdString(vbp) +
-                                     ":2: file not found: Fehlt.bas"}));
+                                     ":2: Datei nicht gefunden: Fehlt.bas"}));
   EXPECT_FALSE(host_->MessagesDock().isHidden());
 
   // Nothing loads: what is open stays open.
@@ -94,7 +126,7 @@ TEST_F(EnvironmentProjectsTest, WhatLoadingReportsIsListedNotLost) {
   EXPECT_TRUE(TakeEvents().isEmpty());
   EXPECT_EQ(ListedProjects(), QStringList({"M (M.vbp)"}));
   EXPECT_EQ(Messages().back(),
-            "Fehler: " + QString::fromStdString(missing) + ": no such file or directory");
+            "Fehler: " + QString::fromStdString(missing) + ": Datei oder Ordner nicht gefunden");
 
   // A project whose file has gone stays as it was on a reload.
   std::filesystem::remove(vbp);
@@ -103,6 +135,82 @@ TEST_F(EnvironmentProjectsTest, WhatLoadingReportsIsListedNotLost) {
   EXPECT_EQ(ListedProjects(), QStringList({"M (M.vbp)"}));
   EXPECT_TRUE(Messages().back().startsWith("Fehler: " + QString::fromStdString(vbp)));
   EXPECT_EQ(Messages().size(), 3);
+}
+
+TEST_F(EnvironmentProjectsTest, TheFileDialogsStartInTheFolderLastPicked) {
+  const std::string a = WriteProject("a", "A", {"Eins"});
+  WriteProject("b", "B", {"Zwei"});
+  const QString folder = QString::fromStdString(scratch_.path());
+  AnswerFileDialog(*host_, "Projekt \u00f6ffnen...", a);
+  EXPECT_EQ(ListedProjects(), QStringList({"A (A.vbp)"}));
+  EXPECT_EQ(AnswerFileDialog(*host_, "Ordner hinzuf\u00fcgen...", scratch_.path() + "/b"),
+            folder + "/a");
+  EXPECT_EQ(ListedProjects(), QStringList({"A (A.vbp)", "B (B.vbp)"}));
+  // Cancelled, it keeps the folder; the next start begins there too.
+  EXPECT_EQ(AnswerFileDialog(*host_, "Projekt hinzuf\u00fcgen...", ""), folder + "/b");
+  host_ = MakeHost();
+  EXPECT_EQ(AnswerFileDialog(*host_, "Ordner \u00f6ffnen...", ""), folder + "/b");
+}
+
+TEST_F(EnvironmentProjectsTest, ACodePageChosenInTheFileMenuReadsTheProjectsAgain) {
+  // 0xE4 is "\u00e4" in Windows-1252 and "\u0434" in Windows-1251.
+  scratch_.Write("a/A.bas", "Attribute VB_Name = \"A\"\r\nPrivate Const S = \"\xE4\"\r\n");
+  const std::string a = scratch_.Write("a/A.vbp", "Type=Exe\r\nModule=A; A.bas\r\nName=\"A\"\r\n");
+  host_->OpenProjects({a, WriteProject("b", "B", {"Zwei"})});
+  const auto line = [this] {
+    return host_->Environment()->VBProjects().Item(1)->VBComponents().Item(1)->CodeModule().Lines(1, 1);
+  };
+  EXPECT_EQ(line(), u"Private Const S = \"\u00e4\"");
+  QMenu* file = host_->menuBar()->actions().front()->menu();
+  QMenu* pages = nullptr;
+  for (QAction* entry : file->actions()) {
+    if (entry->menu() != nullptr && entry->text().remove('&') == "Codepage") pages = entry->menu();
+  }
+  ASSERT_NE(pages, nullptr);
+  QAction* cyrillic = nullptr;
+  for (QAction* entry : pages->actions()) {
+    if (entry->isChecked()) {
+      EXPECT_EQ(entry->text(), "Westeurop\u00e4isch (WINDOWS-1252)");
+    }
+    if (entry->text() == "Kyrillisch (WINDOWS-1251)") cyrillic = entry;
+  }
+  ASSERT_NE(cyrillic, nullptr);
+  TakeEvents();
+  cyrillic->trigger();
+  EXPECT_TRUE(cyrillic->isChecked());
+  EXPECT_EQ(host_->Encoding(), "WINDOWS-1251");
+  EXPECT_EQ(TakeEvents(), QStringList({"removed A", "added A", "removed B", "added B"}));
+  EXPECT_EQ(ListedProjects(), QStringList({"A (A.vbp)", "B (B.vbp)"}));
+  EXPECT_EQ(line(), u"Private Const S = \"\u0434\"");
+}
+
+TEST_F(EnvironmentProjectsTest, TheLoadersMessagesAreListedInGerman) {
+  const std::string folder = scratch_.path();
+  scratch_.Write("leer/liesmich.txt", "");
+  const struct {
+    std::string input;
+    QString listed;  // {} for the input
+  } cases[] = {
+      {scratch_.Write("kein.vbp", "foo\r\n"),
+       "Fehler: {}: kein Visual Basic-Projekt (keine Komponentenzeile und keine Type=-Zeile)"},
+      {folder + "/leer", "Fehler: {}: keine .vbp-Datei in diesem Ordner"},
+      {folder + "/leer/liesmich.txt", "Fehler: {}: weder eine .vbp- noch eine .vbg-Datei noch ein Ordner"},
+      {scratch_.Write("g.vbg", "VBGROUP 5.0\r\nStartupProject=fehlt.vbp\r\n"),
+       "Fehler: {}:2: Projekt nicht gefunden: fehlt.vbp"},
+      {scratch_.Write("z.vbp", "Type=Exe\r\nModule=Leer;\r\n"),
+       "Warnung: {}:2: die Komponentenzeile nennt keine Datei"},
+  };
+  for (const auto& c : cases) {
+    host_->Messages().clear();
+    host_->OpenProjects({c.input});
+    QString listed = c.listed;
+    listed.replace("{}", QString::fromStdString(c.input));
+    EXPECT_EQ(Messages(), QStringList{listed}) << c.input;
+  }
+  // A reason of the system, or a text the table does not know, stays as written.
+  EXPECT_EQ(GermanLoadText("cannot read a.bas: Permission denied"),
+            "a.bas ist nicht lesbar: Permission denied");
+  EXPECT_EQ(GermanLoadText("something new"), "something new");
 }
 
 }  // namespace

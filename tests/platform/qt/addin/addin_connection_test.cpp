@@ -117,5 +117,36 @@ TEST_F(AddInConnectionTest, AHostWithoutAViewBarShowsTheMessageAndStillHasTheWin
   EXPECT_EQ(DisplayOnConnect(), "1");
 }
 
+TEST_F(AddInConnectionTest, TheHostCreatesConnectThroughItsClassRegistration) {
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  ASSERT_TRUE(session->Connection().Connected());
+  // The manager knows Qorvex by its class's description.
+  ASSERT_NE(session->Manager().Find("QorvexAddIn.Connect"), nullptr);
+  EXPECT_EQ(session->Manager().Find("QorvexAddIn.Connect")->name, kProduct);
+
+  ClassRegistry& classes = session->Window().Classes();
+  std::vector<Connect*> made;
+  classes.Register<Connect>(kConnectProgId, u"pentavio Qorvex", [&] {
+    auto connect = std::make_shared<Connect>(session->Runtime().Runtime(), session->Settings());
+    made.push_back(connect.get());
+    return connect;
+  });
+  LoadQorvex(*session, false);
+  LoadQorvex(*session, true);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(session->Connection().Instance(), made[0]);
+  EXPECT_TRUE(Dock(*session).isVisible());
+
+  // A class that cannot be created is the environment's message; nothing loads.
+  classes.Register<Connect>(kConnectProgId, u"pentavio Qorvex",
+                            []() -> std::shared_ptr<Connect> { throw HostError("Automation error"); });
+  LoadQorvex(*session, false);
+  MessageBoxAnswerer answerer;
+  LoadQorvex(*session, true);
+  ASSERT_EQ(answerer.Answered().size(), 1u);
+  EXPECT_EQ(answerer.Answered()[0].text, "Automation error");
+  EXPECT_FALSE(session->Connection().Connected());
+}
+
 }  // namespace
 }  // namespace qorvex::qt::testing
