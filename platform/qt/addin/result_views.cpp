@@ -235,9 +235,9 @@ std::vector<CellReference> ResultViews::ReferencesOfCell(int64_t from, int64_t t
   std::vector<CellReference> listed;
   if (doc_ == nullptr) return listed;
   const std::vector<RecordedProcedure>& procedures = doc_->RecordedProcedures();
-  for (const RecordedReference* reference : CellReferences(doc_->References(), from, to)) {
-    listed.push_back({ProcedureTitle(procedures[static_cast<size_t>(reference->procedure)]),
-                      reference->line, SpelledName(*reference), ReferenceKindText(*reference)});
+  for (const RecordedReference& reference : CellReferences(doc_->References(), from, to)) {
+    listed.push_back({ProcedureTitle(procedures[static_cast<size_t>(reference.procedure)]),
+                      reference.line, SpelledName(reference), ReferenceKindText(reference)});
   }
   return listed;
 }
