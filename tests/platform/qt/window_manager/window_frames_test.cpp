@@ -60,6 +60,28 @@ std::vector<std::string> AtomsOf(const QWidget& window, const char* property) {
   return names;
 }
 
+xcb_atom_t Atom(const char* name) {
+  const auto cookie = xcb_intern_atom(Connection(), 0, static_cast<uint16_t>(std::strlen(name)), name);
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(Connection(), cookie, nullptr), &std::free);
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// Asks the window manager to close the window, as its close button does.
+void CloseThroughTheWindowManager(const QWidget& window) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window.winId());
+  message.type = Atom("_NET_CLOSE_WINDOW");
+  message.data.data32[1] = 2;  // from a pager or the like: the user's request
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+  xcb_send_event(Connection(), 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(Connection());
+}
+
 bool Has(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -129,6 +151,11 @@ TEST(WindowFramesTest, TheProgressFormHasATitleBarAloneAndStaysOutOfTheTaskBar) 
   EXPECT_TRUE(Has(states, "_NET_WM_STATE_SKIP_TASKBAR"));
   QTest::qWait(200);
   EXPECT_TRUE(PaintedOnScreen(*dialog));
+  // The close button openbox keeps does nothing to a form without a control box.
+  CloseThroughTheWindowManager(*dialog);
+  QTest::qWait(300);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(cancel, kVbFalse);
 
   // Shown again after its style changed (new flags hide a window), it
   // keeps that frame.
@@ -159,7 +186,12 @@ TEST(WindowFramesTest, AMessageBoxOffersClosingAloneAndTakesTheFocus) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
   QTest::qWait(200);
   EXPECT_TRUE(PaintedOnScreen(box));
-  box.done(QMessageBox::Ok);
+  // Its close button closes it, as Esc does.
+  CloseThroughTheWindowManager(box);
+  QElapsedTimer waited;
+  waited.start();
+  while (box.isVisible() && waited.elapsed() < 3000) QTest::qWait(20);
+  EXPECT_FALSE(box.isVisible());
 }
 
 }  // namespace
