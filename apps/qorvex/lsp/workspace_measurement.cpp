@@ -152,36 +152,31 @@ class Gathering {
   void Flows() {
     // The procedures are all gathered: their places hold from now on.
     for (const auto& [index, id] : explained_) result_of_recorded_[index] = &Result(id);
-    const std::vector<RecordedReference>& references = doc_.References();
+    const RecordedReferences references = doc_.References();
     const std::vector<RecordedProcedure>& recorded = doc_.RecordedProcedures();
     for (const auto& [index, id] : explained_) {
       const RecordedProcedure& shown = recorded[static_cast<size_t>(index)];
       const FlowExplanation flow = ExplainFlow(references, recorded, index);
       ProcedureResult& procedure = *result_of_recorded_[index];
-      for (const RecordedReference* r : flow.calls) procedure.calls.push_back(Entry(*r));
-      for (const RecordedReference* r : flow.reads) procedure.reads.push_back(Entry(*r));
-      for (const RecordedReference* r : flow.writes) procedure.writes.push_back(Entry(*r));
+      for (const RecordedReference& r : flow.calls) procedure.calls.push_back(Entry(r));
+      for (const RecordedReference& r : flow.reads) procedure.reads.push_back(Entry(r));
+      for (const RecordedReference& r : flow.writes) procedure.writes.push_back(Entry(r));
       if (flow.function_result) {
         procedure.writes.push_back({u"(Funktionsergebnis)",
                                     Code(shown.module).FileLineOf(shown.header_line),
                                     u"schreibt Parameter", ModuleName(shown.module)});
       }
-      for (const RecordedReference* r : flow.calls) Link(index, id, *r);
+      for (const RecordedReference& r : flow.calls) Link(index, id, r);
     }
   }
 
-  void Findings(const std::vector<cli::ColumnLimit>& limits, const cli::BaselineIndex* baseline) {
+  void Findings(const std::vector<cli::ColumnLimit>& limits, const cli::BaselineValues* baseline) {
     for (const cli::ColumnLimit& limit : limits) {
       if (limit.table != kProcedureTable || limit.private_count) continue;
       for (const auto& [module, path] : claimed_) into_.results.files[path].limits[limit.title] = limit.max;
     }
     std::vector<cli::Finding> findings = cli::FindingsOfRun(doc_, project_, limits);
-    if (baseline != nullptr) {
-      const cli::BaselineProject current =
-          cli::BaselineOfTables(project_.Name(), doc_.ListViewResult(kProcedureTable),
-                                doc_.ListViewResult(kModuleTable));
-      cli::MarkFindings(findings, limits, current, *baseline);
-    }
+    if (baseline != nullptr) cli::MarkFindings(findings, limits, *baseline);
     for (const cli::Finding& finding : findings) {
       if (!cli::Fails(finding) || finding.project_path.empty()) continue;
       const std::string path = Normal(folder_ / finding.project_path);
@@ -352,14 +347,14 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   }
 
   std::unique_ptr<cli::Baseline> baseline;
-  std::unique_ptr<cli::BaselineIndex> baseline_index;
+  std::unique_ptr<cli::BaselineValues> baseline_values;
   if (!settings.baseline.empty()) {
     fs::path path(settings.baseline);
     if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
     baseline = std::make_unique<cli::Baseline>();
     std::string problem;
     if (cli::ReadBaseline(cli::kUserFiles, path.string(), *baseline, problem)) {
-      baseline_index = std::make_unique<cli::BaselineIndex>(*baseline);
+      baseline_values = std::make_unique<cli::BaselineValues>(*baseline);
     } else {
       measurement.problems.push_back(problem);
     }
@@ -410,7 +405,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
     Gathering gathering(*doc, project, measurement);
     gathering.Procedures();
     gathering.Flows();
-    gathering.Findings(LimitsOf(project, measurement), baseline_index.get());
+    gathering.Findings(LimitsOf(project, measurement), baseline_values.get());
   }
   return measurement;
 }
