@@ -30,9 +30,8 @@ void AnalysisDocument::RecordReferences(bool on) {
   scanner_->SetRecorder(recorder_.get());
 }
 
-const std::vector<RecordedReference>& AnalysisDocument::References() const {
-  static const std::vector<RecordedReference> none;
-  return recorder_ != nullptr ? recorder_->References() : none;
+RecordedReferences AnalysisDocument::References() const {
+  return recorder_ != nullptr ? recorder_->References() : RecordedReferences();
 }
 
 const std::vector<RecordedProcedure>& AnalysisDocument::RecordedProcedures() const {

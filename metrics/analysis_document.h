@@ -118,7 +118,7 @@ class AnalysisDocument : public Control {
   // The notes of the last run, empty when none were taken or the run was
   // cancelled or failed; valid until the next run starts or recording is
   // switched off.
-  const std::vector<RecordedReference>& References() const;
+  RecordedReferences References() const;
   const std::vector<RecordedProcedure>& RecordedProcedures() const;
 
  protected:

@@ -24,30 +24,106 @@ const char16_t* ProcedureKindSuffix(int16_t kind) {
 void ReferenceRecorder::Clear() {
   references_.clear();
   procedures_.clear();
-  procedure_begin_ = 0;
+  pending_.clear();
   interned_.Clear();
   names_.clear();
-  kept_.clear();
+  name_views_.clear();
+  id_at_.clear();
+  last_text_ = nullptr;
+  last_size_ = 0;
+  wide_lines_.clear();
+  appended_names_.clear();
+}
+
+uint32_t ReferenceRecorder::InternId(std::u16string_view name) {
+  const uint64_t hash = HashName(name);
+  if (const uint32_t* id = interned_.Find(name, hash)) return *id;
+  const auto id = static_cast<uint32_t>(name_views_.size());
+  const std::u16string_view kept = names_.emplace_back(name);
+  name_views_.push_back(kept);
+  id_at_.emplace(kept.data(), id);
+  interned_.Insert(kept, hash, id);
+  return id;
+}
+
+std::u16string_view ReferenceRecorder::Intern(std::u16string_view name) {
+  const uint32_t id = InternId(name);
+  const std::u16string_view kept = name_views_[id];
+  last_text_ = kept.data();
+  last_size_ = kept.size();
+  last_id_ = id;
+  return kept;
+}
+
+uint32_t ReferenceRecorder::NameId(std::u16string_view interned) {
+  const auto found = id_at_.find(interned.data());
+  if (found != id_at_.end() && name_views_[found->second].size() == interned.size()) {
+    return found->second;
+  }
+  return InternId(interned);  // a name that did not come from Intern
+}
+
+void ReferenceRecorder::Store(uint32_t procedure, uint32_t name, int64_t line,
+                              int16_t target_module, uint8_t flags) {
+  const int64_t offset = line - procedures_[procedure].header_line;
+  const bool narrow = offset >= 0 && offset < static_cast<int64_t>(kWideLine);
+  if (!narrow) wide_lines_.emplace(references_.size(), line);
+  references_.push_back({procedure, name, narrow ? static_cast<uint32_t>(offset) : kWideLine,
+                         target_module, flags});
+}
+
+RecordedReference ReferenceRecorder::Read(size_t k) const {
+  const Stored& stored = references_[k];
+  const RecordedProcedure& procedure = procedures_[stored.procedure];
+  RecordedReference r;
+  r.procedure = static_cast<int32_t>(stored.procedure);
+  r.module = procedure.module;
+  r.target_module = stored.target_module;
+  r.line = stored.line != kWideLine ? procedure.header_line + stored.line : wide_lines_.at(k);
+  r.name = name_views_[stored.name];
+  r.kind = static_cast<ReferenceKind>(stored.flags & 3u);
+  r.scope = static_cast<ReferenceScope>(stored.flags >> 2 & 3u);
+  r.couples = (stored.flags & 16u) != 0;
+  r.counts_flow = (stored.flags & 32u) != 0;
+  return r;
+}
+
+std::pair<size_t, size_t> RecordedReferences::OfProcedure(int32_t procedure) const {
+  if (recorder_ == nullptr) return {0, 0};
+  const auto& stored = recorder_->references_;
+  const auto p = static_cast<uint32_t>(procedure);
+  const auto by_procedure = [](const auto& r, uint32_t q) { return r.procedure < q; };
+  const auto first = std::lower_bound(stored.begin(), stored.end(), p, by_procedure);
+  const auto last = std::lower_bound(first, stored.end(), p + 1, by_procedure);
+  return {static_cast<size_t>(first - stored.begin()), static_cast<size_t>(last - stored.begin())};
 }
 
 void ReferenceRecorder::Append(const ReferenceRecorder& from, size_t first_procedure,
                                size_t procedures, size_t first_reference, size_t references) {
-  const auto offset = static_cast<int32_t>(procedures_.size()) - static_cast<int32_t>(first_procedure);
+  const auto offset = static_cast<int64_t>(procedures_.size()) - static_cast<int64_t>(first_procedure);
+  const size_t begin = procedures_.size();
   procedures_.insert(procedures_.end(), from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure),
                      from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure + procedures));
-  const size_t begin = references_.size();
-  references_.insert(references_.end(), from.references_.begin() + static_cast<std::ptrdiff_t>(first_reference),
-                     from.references_.begin() + static_cast<std::ptrdiff_t>(first_reference + references));
-  for (size_t k = begin; k < references_.size(); ++k) references_[k].procedure += offset;
-  procedure_begin_ = references_.size();
-  if (!procedures_.empty()) module_ = procedures_.back().module;
+  for (size_t k = begin; k < procedures_.size(); ++k) {
+    procedures_[k].name = name_views_[InternId(procedures_[k].name)];
+  }
+  std::vector<uint32_t>& ids = appended_names_[&from];
+  ids.resize(from.name_views_.size(), kNoName);
+  for (size_t k = first_reference; k < first_reference + references; ++k) {
+    const Stored& stored = from.references_[k];
+    uint32_t& id = ids[stored.name];
+    if (id == kNoName) id = InternId(from.name_views_[stored.name]);
+    const auto procedure = static_cast<uint32_t>(static_cast<int64_t>(stored.procedure) + offset);
+    if (stored.line == kWideLine) {
+      Store(procedure, id, from.wide_lines_.at(k), stored.target_module, stored.flags);
+    } else {
+      references_.push_back({procedure, id, stored.line, stored.target_module, stored.flags});
+    }
+  }
 }
 
-std::u16string_view ReferenceRecorder::Intern(std::u16string_view name) {
-  const uint64_t hash = HashName(name);
-  if (const std::u16string_view* kept = interned_.Find(name, hash)) return *kept;
-  const std::u16string_view kept = names_.emplace_back(name);
-  return interned_.Insert(kept, hash, kept);
+void ReferenceRecorder::Keep(std::unique_ptr<ReferenceRecorder> from) {
+  appended_names_.erase(from.get());
 }
 
 void ReferenceRecorder::BeginProcedure(int16_t module, std::u16string_view name, int16_t kind,
@@ -57,8 +133,7 @@ void ReferenceRecorder::BeginProcedure(int16_t module, std::u16string_view name,
   procedure.name = Intern(name);
   procedure.kind = kind;
   procedure.header_line = header_line;
-  procedure_begin_ = references_.size();
-  module_ = module;
+  pending_.clear();
 }
 
 void ReferenceRecorder::EndProcedure(const ProcMetrics& counted) {
@@ -69,17 +144,17 @@ void ReferenceRecorder::EndProcedure(const ProcMetrics& counted) {
   // The scans visit names in the order of their tables, which differs
   // between the scanners; positions, then kind and module, give one order.
   // References of the same position, kind and module are the same.
-  const auto first = references_.begin() + static_cast<std::ptrdiff_t>(procedure_begin_);
-  const auto key = [](const RecordedReference& r) {
-    return static_cast<uint64_t>(r.position) << 20 | static_cast<uint64_t>(r.kind) << 18 |
-           static_cast<uint64_t>(r.scope) << 16 | static_cast<uint16_t>(r.target_module);
+  const auto key = [](const Pending& r) {
+    return static_cast<uint64_t>(r.position) << 20 | static_cast<uint64_t>(r.flags & 3u) << 18 |
+           static_cast<uint64_t>(r.flags >> 2 & 3u) << 16 | static_cast<uint16_t>(r.target_module);
   };
-  const auto before = [&](const RecordedReference& a, const RecordedReference& b) {
-    return key(a) < key(b);
-  };
-  if (!std::is_sorted(first, references_.end(), before)) {
-    std::sort(first, references_.end(), before);
+  const auto before = [&](const Pending& a, const Pending& b) { return key(a) < key(b); };
+  if (!std::is_sorted(pending_.begin(), pending_.end(), before)) {
+    std::sort(pending_.begin(), pending_.end(), before);
   }
+  const auto index = static_cast<uint32_t>(procedures_.size() - 1);
+  for (const Pending& r : pending_) Store(index, r.name, r.line, r.target_module, r.flags);
+  pending_.clear();
 }
 
 }  // namespace qorvex

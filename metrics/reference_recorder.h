@@ -8,11 +8,16 @@
 #pragma once
 
 #include <array>
+#include <compare>
+#include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "metrics/metric_records.h"
@@ -49,12 +54,12 @@ struct RecordedProcedure {
   std::u16string RowName() const { return std::u16string(name) + ProcedureKindSuffix(kind); }
 };
 
+// A reference as it is read back: made from the recorder's compact note.
 struct RecordedReference {
   int32_t procedure = 0;      // index into the recorder's procedures
   int16_t module = 0;         // module index of the procedure making the reference
   int16_t target_module = 0;  // module declaring the name; 0 for a parameter
   int64_t line = 0;           // code line of the module that holds the reference
-  TextPos position = 0;       // 1-based position in the procedure's text of the scans
   std::u16string_view name;   // the registered name, lower-cased
   ReferenceKind kind = ReferenceKind::kCall;
   ReferenceScope scope = ReferenceScope::kProcedure;
@@ -63,6 +68,55 @@ struct RecordedReference {
   // A read or write that adds one to DataIn or DataOut of its scope. A call
   // always adds one to Calls and to the callee's fan-in.
   bool counts_flow = false;
+};
+
+class ReferenceRecorder;
+
+// The notes of a run in the order of measurement, a procedure's references
+// in text order; each is made into a RecordedReference when it is read.
+class RecordedReferences {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = RecordedReference;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = RecordedReference;
+
+    Iterator() = default;
+    Iterator(const ReferenceRecorder* recorder, size_t at) : recorder_(recorder), at_(at) {}
+    RecordedReference operator*() const;
+    RecordedReference operator[](difference_type n) const { return *(*this + n); }
+    Iterator& operator++() { return ++at_, *this; }
+    Iterator operator++(int) { return Iterator(recorder_, at_++); }
+    Iterator& operator--() { return --at_, *this; }
+    Iterator& operator+=(difference_type n) { return at_ += static_cast<size_t>(n), *this; }
+    Iterator operator+(difference_type n) const { return Iterator(recorder_, at_ + static_cast<size_t>(n)); }
+    Iterator operator-(difference_type n) const { return Iterator(recorder_, at_ - static_cast<size_t>(n)); }
+    difference_type operator-(const Iterator& other) const {
+      return static_cast<difference_type>(at_) - static_cast<difference_type>(other.at_);
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+    auto operator<=>(const Iterator& other) const { return at_ <=> other.at_; }
+
+   private:
+    const ReferenceRecorder* recorder_ = nullptr;
+    size_t at_ = 0;
+  };
+
+  RecordedReferences() = default;
+  explicit RecordedReferences(const ReferenceRecorder* recorder) : recorder_(recorder) {}
+  size_t size() const;
+  bool empty() const { return size() == 0; }
+  RecordedReference operator[](size_t k) const { return *Iterator(recorder_, k); }
+  Iterator begin() const { return Iterator(recorder_, 0); }
+  Iterator end() const { return Iterator(recorder_, size()); }
+  // The references of procedure `procedure`: [first, last).
+  std::pair<size_t, size_t> OfProcedure(int32_t procedure) const;
+
+ private:
+  const ReferenceRecorder* recorder_ = nullptr;  // none: no notes
 };
 
 class ReferenceRecorder {
@@ -91,44 +145,83 @@ class ReferenceRecorder {
   // Appends the procedures [first_procedure, first_procedure + procedures)
   // of `from` with their references [first_reference, first_reference +
   // references): the notes of a module measured on another thread. Their
-  // names stay where `from` keeps them: `from` is to be handed to Keep.
+  // names are copied, so that `from` may go.
   void Append(const ReferenceRecorder& from, size_t first_procedure, size_t procedures,
               size_t first_reference, size_t references);
-  // Keeps `from`, whose names notes appended from it view, until Clear.
-  void Keep(std::unique_ptr<ReferenceRecorder> from) { kept_.push_back(std::move(from)); }
+  // `from`, whose notes are all appended, is done with.
+  void Keep(std::unique_ptr<ReferenceRecorder> from);
 
   size_t ProcedureCount() const { return procedures_.size(); }
   size_t ReferenceCount() const { return references_.size(); }
 
-  // In the order of measurement; a procedure's references in text order.
-  const std::vector<RecordedReference>& References() const { return references_; }
+  RecordedReferences References() const { return RecordedReferences(this); }
   const std::vector<RecordedProcedure>& Procedures() const { return procedures_; }
 
  private:
-  std::vector<RecordedReference> references_;
+  friend class RecordedReferences;
+
+  // A reference as it is kept, 16 bytes: the procedure's module is the
+  // module, the name an index into names_, the line counted from the
+  // procedure's header line (kWideLine: in wide_lines_).
+  struct Stored {
+    uint32_t procedure;
+    uint32_t name;
+    uint32_t line;
+    int16_t target_module;
+    uint8_t flags;  // kind, scope, couples, counts_flow
+  };
+  static constexpr uint32_t kWideLine = UINT32_MAX;
+  static constexpr uint32_t kNoName = UINT32_MAX;  // in appended_names_: not interned yet
+  // A reference of the procedure being measured, until it is done.
+  struct Pending {
+    TextPos position;
+    int64_t line;
+    uint32_t name;
+    int16_t target_module;
+    uint8_t flags;
+  };
+
+  static uint8_t Flags(ReferenceKind kind, ReferenceScope scope, bool couples, bool counts_flow) {
+    return static_cast<uint8_t>(static_cast<unsigned>(kind) | static_cast<unsigned>(scope) << 2 |
+                                (couples ? 16u : 0u) | (counts_flow ? 32u : 0u));
+  }
+  uint32_t NameId(std::u16string_view interned);
+  uint32_t InternId(std::u16string_view name);
+  void Store(uint32_t procedure, uint32_t name, int64_t line, int16_t target_module, uint8_t flags);
+  RecordedReference Read(size_t k) const;
+
+  std::vector<Stored> references_;
   std::vector<RecordedProcedure> procedures_;
-  size_t procedure_begin_ = 0;  // the first reference of the procedure begun last
-  int16_t module_ = 0;
+  std::vector<Pending> pending_;  // of the procedure begun last
   std::deque<std::u16string> names_;  // a deque keeps its strings in place
-  NameHashMap<std::u16string_view> interned_;
-  std::vector<std::unique_ptr<ReferenceRecorder>> kept_;  // the names of appended notes
+  std::vector<std::u16string_view> name_views_;  // by id
+  NameHashMap<uint32_t> interned_;  // id by name
+  // The id of each interned name by where its text lies, and the last one
+  // asked for: the scans intern a name, then note its references.
+  std::unordered_map<const char16_t*, uint32_t> id_at_;
+  const char16_t* last_text_ = nullptr;
+  size_t last_size_ = 0;
+  uint32_t last_id_ = 0;
+  std::unordered_map<size_t, int64_t> wide_lines_;  // lines too far from their header
+  // Per recorder appended from, its name ids as ids of this one.
+  std::unordered_map<const ReferenceRecorder*, std::vector<uint32_t>> appended_names_;
 };
 
 // Inline: a run with the recorder on notes every reference here.
 inline void ReferenceRecorder::Note(std::u16string_view name, ReferenceKind kind,
                                     ReferenceScope scope, int16_t target_module, TextPos position,
                                     int64_t line, bool couples, bool counts_flow) {
-  RecordedReference& r = references_.emplace_back();
-  r.procedure = static_cast<int32_t>(procedures_.size()) - 1;
-  r.module = module_;
-  r.target_module = target_module;
-  r.line = line;
-  r.position = position;
-  r.name = name;
-  r.kind = kind;
-  r.scope = scope;
-  r.couples = couples;
-  r.counts_flow = counts_flow;
+  const uint32_t id =
+      name.data() == last_text_ && name.size() == last_size_ ? last_id_ : NameId(name);
+  pending_.push_back({position, line, id, target_module, Flags(kind, scope, couples, counts_flow)});
+}
+
+inline RecordedReference RecordedReferences::Iterator::operator*() const {
+  return recorder_->Read(at_);
+}
+
+inline size_t RecordedReferences::size() const {
+  return recorder_ != nullptr ? recorder_->references_.size() : 0;
 }
 
 }  // namespace qorvex

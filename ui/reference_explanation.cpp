@@ -4,12 +4,12 @@
 
 namespace qorvex {
 
-std::vector<const RecordedReference*> CellReferences(std::span<const RecordedReference> references,
-                                                     int64_t from, int64_t to) {
-  std::vector<const RecordedReference*> cell;
+std::vector<RecordedReference> CellReferences(const RecordedReferences& references, int64_t from,
+                                              int64_t to) {
+  std::vector<RecordedReference> cell;
   for (const RecordedReference& reference : references) {
     if (reference.couples && reference.module == from && reference.target_module == to) {
-      cell.push_back(&reference);
+      cell.push_back(reference);
     }
   }
   return cell;
@@ -41,19 +41,17 @@ std::u16string ReferenceKindName(const RecordedReference& reference) {
   return name;
 }
 
-FlowExplanation ExplainFlow(std::span<const RecordedReference> references,
+FlowExplanation ExplainFlow(const RecordedReferences& references,
                             std::span<const RecordedProcedure> procedures, int32_t procedure) {
   FlowExplanation flow;
   flow.function_result = procedures[static_cast<size_t>(procedure)].function_result;
-  // The references are noted procedure by procedure, in measuring order.
-  const auto first =
-      std::lower_bound(references.begin(), references.end(), procedure,
-                       [](const RecordedReference& r, int32_t p) { return r.procedure < p; });
-  for (auto it = first; it != references.end() && it->procedure == procedure; ++it) {
-    if (it->kind == ReferenceKind::kCall) {
-      flow.calls.push_back(&*it);
-    } else if (it->counts_flow) {
-      (it->kind == ReferenceKind::kRead ? flow.reads : flow.writes).push_back(&*it);
+  const auto [first, last] = references.OfProcedure(procedure);
+  for (size_t k = first; k < last; ++k) {
+    const RecordedReference r = references[k];
+    if (r.kind == ReferenceKind::kCall) {
+      flow.calls.push_back(r);
+    } else if (r.counts_flow) {
+      (r.kind == ReferenceKind::kRead ? flow.reads : flow.writes).push_back(r);
     }
   }
   return flow;

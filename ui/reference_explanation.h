@@ -15,8 +15,8 @@ namespace qorvex {
 
 // The references that add up to coupling cell (from, to), in the order of
 // measurement.
-std::vector<const RecordedReference*> CellReferences(std::span<const RecordedReference> references,
-                                                     int64_t from, int64_t to);
+std::vector<RecordedReference> CellReferences(const RecordedReferences& references, int64_t from,
+                                              int64_t to);
 
 // The recorded procedure of module `module` whose header is on `header_line`
 // (a procedure row's tag), as an index into `procedures`; none when the run
@@ -28,9 +28,9 @@ std::optional<int32_t> RecordedProcedureAt(std::span<const RecordedProcedure> pr
 // reads that count in DataIn and the writes that count in DataOut, each in
 // text order, and whether its Function result is one more write.
 struct FlowExplanation {
-  std::vector<const RecordedReference*> calls;
-  std::vector<const RecordedReference*> reads;
-  std::vector<const RecordedReference*> writes;
+  std::vector<RecordedReference> calls;
+  std::vector<RecordedReference> reads;
+  std::vector<RecordedReference> writes;
   bool function_result = false;
 
   int64_t FanOut() const { return static_cast<int64_t>(calls.size()); }
@@ -45,7 +45,7 @@ struct FlowExplanation {
 // "schreibt Modul", "liest Parameter", ...
 std::u16string ReferenceKindName(const RecordedReference& reference);
 
-FlowExplanation ExplainFlow(std::span<const RecordedReference> references,
+FlowExplanation ExplainFlow(const RecordedReferences& references,
                             std::span<const RecordedProcedure> procedures, int32_t procedure);
 
 }  // namespace qorvex

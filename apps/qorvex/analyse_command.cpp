@@ -35,6 +35,7 @@
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::cli {
 namespace {
@@ -226,13 +227,11 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
   const ListView& procedures = doc.ListViewResult(kProcedureTable);
   const ListView& modules = doc.ListViewResult(kModuleTable);
   const ReportOptions& wanted = options.report;
-  if (wanted.baseline || wanted.save_baseline) {
-    report.values = BaselineOfTables(project.Name(), procedures, modules);
-  }
+  if (wanted.save_baseline) report.values = BaselineOfTables(project.Name(), procedures, modules);
   if (const auto& limits = report.limits.limits) {
     report.findings = FindingsOfRun(doc, project, *limits, report.limits.excludes);
-    if (wanted.baseline_index) {
-      MarkFindings(report.findings, *limits, report.values, *wanted.baseline_index);
+    if (wanted.baseline_values) {
+      MarkFindings(report.findings, *limits, *wanted.baseline_values);
     }
     tables.OrderFindings(report.findings, *limits);
     if (options.format->with_largest) {
@@ -243,7 +242,7 @@ void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTable
     }
   }
   report.summary =
-      SummaryOfRun(procedures, modules, report.findings, wanted.baseline_index != nullptr);
+      SummaryOfRun(procedures, modules, report.findings, wanted.baseline_values != nullptr);
   if (!report.limits.excludes.empty()) {
     report.summary.excluded = ExcludedComponents(project, report.limits.excludes);
   }
@@ -360,9 +359,9 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
 std::string AbsoluteFolder(const std::string& given) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::path folder = (fs::current_path(error) / given).lexically_normal();
+  fs::path folder = (fs::current_path(error) / Utf8Path(given)).lexically_normal();
   if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
-  return folder.generic_string();  // "C:/x" on Windows, which a file: URI takes as it is
+  return GenericUtf8(folder);  // "C:/x" on Windows, which a file: URI takes as it is
 }
 
 // The findings of all projects for a format of findings alone; warnings it
@@ -384,7 +383,7 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
   }
   document.current_folder = AbsoluteFolder(".");
   document.source_root = AbsoluteFolder(options.source_root.value_or("."));
-  document.with_baseline = options.report.baseline_index != nullptr;
+  document.with_baseline = options.report.baseline_values != nullptr;
   document.total = total;
   document.homepage = kHomepage;
   document.worst_count = LargestCount(options);

@@ -109,7 +109,7 @@ MatrixPrintout MakeMatrixPrintout(QorvexDoc& doc, const PrintoutHeading& heading
 ReferencesPrintout MakeReferencesPrintout(QorvexDoc& doc, const PrintoutHeading& heading) {
   ReferencesPrintout printout;
   static_cast<PrintoutHeading&>(printout) = heading;
-  printout.references = &doc.References();
+  printout.references = doc.References();
   printout.procedures = &doc.RecordedProcedures();
   for (const auto& component : SelectedProject(doc).VBComponents()) {
     printout.components.push_back(component.get());

@@ -73,14 +73,14 @@ std::optional<bool> TakeReportOption(const GivenOption& given, ReportOptions& re
 
 bool ReadGivenBaseline(ReportOptions& report) {
   if (!report.baseline_file) return true;
-  auto baseline = std::make_shared<Baseline>();
+  // Only the values are kept: the entries read go before the run.
+  Baseline baseline;
   std::string problem;
-  if (!ReadBaseline(kUserFiles, *report.baseline_file, *baseline, problem)) {
+  if (!ReadBaseline(kUserFiles, *report.baseline_file, baseline, problem)) {
     PrintError(problem);
     return false;
   }
-  report.baseline_index = std::make_shared<BaselineIndex>(*baseline);
-  report.baseline = std::move(baseline);
+  report.baseline_values = std::make_shared<const BaselineValues>(baseline);
   return true;
 }
 

@@ -20,9 +20,8 @@ struct ReportOptions : TableShape {
   bool timing = true;
   std::optional<std::string> save_baseline;  // the file to write
   std::optional<std::string> baseline_file;
-  // The baseline read from it, and its look-up.
-  std::shared_ptr<const Baseline> baseline;
-  std::shared_ptr<const BaselineIndex> baseline_index;
+  // The values of the baseline read from it.
+  std::shared_ptr<const BaselineValues> baseline_values;
 };
 
 // In the order the help lists them.

@@ -362,6 +362,36 @@ BaselineIndex::BaselineIndex(const Baseline& baseline) {
   }
 }
 
+BaselineValues::BaselineValues(const Baseline& baseline) {
+  std::unordered_map<std::string, uint32_t> column_ids;
+  for (const BaselineProject& project : baseline) {
+    for (const auto* entries : {&project.procedures, &project.modules}) {
+      for (const BaselineEntry& entry : *entries) {
+        first_.emplace(EntryKey(project.project, entry), static_cast<uint32_t>(values_.size()));
+        for (const auto& [column, value] : entry.values) {
+          const auto [at, added] = column_ids.try_emplace(column, static_cast<uint32_t>(columns_.size()));
+          if (added) columns_.push_back(column);
+          column_of_.push_back(at->second);
+          values_.push_back(value);
+        }
+        // An entry's end: a value of no column.
+        column_of_.push_back(UINT32_MAX);
+        values_.emplace_back();
+      }
+    }
+  }
+}
+
+const std::optional<int64_t>* BaselineValues::Value(const std::u16string& key,
+                                                    const std::string& column) const {
+  const auto found = first_.find(key);
+  if (found == first_.end()) return nullptr;
+  for (size_t k = found->second; column_of_[k] != UINT32_MAX; ++k) {
+    if (columns_[column_of_[k]] == column) return &values_[k];
+  }
+  return nullptr;
+}
+
 const BaselineEntry* BaselineIndex::Find(const std::u16string& key) const {
   const auto found = entries_.find(key);
   return found == entries_.end() ? nullptr : found->second;

@@ -86,4 +86,23 @@ class BaselineIndex {
   std::unordered_map<std::u16string, const BaselineEntry*> entries_;
 };
 
+// What a run is held to: each entry's values by its key, without the
+// entries' names, so that a large baseline costs little beside the run.
+class BaselineValues {
+ public:
+  explicit BaselineValues(const Baseline& baseline);
+  // The value of `column` ("McCabe", "Proc+") in the entry of that key
+  // (EntryKey); none when the baseline has no such entry or the entry no
+  // such column.
+  const std::optional<int64_t>* Value(const std::u16string& key, const std::string& column) const;
+
+ private:
+  std::unordered_map<std::u16string, uint32_t> first_;  // by key: the entry's first value
+  std::vector<std::string> columns_;                    // the column names, each once
+  // Per value its column (an index into columns_) and value; an entry's
+  // values end where the next entry's begin.
+  std::vector<uint32_t> column_of_;
+  std::vector<std::optional<int64_t>> values_;
+};
+
 }  // namespace qorvex::cli

@@ -68,7 +68,7 @@ void ForEachReference(const ReferencesPrintout& printout, F f) {
   };
   int32_t procedure = -1;
   std::u16string procedure_name;
-  for (const RecordedReference& r : *printout.references) {
+  for (const RecordedReference& r : printout.references) {
     if (r.procedure != procedure) {
       procedure = r.procedure;
       procedure_name = (*printout.procedures)[static_cast<size_t>(procedure)].RowName();

@@ -15,7 +15,7 @@
 namespace qorvex::cli {
 
 struct ReferencesPrintout : PrintoutHeading {
-  const std::vector<RecordedReference>* references = nullptr;
+  RecordedReferences references;
   const std::vector<RecordedProcedure>* procedures = nullptr;
   // Module i at i - 1.
   std::vector<const VBComponent*> components;

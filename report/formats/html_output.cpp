@@ -228,11 +228,11 @@ int64_t FileLine(const ReferencesPrintout& printout, int64_t module, int64_t lin
 // kind names, the module declaring the name an index into the matrix's
 // modules (-1 for a parameter), so that a large project's lists stay small.
 void WriteReferenceList(const ReferencesPrintout& printout,
-                        const std::vector<const RecordedReference*>& references, std::string& out,
+                        const std::vector<RecordedReference>& references, std::string& out,
                         std::u16string& scratch) {
   out += '[';
   for (size_t k = 0; k < references.size(); ++k) {
-    const RecordedReference& r = *references[k];
+    const RecordedReference& r = references[k];
     out += k > 0 ? ",[" : "[";
     AppendJsonString(out, SpelledName(printout, r, scratch));
     out += ',';
@@ -260,7 +260,7 @@ void WriteWhy(const Printout& printout, TextSink& sink) {
       out += "null";
       continue;
     }
-    const FlowExplanation flow = ExplainFlow(*references.references, *references.procedures, procedure);
+    const FlowExplanation flow = ExplainFlow(references.references, *references.procedures, procedure);
     const RecordedProcedure& recorded = (*references.procedures)[static_cast<size_t>(procedure)];
     out += "{\"calls\":";
     WriteReferenceList(references, flow.calls, out, scratch);

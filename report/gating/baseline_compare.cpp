@@ -13,11 +13,15 @@ const ColumnLimit* LimitNamed(const std::vector<ColumnLimit>& limits, const std:
   return nullptr;
 }
 
-// The entries of `entries` by the row they were read from.
-std::unordered_map<int64_t, const BaselineEntry*> ByRow(const std::vector<BaselineEntry>& entries) {
-  std::unordered_map<int64_t, const BaselineEntry*> rows;
-  for (const BaselineEntry& entry : entries) rows.emplace(entry.row, &entry);
-  return rows;
+// The key of the finding's row as the run's baseline would have it: the
+// finding carries its row's names and which row of that key it is.
+std::u16string KeyOf(const Finding& finding) {
+  BaselineEntry entry;
+  entry.module = ToUtf8(finding.module);
+  entry.procedure = ToUtf8(finding.procedure_name);
+  entry.kind = finding.kind;
+  entry.occurrence = finding.occurrence;
+  return EntryKey(ToUtf8(finding.project), entry);
 }
 
 }  // namespace
@@ -27,19 +31,12 @@ std::string BaselineColumn(const ColumnLimit& limit) {
 }
 
 void MarkFindings(std::vector<Finding>& findings, const std::vector<ColumnLimit>& limits,
-                  const BaselineProject& current, const BaselineIndex& baseline) {
-  const auto procedures = ByRow(current.procedures);
-  const auto modules = ByRow(current.modules);
+                  const BaselineValues& baseline) {
   for (Finding& finding : findings) {
     finding.mark = BaselineMark::kNew;
     const ColumnLimit* const limit = LimitNamed(limits, finding.rule);
     if (limit == nullptr) continue;
-    const auto& rows = limit->table == kModuleTable ? modules : procedures;
-    const auto at = rows.find(finding.row);
-    if (at == rows.end()) continue;
-    const BaselineEntry* const known = baseline.Find(EntryKey(current.project, *at->second));
-    if (known == nullptr) continue;
-    const std::optional<int64_t>* const value = known->Value(BaselineColumn(*limit));
+    const std::optional<int64_t>* const value = baseline.Value(KeyOf(finding), BaselineColumn(*limit));
     if (value == nullptr || !*value || **value <= limit->max) continue;
     finding.baseline_value = **value;
     finding.mark = finding.value > **value ? BaselineMark::kWorse : BaselineMark::kKnown;

@@ -13,10 +13,11 @@
 
 namespace qorvex::cli {
 
-// Marks each of `findings`, those of a run whose values are `current`, by
-// the baseline; `limits` are those the findings were held to.
+// Marks each of `findings`, those of a run (FindingsOfRun, which gives each
+// its row's key), by the baseline; `limits` are those the findings were held
+// to.
 void MarkFindings(std::vector<Finding>& findings, const std::vector<ColumnLimit>& limits,
-                  const BaselineProject& current, const BaselineIndex& baseline);
+                  const BaselineValues& baseline);
 
 // The value name a limit's column has in a baseline entry: "McCabe", "Proc+".
 std::string BaselineColumn(const ColumnLimit& limit);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "source/lower_case.h"
 
@@ -16,22 +18,33 @@ std::vector<int32_t> HeaderSortRanks(const ListView& table, int64_t column) {
       longest = std::max(longest, table.Row(static_cast<int64_t>(r) + 1).Cell(column).size());
     }
   }
-  std::vector<std::u16string> keys(rows);
+  // Rows of the same cell share its key: a column of numbers has few
+  // distinct cells, whose keys alone are made and sorted.
+  std::unordered_map<std::u16string_view, uint32_t> cell_ids;
+  std::vector<uint32_t> id_of_row(rows);
+  std::vector<std::u16string> keys;
   for (size_t r = 0; r < rows; ++r) {
     const std::u16string_view cell = table.Row(static_cast<int64_t>(r) + 1).Cell(column);
-    std::u16string padded(right ? longest - cell.size() : 0, u' ');
-    padded += cell;
-    keys[r] = LowerCase(padded);
+    const auto [at, added] = cell_ids.try_emplace(cell, static_cast<uint32_t>(keys.size()));
+    if (added) {
+      std::u16string padded(right ? longest - cell.size() : 0, u' ');
+      padded += cell;
+      keys.push_back(LowerCase(padded));
+    }
+    id_of_row[r] = at->second;
   }
-  std::vector<uint32_t> order(rows);
-  for (size_t r = 0; r < rows; ++r) order[r] = static_cast<uint32_t>(r);
+  std::vector<uint32_t> order(keys.size());
+  for (size_t k = 0; k < keys.size(); ++k) order[k] = static_cast<uint32_t>(k);
   std::sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
-  std::vector<int32_t> ranks(rows);
+  // Different cells may lower-case to one key ("A" and "a"): they share a rank.
+  std::vector<int32_t> rank_of_id(keys.size());
   int32_t rank = -1;
-  for (size_t k = 0; k < rows; ++k) {
+  for (size_t k = 0; k < order.size(); ++k) {
     if (k == 0 || keys[order[k - 1]] != keys[order[k]]) ++rank;
-    ranks[order[k]] = rank;
+    rank_of_id[order[k]] = rank;
   }
+  std::vector<int32_t> ranks(rows);
+  for (size_t r = 0; r < rows; ++r) ranks[r] = rank_of_id[id_of_row[r]];
   return ranks;
 }
 

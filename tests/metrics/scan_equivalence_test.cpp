@@ -67,12 +67,11 @@ void ExpectSameNotes(const Session& a, const Session& b, const std::string& what
   const auto& rb = b.doc->References();
   ASSERT_EQ(ra.size(), rb.size()) << what;
   for (size_t k = 0; k < ra.size(); ++k) {
-    EXPECT_EQ(std::tie(ra[k].procedure, ra[k].module, ra[k].target_module, ra[k].line,
-                       ra[k].position, ra[k].name, ra[k].kind, ra[k].scope, ra[k].couples,
-                       ra[k].counts_flow),
-              std::tie(rb[k].procedure, rb[k].module, rb[k].target_module, rb[k].line,
-                       rb[k].position, rb[k].name, rb[k].kind, rb[k].scope, rb[k].couples,
-                       rb[k].counts_flow))
+    const RecordedReference x = ra[k], y = rb[k];
+    EXPECT_EQ(std::tie(x.procedure, x.module, x.target_module, x.line, x.name, x.kind, x.scope,
+                       x.couples, x.counts_flow),
+              std::tie(y.procedure, y.module, y.target_module, y.line, y.name, y.kind, y.scope,
+                       y.couples, y.counts_flow))
         << what << ", reference " << k;
   }
 }

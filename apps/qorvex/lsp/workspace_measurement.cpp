@@ -24,13 +24,14 @@
 #include "source/utf.h"
 #include "ui/procedure_locations.h"
 #include "ui/reference_explanation.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::lsp {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Normal(const fs::path& path) { return path.lexically_normal().generic_string(); }
+std::string Normal(const fs::path& path) { return GenericUtf8(path.lexically_normal()); }
 
 // Presses "Abbrechen" once the server wants the run to stop.
 class CancellingPump : public EventPump {
@@ -85,12 +86,12 @@ class Gathering {
  public:
   Gathering(QorvexDoc& doc, VBProject& project, Measurement& into)
       : doc_(doc), project_(project), into_(into),
-        folder_(fs::path(project.File()).parent_path()) {
+        folder_(Utf8Path(project.File()).parent_path()) {
     const VBComponents& components = project.VBComponents();
     for (int64_t m = 1; m <= components.Count(); ++m) {
       const VBComponent* component = components.Item(m).get();
       module_of_[component] = m;
-      const std::string path = Normal(folder_ / component->File());
+      const std::string path = Normal(folder_ / Utf8Path(component->File()));
       auto [file, added] = into_.results.files.try_emplace(path);
       if (!added) {
         file->second.also_in.push_back(project.Name());
@@ -152,39 +153,34 @@ class Gathering {
   void Flows() {
     // The procedures are all gathered: their places hold from now on.
     for (const auto& [index, id] : explained_) result_of_recorded_[index] = &Result(id);
-    const std::vector<RecordedReference>& references = doc_.References();
+    const RecordedReferences references = doc_.References();
     const std::vector<RecordedProcedure>& recorded = doc_.RecordedProcedures();
     for (const auto& [index, id] : explained_) {
       const RecordedProcedure& shown = recorded[static_cast<size_t>(index)];
       const FlowExplanation flow = ExplainFlow(references, recorded, index);
       ProcedureResult& procedure = *result_of_recorded_[index];
-      for (const RecordedReference* r : flow.calls) procedure.calls.push_back(Entry(*r));
-      for (const RecordedReference* r : flow.reads) procedure.reads.push_back(Entry(*r));
-      for (const RecordedReference* r : flow.writes) procedure.writes.push_back(Entry(*r));
+      for (const RecordedReference& r : flow.calls) procedure.calls.push_back(Entry(r));
+      for (const RecordedReference& r : flow.reads) procedure.reads.push_back(Entry(r));
+      for (const RecordedReference& r : flow.writes) procedure.writes.push_back(Entry(r));
       if (flow.function_result) {
         procedure.writes.push_back({u"(Funktionsergebnis)",
                                     Code(shown.module).FileLineOf(shown.header_line),
                                     u"schreibt Parameter", ModuleName(shown.module)});
       }
-      for (const RecordedReference* r : flow.calls) Link(index, id, *r);
+      for (const RecordedReference& r : flow.calls) Link(index, id, r);
     }
   }
 
-  void Findings(const std::vector<cli::ColumnLimit>& limits, const cli::BaselineIndex* baseline) {
+  void Findings(const std::vector<cli::ColumnLimit>& limits, const cli::BaselineValues* baseline) {
     for (const cli::ColumnLimit& limit : limits) {
       if (limit.table != kProcedureTable || limit.private_count) continue;
       for (const auto& [module, path] : claimed_) into_.results.files[path].limits[limit.title] = limit.max;
     }
     std::vector<cli::Finding> findings = cli::FindingsOfRun(doc_, project_, limits);
-    if (baseline != nullptr) {
-      const cli::BaselineProject current =
-          cli::BaselineOfTables(project_.Name(), doc_.ListViewResult(kProcedureTable),
-                                doc_.ListViewResult(kModuleTable));
-      cli::MarkFindings(findings, limits, current, *baseline);
-    }
+    if (baseline != nullptr) cli::MarkFindings(findings, limits, *baseline);
     for (const cli::Finding& finding : findings) {
       if (!cli::Fails(finding) || finding.project_path.empty()) continue;
-      const std::string path = Normal(folder_ / finding.project_path);
+      const std::string path = Normal(folder_ / Utf8Path(finding.project_path));
       bool ours = false;
       for (const auto& [module, claimed] : claimed_) ours = ours || claimed == path;
       if (!ours) continue;
@@ -317,8 +313,8 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   std::vector<std::string> inputs = folders;
   std::string wanted = settings.project;
   if (EndsWithIgnoringCase(wanted, ".vbp") || EndsWithIgnoringCase(wanted, ".vbg")) {
-    fs::path path(wanted);
-    if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
+    fs::path path = Utf8Path(wanted);
+    if (path.is_relative() && !folders.empty()) path = Utf8Path(folders.front()) / path;
     wanted = Normal(path);
     if (EndsWithIgnoringCase(wanted, ".vbg")) {
       inputs = {wanted};
@@ -331,7 +327,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   options.encoding = settings.encoding;
   options.progress = [&cancel_wanted](int64_t) { return !(cancel_wanted && cancel_wanted()); };
   options.overlay = [&overlay](const std::string& path) -> std::optional<std::string_view> {
-    const auto open = overlay.find(Normal(path));
+    const auto open = overlay.find(Normal(Utf8Path(path)));
     if (open == overlay.end()) return std::nullopt;
     return std::string_view(open->second);
   };
@@ -352,14 +348,14 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   }
 
   std::unique_ptr<cli::Baseline> baseline;
-  std::unique_ptr<cli::BaselineIndex> baseline_index;
+  std::unique_ptr<cli::BaselineValues> baseline_values;
   if (!settings.baseline.empty()) {
-    fs::path path(settings.baseline);
-    if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
+    fs::path path = Utf8Path(settings.baseline);
+    if (path.is_relative() && !folders.empty()) path = Utf8Path(folders.front()) / path;
     baseline = std::make_unique<cli::Baseline>();
     std::string problem;
-    if (cli::ReadBaseline(cli::kUserFiles, path.string(), *baseline, problem)) {
-      baseline_index = std::make_unique<cli::BaselineIndex>(*baseline);
+    if (cli::ReadBaseline(cli::kUserFiles, GenericUtf8(path), *baseline, problem)) {
+      baseline_values = std::make_unique<cli::BaselineValues>(*baseline);
     } else {
       measurement.problems.push_back(problem);
     }
@@ -410,7 +406,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
     Gathering gathering(*doc, project, measurement);
     gathering.Procedures();
     gathering.Flows();
-    gathering.Findings(LimitsOf(project, measurement), baseline_index.get());
+    gathering.Findings(LimitsOf(project, measurement), baseline_values.get());
   }
   return measurement;
 }

@@ -77,14 +77,14 @@ void WhyView::Explain(std::span<const RecordedProcedure> procedures, int32_t pro
     item->setData(kLineColumn, Qt::UserRole, QVariant::fromValue<qlonglong>(reference.line));
   };
   QTreeWidgetItem* calls = group(QStringLiteral("Aufrufe: %1 (FanOut)").arg(flow.FanOut()));
-  for (const RecordedReference* reference : flow.calls) add(calls, *reference);
+  for (const RecordedReference& reference : flow.calls) add(calls, reference);
   QTreeWidgetItem* reads = group(QStringLiteral("Gelesen: %1 Namen (DataIn)").arg(flow.DataIn()));
-  for (const RecordedReference* reference : flow.reads) add(reads, *reference);
+  for (const RecordedReference& reference : flow.reads) add(reads, reference);
   QTreeWidgetItem* writes =
       group(QStringLiteral("Geschrieben: %1 Namen (DataOut; ein geschriebener Parameter ist "
                            "ByRef)")
                 .arg(flow.DataOut()));
-  for (const RecordedReference* reference : flow.writes) add(writes, *reference);
+  for (const RecordedReference& reference : flow.writes) add(writes, reference);
   if (flow.function_result) {
     auto* result = new QTreeWidgetItem(
         writes, {QStringLiteral("(Funktionsergebnis)"), QString::number(shown.header_line),
