@@ -122,6 +122,11 @@ class AnalysisDocument : public Control {
   RecordedReferences References() const;
   const std::vector<RecordedProcedure>& RecordedProcedures() const;
 
+  // Returns once what emptied tables and the last registry held is freed
+  // (that goes on on threads of its own): before the process ends without
+  // tearing the document down, so that no thread is still freeing then.
+  void WaitForReleases();
+
  protected:
   // Lets pending events run (DoEvents).
   void DoEvents() { runtime_.events->DoEvents(); }
@@ -174,7 +179,8 @@ class AnalysisDocument : public Control {
   // fan-out; it holds the indexes and the memory that make the run fast.
   std::unique_ptr<ReferenceScanner> scanner_;
   std::unique_ptr<ReferenceRecorder> recorder_;  // null unless references are recorded
-  BackgroundRelease released_names_;  // the last run's registry entries
+  BackgroundRelease released_names_;    // the last run's registry entries
+  BackgroundRelease released_workers_;  // the workers of a run on several threads
   bool literal_scans_ = false;
   int64_t jobs_ = 1;
   std::function<void(int64_t)> place_;

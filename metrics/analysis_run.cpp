@@ -118,6 +118,7 @@ void AnalysisDocument::C_Analyse_Click() {
     FailRun(OverflowText(error));
   }
   run_project_.reset();
+  released_workers_.Wait();
   running_ = false;
 }
 

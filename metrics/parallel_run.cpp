@@ -61,21 +61,6 @@ void KeepBoundsOf(const ModuleSummary& before, ModuleSummary& s) {
   }
 }
 
-// What the workers still hold (their copies, tables and pages) is freed on
-// threads of their own: one after another it takes a tenth of a large run.
-void FreeInParallel(std::vector<std::unique_ptr<ModuleWorker>>& workers) {
-  std::vector<std::thread> freeing;
-  for (auto& worker : workers) {
-    try {
-      freeing.emplace_back([w = std::move(worker)]() mutable { w.reset(); });
-    } catch (const std::system_error&) {
-      break;  // the rest is freed here
-    }
-  }
-  for (std::thread& t : freeing) t.join();
-  workers.clear();
-}
-
 }  // namespace
 
 bool AnalysisDocument::WorkWhilePolling(int64_t threads, const std::function<void(int64_t)>& work,
@@ -236,12 +221,14 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     registry.ProcNames[k]->used = static_cast<int16_t>(fan_in[k]);
   }
   scanner_->TakeCounts();
+  std::array<std::vector<ListView::RowsOf>, kResultTableCount> rows;
+  for (auto& table : rows) table.reserve(static_cast<size_t>(n));
   for (int64_t i = 1; i <= n; ++i) {
     const MeasuredModule& part = parts[static_cast<size_t>(i - 1)];
     AnalysisDocument& worker = *workers[static_cast<size_t>(part.worker)];
     for (int64_t t = 1; t <= kResultTableCount; ++t) {
       const auto k = static_cast<size_t>(t - 1);
-      ListViewResult(t).TakeRows(worker.ListViewResult(t), part.first_row[k], part.rows[k]);
+      rows[k].push_back({&worker.ListViewResult(t), part.first_row[k], part.rows[k]});
     }
     const auto take = [](RegistryList& to, RegistryList& from, size_t first, size_t count) {
       const auto begin = from.begin() + static_cast<std::ptrdiff_t>(first);
@@ -271,12 +258,18 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     MergeSummary(TotalStats, ModuleStats);
   }
   current_module_.clear();
+  for (int64_t t = 1; t <= kResultTableCount; ++t) {
+    ListViewResult(t).TakeRows(rows[static_cast<size_t>(t - 1)], jobs_);
+  }
   if (recorder_ != nullptr) {
     for (auto& worker : workers)
       recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
   }
   bar.SetValue(std::min(bar.Max(), static_cast<float>(measured.load())));
-  FreeInParallel(workers);
+  // What the workers still hold (their copies, tables and pages) is freed
+  // side by side while the run completes: one after another it takes a tenth
+  // of a large run.
+  released_workers_.ReleaseEach(workers);
   return true;
 }
 
