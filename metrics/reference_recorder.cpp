@@ -33,6 +33,7 @@ void ReferenceRecorder::Clear() {
   last_size_ = 0;
   wide_lines_.clear();
   appended_names_.clear();
+  kept_names_.clear();
 }
 
 uint32_t ReferenceRecorder::InternId(std::u16string_view name) {
@@ -101,18 +102,19 @@ std::pair<size_t, size_t> RecordedReferences::OfProcedure(int32_t procedure) con
 void ReferenceRecorder::Append(const ReferenceRecorder& from, size_t first_procedure,
                                size_t procedures, size_t first_reference, size_t references) {
   const auto offset = static_cast<int64_t>(procedures_.size()) - static_cast<int64_t>(first_procedure);
-  const size_t begin = procedures_.size();
   procedures_.insert(procedures_.end(), from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure),
                      from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure + procedures));
-  for (size_t k = begin; k < procedures_.size(); ++k) {
-    procedures_[k].name = name_views_[InternId(procedures_[k].name)];
-  }
+  // The names stay where `from` keeps them (Keep keeps them): each gets an
+  // id here when its first note comes, without looking it up.
   std::vector<uint32_t>& ids = appended_names_[&from];
   ids.resize(from.name_views_.size(), kNoName);
   for (size_t k = first_reference; k < first_reference + references; ++k) {
     const Stored& stored = from.references_[k];
     uint32_t& id = ids[stored.name];
-    if (id == kNoName) id = InternId(from.name_views_[stored.name]);
+    if (id == kNoName) {
+      id = static_cast<uint32_t>(name_views_.size());
+      name_views_.push_back(from.name_views_[stored.name]);
+    }
     const auto procedure = static_cast<uint32_t>(static_cast<int64_t>(stored.procedure) + offset);
     if (stored.line == kWideLine) {
       Store(procedure, id, from.wide_lines_.at(k), stored.target_module, stored.flags);
@@ -124,6 +126,7 @@ void ReferenceRecorder::Append(const ReferenceRecorder& from, size_t first_proce
 
 void ReferenceRecorder::Keep(std::unique_ptr<ReferenceRecorder> from) {
   appended_names_.erase(from.get());
+  kept_names_.push_back(std::move(from->names_));
 }
 
 void ReferenceRecorder::BeginProcedure(int16_t module, std::u16string_view name, int16_t kind,

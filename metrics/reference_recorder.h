@@ -145,10 +145,11 @@ class ReferenceRecorder {
   // Appends the procedures [first_procedure, first_procedure + procedures)
   // of `from` with their references [first_reference, first_reference +
   // references): the notes of a module measured on another thread. Their
-  // names are copied, so that `from` may go.
+  // names stay where `from` keeps them: `from` is to be handed to Keep.
   void Append(const ReferenceRecorder& from, size_t first_procedure, size_t procedures,
               size_t first_reference, size_t references);
-  // `from`, whose notes are all appended, is done with.
+  // `from`, whose notes are all appended, is done with: its names are kept
+  // until Clear, the rest goes.
   void Keep(std::unique_ptr<ReferenceRecorder> from);
 
   size_t ProcedureCount() const { return procedures_.size(); }
@@ -205,6 +206,9 @@ class ReferenceRecorder {
   std::unordered_map<size_t, int64_t> wide_lines_;  // lines too far from their header
   // Per recorder appended from, its name ids as ids of this one.
   std::unordered_map<const ReferenceRecorder*, std::vector<uint32_t>> appended_names_;
+  // The names of recorders appended from; a deque of them, since growing
+  // it moves none.
+  std::deque<std::deque<std::u16string>> kept_names_;
 };
 
 // Inline: a run with the recorder on notes every reference here.
