@@ -40,6 +40,14 @@ QSize FirstSize(const QMdiArea& area) {
   return QSize(std::max(640, inner.width() * 9 / 10), std::max(420, inner.height() * 9 / 10));
 }
 
+// `window` moved, and made smaller where it must, to lie inside `room`.
+QRect Inside(QRect window, const QRect& room) {
+  window.setSize(window.size().boundedTo(room.size()));
+  window.moveLeft(std::clamp(window.left(), room.left(), room.right() + 1 - window.width()));
+  window.moveTop(std::clamp(window.top(), room.top(), room.bottom() + 1 - window.height()));
+  return window;
+}
+
 }  // namespace
 
 CodeWindow::CodeWindow(const VBProject& project, const VBComponent& component, QWidget* parent)
@@ -77,7 +85,12 @@ void CodeWindow::ShowInFront() {
     sized_ = true;
   }
   show();
-  if (area != nullptr) area->setActiveSubWindow(this);
+  if (area != nullptr) {
+    // Wherever the area's placement put it, and however the docks have
+    // narrowed the area since: all of it in sight.
+    if (!isMaximized() && !isMinimized()) setGeometry(Inside(geometry(), area->viewport()->rect()));
+    area->setActiveSubWindow(this);
+  }
   raise();
 }
 

@@ -4,7 +4,9 @@
 // (procedure, line, name, kind), and a double-click on one of them opens
 // the code at its line. The modules stand in component order or clustered,
 // so that modules that use each other sit together; the cycles between
-// modules are listed and their cells framed.
+// modules are listed and their cells framed. The headers have a largest
+// depth (the names whole in their tooltips), and "Größe" zooms the cells
+// out or fits the whole matrix into the view.
 #pragma once
 
 #include <QComboBox>
@@ -37,6 +39,9 @@ class CouplingView : public QWidget {
   void Show(CouplingCells cells, ModuleComponents components);
   // The entries of the order list.
   enum Order { kComponentOrder = 0, kClusteredOrder = 1 };
+  // The entries of the size list after the zoom factors: the cells as
+  // large as lets the whole matrix fit.
+  static constexpr int kFitToView = 4;
   // Where the references of a cell come from (module indices, 1-based),
   // and what opens the code of module `module` at `line`.
   std::function<std::vector<CellReference>(int64_t from, int64_t to)> references;
@@ -48,9 +53,11 @@ class CouplingView : public QWidget {
 
   CouplingMatrixModel& Model() const { return *model_; }
   QTableView& Matrix() const { return *matrix_; }
-  // The matrix above, the references of a cell below.
+  // The matrix above, the references of a cell and the cycles below.
   QSplitter& Split() const { return *splitter_; }
+  QLabel& CellTitle() const { return *cell_title_; }
   QComboBox& Order() const { return *order_; }
+  QComboBox& Zoom() const { return *zoom_; }
   QTreeWidget& References() const { return *list_; }
   QLabel& CyclesTitle() const { return *cycles_; }
   // One entry per cycle; a click shows it in the matrix.
@@ -61,9 +68,13 @@ class CouplingView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ApplyOrder();
+  // Sizes the cells by the chosen zoom, or to fit the matrix's room.
+  void ApplyZoom();
+  void SetCellSize(double factor);
   // Gives the matrix the height it needs, the references the rest, until
   // the user moves the split.
   void FitSplit();
@@ -72,10 +83,12 @@ class CouplingView : public QWidget {
 
   ModuleComponents components_;
   QComboBox* order_;
+  QComboBox* zoom_;
   QSplitter* splitter_ = nullptr;
   bool split_by_user_ = false;
   QTableView* matrix_;
   CouplingMatrixModel* model_;
+  QWidget* cycles_pane_ = nullptr;
   QLabel* cycles_;
   QListWidget* cycle_list_;
   QLabel* cell_title_;

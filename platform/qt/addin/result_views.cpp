@@ -1,7 +1,10 @@
 #include "platform/qt/addin/result_views.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
+#include <algorithm>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -12,6 +15,42 @@
 #include "ui/reference_explanation.h"
 
 namespace qorvex::qt {
+namespace {
+
+// Holds a view in a dock: the view fills the dock, never smaller than its
+// least size, and scrolls where the dock is smaller. (A resizable scroll
+// area would give a view with wrapped labels its preferred height.)
+class ViewFrame : public QScrollArea {
+ public:
+  ViewFrame(QWidget* view, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidget(view);
+  }
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::Resize) Fit();
+    return QScrollArea::viewportEvent(event);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) Fit();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  void Fit() {
+    QWidget* view = widget();
+    if (view == nullptr) return;
+    QSize size = viewport()->size().expandedTo(view->minimumSizeHint());
+    // Wrapped labels need more lines the narrower the view.
+    if (const QLayout* layout = view->layout(); layout != nullptr && layout->hasHeightForWidth()) {
+      size.setHeight(std::max(size.height(), layout->totalMinimumHeightForWidth(size.width())));
+    }
+    view->resize(size);
+  }
+};
+
+}  // namespace
 
 ResultViews::ResultViews(HostWindow& window, ProcedureLimitsReader limits)
     : QObject(&window),
@@ -70,11 +109,7 @@ QDockWidget* ResultViews::AddDock(const QString& title, const QString& name, QWi
   // A view asks for no room of its own: shown beside the code, it never
   // takes height from the tool window below, and a dock smaller than the
   // view scrolls it rather than squeezing its parts over each other.
-  auto* frame = new QScrollArea(dock);
-  frame->setFrameShape(QFrame::NoFrame);
-  frame->setWidgetResizable(true);
-  frame->setWidget(view);
-  dock->setWidget(frame);
+  dock->setWidget(new ViewFrame(view, dock));
   // The place the host's layout kept, else the right-hand side.
   if (window_.restoreDockWidget(dock)) {
     if (dock->isVisibleTo(&window_)) open_at_start_.push_back(dock);
@@ -122,7 +157,8 @@ void ResultViews::Bind(QorvexDoc& doc, QorvexDocView& view) {
   for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
     dock->toggleViewAction()->setEnabled(true);
   }
-  // Those that were open when the host last closed, once.
+  // Those that were open when the host last closed, or when Qorvex was
+  // last unloaded.
   for (QDockWidget* dock : open_at_start_) dock->show();
   open_at_start_.clear();
   Refresh();
@@ -134,7 +170,10 @@ void ResultViews::Unbind() {
   module_map_->Bind(nullptr, nullptr);
   coupling_->Show({}, {});
   why_->ShowNothing({});
+  // Those open now come back when Qorvex is loaded again.
+  open_at_start_.clear();
   for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
+    if (dock->isVisibleTo(&window_)) open_at_start_.push_back(dock);
     dock->hide();
     dock->toggleViewAction()->setEnabled(false);
   }

@@ -82,7 +82,8 @@ class ResultViews : public QObject {
   QorvexDoc* doc_ = nullptr;
   QPointer<QorvexDocView> view_;
   // Docks without a saved place (they get a width when first shown), and
-  // those the saved layout had open.
+  // those to open when Qorvex is bound: open in the saved layout, or when
+  // it was last unloaded.
   std::set<QDockWidget*> unplaced_;
   std::vector<QDockWidget*> open_at_start_;
   bool refresh_pending_ = false;

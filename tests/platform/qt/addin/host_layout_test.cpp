@@ -1,6 +1,9 @@
 // The host's layout as a user arranges it: opening Qorvex's views, a run
 // and load messages leave the tool window's place and size, and the splits
-// the user dragged stay where they were put.
+// the user dragged stay where they were put; code windows opened from the
+// coupling matrix lie inside the code area; the views open when Qorvex
+// is unloaded are open again when it is loaded again.
+#include <QMdiSubWindow>
 #include <QSplitter>
 #include <QTest>
 
@@ -68,6 +71,63 @@ TEST_F(HostLayoutTest, SplitsStayWhereTheUserPutThem) {
   Run(*session);
   EXPECT_EQ(tool.height(), 300);
   EXPECT_EQ(split.sizes()[0], matrix - 40);
+}
+
+TEST_F(HostLayoutTest, CodeWindowsOpenedFromTheMatrixLieInsideTheCodeArea) {
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  session->Window().resize(1600, 1000);  // as a maximised host on such a screen
+  MenuEntry(*session, "Kopplung").trigger();
+  Run(*session);
+  CouplingView& view = session->Views().Coupling();
+  const QWidget& room = *session->Window().CodeArea().viewport();
+  // Each cascades from the last.
+  const QStringList from = {"modGlobals", "modFormat", "modDatei", "clsBuchung", "clsKonto",
+                            "frmMain",    "frmBuchung"};
+  for (const QString& module : from) {
+    SCOPED_TRACE(module.toStdString());
+    // The row's first cell that counts references.
+    CouplingMatrixModel& model = view.Model();
+    int row = 0;
+    while (row < model.rowCount() && model.headerData(row, Qt::Vertical, Qt::DisplayRole) != module) {
+      ++row;
+    }
+    int column = 0;
+    while (column < model.columnCount() && model.Count(model.index(row, column)) == 0) ++column;
+    ASSERT_LT(column, model.columnCount());
+    ASSERT_TRUE(view.SelectCell(module, model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()));
+    QTreeWidget& list = view.References();
+    ASSERT_GT(list.topLevelItemCount(), 0);
+    const QPoint reference = list.visualItemRect(list.topLevelItem(0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, reference);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, reference);
+    QMdiSubWindow* window = session->Window().CodeArea().currentSubWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->windowTitle().contains(module));
+    EXPECT_TRUE(room.rect().contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y() << " "
+        << window->geometry().width() << "x" << window->geometry().height() << " in "
+        << room.width() << "x" << room.height();
+  }
+}
+
+TEST_F(HostLayoutTest, TheViewsOpenWhenQorvexWasUnloadedComeBackWhenItIsLoadedAgain) {
+  std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+  ResultViews& views = session->Views();
+  MenuEntry(*session, "Kopplung").trigger();
+  MenuEntry(*session, "Modulkarte").trigger();
+  LoadQorvex(*session, false);
+  ASSERT_EQ(session->Document(), nullptr);
+  EXPECT_FALSE(views.CouplingDock().isVisible());
+  EXPECT_FALSE(views.ModuleMapDock().isVisible());
+  for (int again = 0; again < 2; ++again) {
+    LoadQorvex(*session, true);
+    ASSERT_NE(session->Document(), nullptr);
+    EXPECT_TRUE(views.CouplingDock().isVisible());
+    EXPECT_TRUE(views.ModuleMapDock().isVisible());
+    EXPECT_FALSE(views.DistributionDock().isVisible());
+    EXPECT_FALSE(views.WhyDock().isVisible());
+    LoadQorvex(*session, false);
+  }
 }
 
 }  // namespace
