@@ -28,7 +28,6 @@ void ReferenceRecorder::Clear() {
   interned_.Clear();
   names_.clear();
   name_views_.clear();
-  id_at_.clear();
   last_text_ = nullptr;
   last_size_ = 0;
   wide_lines_.clear();
@@ -42,7 +41,6 @@ uint32_t ReferenceRecorder::InternId(std::u16string_view name) {
   const auto id = static_cast<uint32_t>(name_views_.size());
   const std::u16string_view kept = names_.emplace_back(name);
   name_views_.push_back(kept);
-  id_at_.emplace(kept.data(), id);
   interned_.Insert(kept, hash, id);
   return id;
 }
@@ -56,13 +54,7 @@ std::u16string_view ReferenceRecorder::Intern(std::u16string_view name) {
   return kept;
 }
 
-uint32_t ReferenceRecorder::NameId(std::u16string_view interned) {
-  const auto found = id_at_.find(interned.data());
-  if (found != id_at_.end() && name_views_[found->second].size() == interned.size()) {
-    return found->second;
-  }
-  return InternId(interned);  // a name that did not come from Intern
-}
+uint32_t ReferenceRecorder::NameId(std::u16string_view interned) { return InternId(interned); }
 
 void ReferenceRecorder::Store(uint32_t procedure, uint32_t name, int64_t line,
                               int16_t target_module, uint8_t flags) {

@@ -197,9 +197,8 @@ class ReferenceRecorder {
   std::deque<std::u16string> names_;  // a deque keeps its strings in place
   std::vector<std::u16string_view> name_views_;  // by id
   NameHashMap<uint32_t> interned_;  // id by name
-  // The id of each interned name by where its text lies, and the last one
-  // asked for: the scans intern a name, then note its references.
-  std::unordered_map<const char16_t*, uint32_t> id_at_;
+  // The name interned last, which the notes that follow name: the scans
+  // intern a name, then note its references.
   const char16_t* last_text_ = nullptr;
   size_t last_size_ = 0;
   uint32_t last_id_ = 0;

@@ -288,7 +288,7 @@ void WriteWhyRow(const Printout& printout, size_t r, std::string& out) {
 }
 
 // The rows of one part of the "Warum?" lists.
-constexpr size_t kWhyRowsPerPart = 256;
+constexpr size_t kWhyRowsPerPart = 64;
 
 // Per procedure row, its calls, reads and writes; null where the run noted
 // no procedure for the row. Parts of rows on the printout's threads.
