@@ -15,6 +15,7 @@
 #include "platform/qt/addin/ide_session.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_translation.h"
+#include "platform/qt/window_frame_hints.h"
 #include "platform/vbfiles/decoding.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qorvex-ide"));
   QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+  qorvex::qt::FrameMessageBoxes();
 
   QCommandLineParser parser;
   parser.setApplicationDescription(

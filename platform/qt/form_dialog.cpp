@@ -5,6 +5,7 @@
 #include "platform/qt/control_views.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_frame_hints.h"
 
 namespace qorvex::qt {
 
@@ -85,6 +86,15 @@ void FormDialog::ShowAsForm() {
     Place();
   }
   show();
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+  // Before the window manager sees the window: a form without a control box
+  // gets a title bar alone from window managers that ignore Qt's flags.
+  if (form_ != nullptr && !form_->Style().ControlBox) {
+    AskForFrame(*this, FrameButtons::kNone, form_->Style().ShowInTaskbar);
+  }
+  QDialog::showEvent(event);
 }
 
 void FormDialog::reject() {

@@ -23,6 +23,7 @@ class FormDialog : public QDialog, public ControlObserver {
  protected:
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ApplyStyle();

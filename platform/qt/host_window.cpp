@@ -12,6 +12,7 @@
 #include "platform/qt/host_settings.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/repeated_names.h"
+#include "platform/qt/window_frame_hints.h"
 
 namespace qorvex::qt {
 namespace {
@@ -41,6 +42,7 @@ HostWindow::HostWindow(HostWindowOptions options, QWidget* parent)
       messages_(new LoadMessagesView),
       messages_dock_(new QDockWidget(QStringLiteral("Meldungen"), this)) {
   if (options_.settings_file.isEmpty()) options_.settings_file = HostSettingsFile();
+  FrameMessageBoxes();
   // The dock list a right click would offer includes the emptied docks
   // closed tool windows leave behind.
   setContextMenuPolicy(Qt::PreventContextMenu);
