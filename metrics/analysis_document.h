@@ -23,10 +23,13 @@
 #include "platform/controls/runtime.h"
 #include "platform/controls/simple_controls.h"
 #include "platform/controls/tab_strip.h"
+#include "source/background_release.h"
 #include "source/checked_int.h"
 #include "source/object_model.h"
 
 namespace qorvex {
+
+class CompletionProgress;
 
 class AnalysisDocument : public Control {
  public:
@@ -144,6 +147,7 @@ class AnalysisDocument : public Control {
   // exceed its limit, so that the failure is found where it happens.
   bool MeasuredInParallel(VBComponents& components);
   void CompleteRun(VBComponents& components);
+  void CompleteLiterally(VBComponents& components, CompletionProgress& progress);
   void EndRun();
   void FailRun(const std::string& what);
   // The failure of an overflow, naming the owner of the counter.
@@ -156,6 +160,7 @@ class AnalysisDocument : public Control {
   // fan-out; it holds the indexes and the memory that make the run fast.
   std::unique_ptr<ReferenceScanner> scanner_;
   std::unique_ptr<ReferenceRecorder> recorder_;  // null unless references are recorded
+  BackgroundRelease released_names_;  // the last run's registry entries
   bool literal_scans_ = false;
   int64_t jobs_ = 1;
   std::function<void(int64_t)> place_;

@@ -7,6 +7,7 @@
 #include "grid/grid_operations.h"
 #include "metrics/analysis_document.h"
 #include "metrics/counter_overflow.h"
+#include "metrics/fan_in_cells.h"
 #include "source/decimal.h"
 #include "source/lower_case.h"
 #include "source/product.h"
@@ -41,6 +42,8 @@ std::string ProcedureName(VBProject* project, const FanInOverflow& e) {
   return ToUtf8(e.name());
 }
 
+}  // namespace
+
 // The completion of a run lets no events run, so that no cancel can reach
 // it: the form says that the results are being completed, offers no
 // "Abbrechen", and is repainted at once every kStepsPerRepaint steps, so
@@ -56,9 +59,11 @@ class CompletionProgress {
     form_->ProgressBar1.SetMax(static_cast<float>(std::max<int64_t>(steps, 1)));
     form_->Refresh();
   }
-  void Step() {
-    if (form_ == nullptr || ++done_ % kStepsPerRepaint != 0) return;
-    form_->ProgressBar1.SetValue(static_cast<float>(done_));
+  void Advance(int64_t steps) {
+    const int64_t before = done_;
+    done_ += steps;
+    if (form_ == nullptr || done_ / kStepsPerRepaint == before / kStepsPerRepaint) return;
+    form_->ProgressBar1.SetValue(static_cast<float>(done_ / kStepsPerRepaint * kStepsPerRepaint));
     form_->Refresh();
   }
 
@@ -66,8 +71,6 @@ class CompletionProgress {
   FrmAnalyse* form_;
   int64_t done_ = 0;
 };
-
-}  // namespace
 
 std::string AnalysisDocument::RunFailure::Describe() const {
   if (!procedure.empty()) {
@@ -142,8 +145,7 @@ bool AnalysisDocument::Run() {
   form.Refresh();
   scanner_->StartRun();
   if (recorder_ != nullptr) recorder_->Clear();
-  registry.ProcNames.clear();
-  registry.GlobalNames.clear();
+  released_names_.Release(registry.ProcNames, registry.GlobalNames);
   ++registry.generation;
   const int64_t n = components.Count();
   if (n > kCounterLimit) {
@@ -210,7 +212,51 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
   if (n > couplingMatrix.Size()) throw std::out_of_range("subscript out of range: CouplingMatrix");
   CompletionProgress progress(frmAnalyse_.get(),
                               2 * n + static_cast<int64_t>(registry.ProcNames.size()));
+  ListView& modules = ListViewResult(kModuleTable);
+  ListView& procedures = ListViewResult(kProcedureTable);
+  if (literal_scans_) {
+    CompleteLiterally(components, progress);
+  } else {
+    // Cells set on several threads tell no observer of it: a table that is
+    // watched is filled on this thread.
+    const int64_t threads =
+        modules.Observer() == nullptr && procedures.Observer() == nullptr ? jobs_ : 1;
+    const ModuleFans fans = CountModuleFans(couplingMatrix, n, threads);
+    progress.Advance(n);
+    const ModuleNameGroups groups(components);
+    const RowsByModuleName module_rows(modules, groups, 1);
+    const int64_t fan_in_column = modules.ColumnTitled(u"FanIn");
+    const int64_t fan_out_column = modules.ColumnTitled(u"FanOut");
+    const bool all_modules = ComboModul.ListIndex() == 0;
+    for (int64_t i = 1; i <= n; ++i) {
+      const std::span<const int64_t> rows = module_rows.Rows(groups.GroupOf(i));
+      if (!rows.empty()) {
+        ListItem& row = modules.Row(rows.front());
+        const auto k = static_cast<size_t>(i);
+        if (fan_in_column != 0) {
+          row.SetCell(fan_in_column, all_modules ? Decimal(fans.fan_in[k]) : u"???");
+        }
+        if (fan_out_column != 0) row.SetCell(fan_out_column, Decimal(fans.fan_out[k]));
+      }
+    }
+    progress.Advance(n);
+    SetProcedureFanIn(procedures, procedures.ColumnTitled(u"FanIn"), groups, registry.ProcNames,
+                      threads, [&](int64_t entries) { progress.Advance(entries); });
+  }
 
+  if (TotalStats.ProcCount > 0 && ListViewResult(kAverageTable).RowCount() > 1) {
+    AddRowFromTabs(ListViewResult(kAverageTable),
+                   std::u16string(kTotalRowName) + u"\t" + FormatAverageRow(TotalStats));
+  }
+  if (TotalStats.ProcCount > 0 && modules.RowCount() > 1) {
+    AddRowFromTabs(modules, std::u16string(kTotalRowName) + u"\t" + FormatModuleRow(TotalStats));
+  }
+}
+
+// The cells as the plain algorithms set them: every cell a search of its
+// table, row by row.
+void AnalysisDocument::CompleteLiterally(VBComponents& components, CompletionProgress& progress) {
+  const int64_t n = components.Count();
   // Fan-out of module i: modules j it refers to; fan-in: modules referring to it.
   std::vector<int16_t> fan_in(static_cast<size_t>(n) + 1, 0);
   std::vector<int16_t> fan_out(static_cast<size_t>(n) + 1, 0);
@@ -220,32 +266,20 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
       CheckedIncrement(fan_out[static_cast<size_t>(i)], "module fan-out");
       CheckedIncrement(fan_in[static_cast<size_t>(j)], "module fan-in");
     });
-    progress.Step();
+    progress.Advance(1);
   }
   ListView& modules = ListViewResult(kModuleTable);
-  const auto module_fan_in = scanner_->Cells(modules, u"FanIn", false);
-  const auto module_fan_out = scanner_->Cells(modules, u"FanOut", false);
   for (int64_t i = 1; i <= n; ++i) {
     const std::u16string& name = components.Item(i)->Name();
-    module_fan_in->Set(
-        name, u"*", ComboModul.ListIndex() == 0 ? Decimal(fan_in[static_cast<size_t>(i)]) : u"???");
-    module_fan_out->Set(name, u"*", Decimal(fan_out[static_cast<size_t>(i)]));
-    progress.Step();
+    SetCellByHeader(modules, name, u"*", u"FanIn",
+                    ComboModul.ListIndex() == 0 ? Decimal(fan_in[static_cast<size_t>(i)]) : u"???");
+    SetCellByHeader(modules, name, u"*", u"FanOut", Decimal(fan_out[static_cast<size_t>(i)]));
+    progress.Advance(1);
   }
-
-  const auto procedure_fan_in = scanner_->Cells(ListViewResult(kProcedureTable), u"FanIn", true);
   for (const auto& entry : registry.ProcNames) {
-    procedure_fan_in->Set(components.Item(entry->Module)->Name(), entry->Name,
-                          Decimal(entry->used));
-    progress.Step();
-  }
-
-  if (TotalStats.ProcCount > 0 && ListViewResult(kAverageTable).RowCount() > 1) {
-    AddRowFromTabs(ListViewResult(kAverageTable),
-                   std::u16string(kTotalRowName) + u"\t" + FormatAverageRow(TotalStats));
-  }
-  if (TotalStats.ProcCount > 0 && modules.RowCount() > 1) {
-    AddRowFromTabs(modules, std::u16string(kTotalRowName) + u"\t" + FormatModuleRow(TotalStats));
+    SetCellByHeader(ListViewResult(kProcedureTable), components.Item(entry->Module)->Name(),
+                    entry->Name, u"FanIn", Decimal(entry->used));
+    progress.Advance(1);
   }
 }
 

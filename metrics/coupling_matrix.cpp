@@ -16,8 +16,7 @@ void CouplingMatrix::Recreate(int64_t n) {
   active_ = 0;
   dense_.assign(static_cast<size_t>(n), 0);
   touched_.clear();
-  stamp_.assign(static_cast<size_t>(n), 0);
-  stamp_value_ = 0;
+  marks_ = {std::vector<int64_t>(static_cast<size_t>(n), 0), 0};
 }
 
 void CouplingMatrix::Check(int64_t i, int64_t j) const {

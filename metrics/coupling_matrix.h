@@ -43,9 +43,19 @@ class CouplingMatrix {
   void TakeRow(int64_t i, CouplingMatrix& from);
   // The non-zero cells of row i, ordered by column.
   std::vector<Cell> RowCells(int64_t i) const;
+  // What ForEachNonZeroColumn marks the columns it has seen with: threads
+  // that visit rows at once each bring their own.
+  struct ColumnMarks {
+    std::vector<int64_t> stamp;
+    int64_t value = 0;
+  };
   // Calls f(column) for each non-zero cell of row i, in no particular order.
   template <typename F>
-  void ForEachNonZeroColumn(int64_t i, F f) const;
+  void ForEachNonZeroColumn(int64_t i, F f) const {
+    ForEachNonZeroColumn(i, marks_, f);
+  }
+  template <typename F>
+  void ForEachNonZeroColumn(int64_t i, ColumnMarks& marks, F f) const;
 
  private:
   struct Term {
@@ -66,19 +76,21 @@ class CouplingMatrix {
   int64_t active_ = 0;                     // the dense row, 0 for none
   std::vector<int16_t> dense_;             // its direct cells, index j - 1
   std::vector<int64_t> touched_;           // its columns that may be non-zero
-  mutable std::vector<int64_t> stamp_;     // scratch of ForEachNonZeroColumn
-  mutable int64_t stamp_value_ = 0;
+  mutable ColumnMarks marks_;              // scratch of ForEachNonZeroColumn
   mutable std::vector<int64_t> sums_;      // scratch of RowCells, all 0 between calls
 };
 
 template <typename F>
-void CouplingMatrix::ForEachNonZeroColumn(int64_t i, F f) const {
+void CouplingMatrix::ForEachNonZeroColumn(int64_t i, ColumnMarks& marks, F f) const {
   Check(i, 1);
-  ++stamp_value_;
+  if (marks.stamp.size() != static_cast<size_t>(n_)) {
+    marks = {std::vector<int64_t>(static_cast<size_t>(n_), 0), 0};
+  }
+  const int64_t stamp = ++marks.value;
   auto visit = [&](int64_t j) {
-    int64_t& seen = stamp_[static_cast<size_t>(j - 1)];
-    if (seen == stamp_value_) return;
-    seen = stamp_value_;
+    int64_t& seen = marks.stamp[static_cast<size_t>(j - 1)];
+    if (seen == stamp) return;
+    seen = stamp;
     f(j);
   };
   if (i == active_) {

@@ -1,28 +1,9 @@
-// One pass over a procedure text, the tables of the visible names, and cells
-// found through an index of their table.
+// One pass over a procedure text and the tables of the visible names.
 #include "metrics/indexed_scanner.h"
 
-#include "grid/cell_writer.h"
 #include "source/lower_case.h"
 
 namespace qorvex {
-namespace {
-
-class IndexedCells : public ColumnCells {
- public:
-  IndexedCells(ListView& table, const std::u16string& header, bool by_second_key)
-      : writer_(table, header, by_second_key) {}
-  void Set(const std::u16string& key, const std::u16string& key2,
-           const std::u16string& value) override {
-    writer_.Set(key, key2, value);
-  }
-
- private:
-  CellWriter writer_;
-};
-
-}  // namespace
-
 void IndexedScanner::EnsureTables() {
   const uint64_t generation = registry_.generation;
   if (filter_generation_ != generation) {
@@ -106,11 +87,6 @@ void IndexedScanner::CountReferences(const std::u16string& text, const std::u16s
     ProcNamesType& e = NameRegistry::At(registry_.GlobalNames, k);
     AddAccesses(text, e, currentmodule, kNameParameter, Occurrences(Candidate(k, e), e, text));
   }
-}
-
-std::unique_ptr<ColumnCells> IndexedScanner::Cells(ListView& table, const std::u16string& header,
-                                                   bool by_second_key) {
-  return std::make_unique<IndexedCells>(table, header, by_second_key);
 }
 
 }  // namespace qorvex

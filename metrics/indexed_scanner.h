@@ -38,8 +38,6 @@ class IndexedScanner : public ReferenceScanner {
   void TakeCounts() override { public_groups_.LoadUsed(registry_.ProcNames); }
   void FinishModule() override { FlushGroupedCalls(); }
   void FinishRun() override;
-  std::unique_ptr<ColumnCells> Cells(ListView& table, const std::u16string& header,
-                                     bool by_second_key) override;
 
  protected:
   // Keeps track of how far the pending module's cells can have grown.

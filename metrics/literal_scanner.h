@@ -1,7 +1,6 @@
-// The plain algorithms of the registry scans and the run's cell updates:
-// every name visible to a procedure searched in its whole text, one name
-// after the other, and every cell found by searching its table row by row. Slow on big projects;
-// kept as the reference that the indexed scanner must match.
+// The plain algorithms of the registry scans: every name visible to a
+// procedure searched in its whole text, one name after the other. Slow on
+// big projects; kept as the reference that the indexed scanner must match.
 #pragma once
 
 #include "metrics/reference_scanner.h"
@@ -14,8 +13,6 @@ class LiteralScanner : public ReferenceScanner {
 
   void CountReferences(const std::u16string& text, const std::u16string& PName,
                        int16_t currentmodule) override;
-  std::unique_ptr<ColumnCells> Cells(ListView& table, const std::u16string& header,
-                                     bool by_second_key) override;
 
  private:
   // The calls of the text to entry k of ProcNames; a procedure's own name,

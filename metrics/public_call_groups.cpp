@@ -2,7 +2,7 @@
 #include "metrics/public_call_groups.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "metrics/reference_index.h"
 
@@ -50,11 +50,21 @@ void PublicCallGroups::Build(const RegistryList& list, int64_t count, uint64_t g
     }
   }
   std::sort(layout->per_entry.begin(), layout->per_entry.end());
+  // Each group's modules with their numbers of entries, by module. Step 1
+  // registers module after module, so the modules come in order and are
+  // counted in one pass; they are sorted first only where they do not.
+  std::vector<int16_t> modules_of;
   for (PublicCallGroup& group : groups) {
-    std::map<int16_t, int32_t> per_module;
-    for (const int64_t k : group.positions) ++per_module[NameRegistry::At(list, k).Module];
-    auto modules =
-        std::make_shared<CouplingMatrix::ColumnWeights>(per_module.begin(), per_module.end());
+    modules_of.clear();
+    for (const int64_t k : group.positions) modules_of.push_back(NameRegistry::At(list, k).Module);
+    if (!std::is_sorted(modules_of.begin(), modules_of.end())) {
+      std::sort(modules_of.begin(), modules_of.end());
+    }
+    auto modules = std::make_shared<CouplingMatrix::ColumnWeights>();
+    for (const int16_t module : modules_of) {
+      if (modules->empty() || modules->back().first != module) modules->emplace_back(module, 0);
+      ++modules->back().second;
+    }
     group.modules = modules;
     for (const auto& [module, entries] : *modules) {
       group.most_entries_in_a_module = std::max(group.most_entries_in_a_module, entries);

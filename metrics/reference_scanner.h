@@ -1,14 +1,14 @@
-// The scanner: how the engine finds what a procedure's text refers to and
-// where a run's fan-in and fan-out cells stand in their tables. It counts a
-// procedure's references to the registered names visible to it into the
-// procedure's record, the entries' `used` and the coupling matrix, and it
+// The scanner: how the engine finds what a procedure's text refers to. It
+// counts a procedure's references to the registered names visible to it into
+// the procedure's record, the entries' `used` and the coupling matrix, and it
 // holds the memory that serves every procedure.
 //
 // Two kinds do the same: the literal one keeps the plain algorithms, every
-// visible name searched in the whole text and every cell's table searched row
-// by row; the indexed one reads each text once and finds rows through an
-// index, and is what a run uses. The literal one is the reference that the
-// indexed one must match, count for count and cell for cell.
+// visible name searched in the whole text; the indexed one reads each text
+// once, and is what a run uses. The literal one is the reference that the
+// indexed one must match, count for count. (The run's fan-in and fan-out
+// cells are set likewise: row by row with the literal scans, through groups
+// of rows otherwise; see fan_in_cells.h.)
 #pragma once
 
 #include <cstdint>
@@ -26,16 +26,6 @@
 #include "source/text_primitives.h"
 
 namespace qorvex {
-
-// Cells of one column, set by the text of their row's first column and, for
-// tables keyed by procedure, the lower-cased second column; "*" as the
-// second key matches any row. A row or column that is missing is no error.
-class ColumnCells {
- public:
-  virtual ~ColumnCells() = default;
-  virtual void Set(const std::u16string& key, const std::u16string& key2,
-                   const std::u16string& value) = 0;
-};
 
 class ReferenceScanner {
  public:
@@ -78,10 +68,6 @@ class ReferenceScanner {
   // The modules are done, or the run stopped: every entry's `used` holds
   // all that was counted.
   virtual void FinishRun() {}
-  // Sets cells of column `header` of `table`; `by_second_key` for a table
-  // whose rows are addressed by module and procedure.
-  virtual std::unique_ptr<ColumnCells> Cells(ListView& table, const std::u16string& header,
-                                             bool by_second_key) = 0;
 
  protected:
   // What the occurrences of entry `e` found at `positions` count.

@@ -35,6 +35,7 @@
 #include "ui/module_coupling.h"
 #include "ui/procedure_locations.h"
 #include "ui/qorvex_doc.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::cli {
 namespace {
@@ -359,9 +360,9 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
 std::string AbsoluteFolder(const std::string& given) {
   namespace fs = std::filesystem;
   std::error_code error;
-  fs::path folder = (fs::current_path(error) / given).lexically_normal();
+  fs::path folder = (fs::current_path(error) / Utf8Path(given)).lexically_normal();
   if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
-  return folder.generic_string();  // "C:/x" on Windows, which a file: URI takes as it is
+  return GenericUtf8(folder);  // "C:/x" on Windows, which a file: URI takes as it is
 }
 
 // The findings of all projects for a format of findings alone; warnings it

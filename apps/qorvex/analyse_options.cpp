@@ -12,6 +12,7 @@
 #include "source/utf.h"
 #include "report/gating/limits_file_lookup.h"
 #include "source/visible_text.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::cli {
 namespace {
@@ -23,7 +24,7 @@ bool SameFile(const std::string& a, const std::string& b) {
   // Absolute first: a relative name of a file not there yet stays relative.
   const auto resolved = [](const std::string& path) -> std::optional<std::filesystem::path> {
     std::error_code error;
-    std::filesystem::path p = std::filesystem::absolute(path, error);
+    std::filesystem::path p = std::filesystem::absolute(Utf8Path(path), error);
     if (!error) p = std::filesystem::weakly_canonical(p, error);
     if (error) return std::nullopt;
     return p;

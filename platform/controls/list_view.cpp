@@ -146,7 +146,7 @@ void ListView::ClearRows() {
   if (rows_.empty()) return;  // nor is a row selected then
   const bool had_selection = selected_ != nullptr;
   Notify(ControlChange::kRowsAboutToBeCleared);
-  rows_.clear();
+  cleared_rows_.Release(rows_);
   selected_ = nullptr;
   Notify(ControlChange::kRowsCleared);
   if (had_selection) Notify(ControlChange::kSelection, 0);

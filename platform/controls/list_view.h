@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/controls/control.h"
+#include "source/background_release.h"
 
 namespace qorvex {
 
@@ -80,6 +81,7 @@ class ListView : public Control {
 
   // Rows.
   ListItem& AddRow(std::u16string text);
+  // The rows are gone at once; their memory is freed on another thread.
   void ClearRows();
   // Moves `count` rows of `from` from its row `first` (1-based) on to the end
   // of this list view, with their cells and tags: rows filled elsewhere (on
@@ -125,6 +127,7 @@ class ListView : public Control {
 
   std::vector<ColumnHeader> columns_;
   std::vector<std::unique_ptr<ListItem>> rows_;
+  BackgroundRelease cleared_rows_;  // the rows ClearRows took away
   ListItem* selected_ = nullptr;
   int16_t sort_key_ = 0;
   int32_t sort_order_ = 0;

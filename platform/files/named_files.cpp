@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/files/file_system.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::files {
 namespace {
@@ -33,11 +34,11 @@ std::optional<std::string> NearestAbove(const std::string& file, std::string_vie
   std::error_code error;
   const fs::path here = fs::current_path(error);
   if (error) return std::nullopt;
-  fs::path folder = (here / fs::path(file)).lexically_normal().parent_path();
+  fs::path folder = (here / Utf8Path(file)).lexically_normal().parent_path();
   for (;;) {
     const fs::path candidate = folder / name;
     const fs::file_status status = fs::symlink_status(candidate, error);
-    if (!error && fs::exists(status)) return candidate.lexically_proximate(here).generic_string();
+    if (!error && fs::exists(status)) return GenericUtf8(candidate.lexically_proximate(here));
     if (!folder.has_relative_path()) return std::nullopt;  // the root
     folder = folder.parent_path();
   }
@@ -46,7 +47,7 @@ std::optional<std::string> NearestAbove(const std::string& file, std::string_vie
 bool ReadNamedFile(const std::string& path, size_t max_bytes, std::string& bytes,
                    std::string& reason) {
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  const fs::file_status status = fs::status(Utf8Path(path), error);
   // What names nothing or cannot be looked at is left to the reading, which
   // says why.
   if (fs::exists(status) && !fs::is_regular_file(status)) {

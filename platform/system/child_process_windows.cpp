@@ -10,6 +10,7 @@
 #include <cwchar>
 #include <thread>
 
+#include "platform/system/argument_quoting.h"
 #include "platform/system/wide_text.h"
 #include "platform/system/windows_handle.h"
 
@@ -25,28 +26,6 @@ struct Handle {
     h = nullptr;
   }
 };
-
-// One argument as CommandLineToArgvW and the C library read it back:
-// quoted when it holds a blank, a tab or a quote or is empty; backslashes
-// doubled only where a quote follows them.
-std::wstring Quoted(const std::wstring& argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-    return argument;
-  }
-  std::wstring quoted = L"\"";
-  size_t backslashes = 0;
-  for (const wchar_t c : argument) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(2 * backslashes, L'\\');
-  return quoted + L"\"";
-}
 
 // `program`.exe in the first folder of PATH that holds it; empty when none does.
 std::wstring FindOnPath(const std::wstring& program) {
@@ -98,8 +77,8 @@ ChildRun RunPiped(const std::string& program, const std::vector<std::string>& ar
     run.problem = ErrorText(GetLastError());
     return run;
   }
-  std::wstring command_line = Quoted(executable);
-  for (const std::string& argument : arguments) command_line += L" " + Quoted(Wide(argument));
+  std::wstring command_line = QuotedArgument(executable);
+  for (const std::string& argument : arguments) command_line += L" " + QuotedArgument(Wide(argument));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;

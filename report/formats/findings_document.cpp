@@ -7,6 +7,7 @@
 
 #include "report/formats/findings_output.h"
 #include "source/utf.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::cli {
 
@@ -65,10 +66,10 @@ std::string PathFromSourceRoot(const FindingsDocument& document, const Finding& 
                                const std::string& project_file) {
   namespace fs = std::filesystem;
   const std::string& file = finding.file.empty() ? project_file : finding.file;
-  const fs::path absolute = (fs::path(document.current_folder) / file).lexically_normal();
-  const fs::path relative = absolute.lexically_relative(document.source_root);
-  if (relative.empty() || *relative.begin() == "..") return absolute.generic_string();
-  return relative.generic_string();
+  const fs::path absolute = (Utf8Path(document.current_folder) / Utf8Path(file)).lexically_normal();
+  const fs::path relative = absolute.lexically_relative(Utf8Path(document.source_root));
+  if (relative.empty() || *relative.begin() == "..") return GenericUtf8(absolute);
+  return GenericUtf8(relative);
 }
 
 bool NotSuppressed(const Finding& finding) { return !finding.suppressed; }

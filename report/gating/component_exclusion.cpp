@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "source/utf.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::cli {
 namespace {
@@ -62,9 +63,8 @@ bool GlobMatches(std::string_view pattern, std::string_view text) {
 
 bool Excluded(const std::vector<std::string>& patterns, const VBComponent& component) {
   if (patterns.empty()) return false;
-  const std::string file =
-      std::filesystem::path(component.File()).lexically_normal().generic_string();
-  const std::string name = std::filesystem::path(file).filename().string();
+  const std::string file = GenericUtf8(Utf8Path(component.File()).lexically_normal());
+  const std::string name = GenericUtf8(Utf8Path(file).filename());
   const std::string module = ToUtf8(component.Name());
   for (const std::string& pattern : patterns) {
     const bool by_path = pattern.find('/') != std::string::npos;

@@ -15,6 +15,7 @@
 #include "report/gating/suppression_comment.h"
 #include "source/utf.h"
 #include "ui/procedure_locations.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::cli {
 namespace {
@@ -28,16 +29,16 @@ std::optional<int64_t> CellValue(const ListItem& row, int64_t column, const Colu
 // folder joined with the component's path in it.
 std::string FileFromHere(const std::string& project_file, const std::string& component_file) {
   namespace fs = std::filesystem;
-  const fs::path path = (fs::path(project_file).parent_path() / component_file).lexically_normal();
-  if (path.is_relative()) return path.generic_string();
+  const fs::path path = (Utf8Path(project_file).parent_path() / Utf8Path(component_file)).lexically_normal();
+  if (path.is_relative()) return GenericUtf8(path);
   std::error_code error;
   const fs::path here = fs::current_path(error);
-  return error ? path.generic_string() : path.lexically_proximate(here).generic_string();
+  return GenericUtf8(error ? path : path.lexically_proximate(here));
 }
 
 // The component's file as the project names it, with forward slashes.
 std::string FileInProject(const std::string& component_file) {
-  return std::filesystem::path(component_file).lexically_normal().generic_string();
+  return GenericUtf8(Utf8Path(component_file).lexically_normal());
 }
 
 std::u16string_view TrimmedLine(std::u16string_view line) {

@@ -1,7 +1,6 @@
 // Tests of module AddIn's table routines: column specs, tab-separated rows,
 // cells addressed by title and key, and the header-click sort.
 #include "grid/grid_operations.h"
-#include "grid/cell_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -178,38 +177,6 @@ TEST_F(SetCellByHeaderTest, MissingColumnOrRowChangesNothing) {
 TEST_F(SetCellByHeaderTest, FirstColumnIsNeverChanged) {
   EXPECT_THROW(SetCellByHeader(table, u"ModB", u"*", u"Modul", u"X"), ControlError);
   EXPECT_EQ(table.Row(3).Text(), u"ModB");
-}
-
-// The indexed writer finds the row SetCellByHeader finds, the first of a
-// key: two components of one name must not swap their cells.
-TEST(CellWriterTest, FindsTheFirstRowOfAKeyAsSetCellByHeaderDoes) {
-  struct Call {
-    std::u16string key, key2, value;
-  } const calls[] = {
-      {u"ModA", u"*", u"9"},     {u"ModA", u"foobar", u"7"}, {u"ModA", u"FooBar", u"8"},
-      {u"ModB", u"other", u"5"}, {u"ModC", u"*", u"6"},      {u"moda", u"*", u"4"},
-  };
-  for (const bool by_second_key : {false, true}) {
-    SCOPED_TRACE(by_second_key);
-    ListView plain, indexed;
-    for (ListView* table : {&plain, &indexed}) {
-      SetupColumns(*table, u"Modul,1000,Proc,2000,FanIn,600R");
-      for (const char16_t* row :
-           {u"ModA\tFooBar\t1", u"ModA\tfoobar\t2", u"ModB\tOther\t3", u"ModB\tOther\t4"}) {
-        AddRowFromTabs(*table, row);
-      }
-    }
-    CellWriter writer(indexed, u"FanIn", by_second_key);
-    for (const Call& c : calls) {
-      const std::u16string key2 = by_second_key ? c.key2 : u"*";
-      SetCellByHeader(plain, c.key, key2, u"FanIn", c.value);
-      writer.Set(c.key, key2, c.value);
-    }
-    EXPECT_EQ(ColumnCells(indexed, 3), ColumnCells(plain, 3));
-    EXPECT_EQ(ColumnCells(plain, 3), by_second_key
-                                         ? (std::vector<std::u16string>{u"7", u"2", u"5", u"4"})
-                                         : (std::vector<std::u16string>{u"8", u"2", u"5", u"4"}));
-  }
 }
 
 // One click on a header: the rows in the column's order (right-aligned

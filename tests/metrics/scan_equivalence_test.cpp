@@ -237,5 +237,26 @@ TEST(ScanEquivalenceTest, DeclarationsOfOneName) {
   ExpectSameResults(project.Load(), u"(alle Module)", "one name");
 }
 
+TEST(ScanEquivalenceTest, ModulesAndProceduresOfOneName) {
+  // The fan-in cells go to the first row of a module's name and procedure:
+  // a module and a class both named A, with procedures of the same names,
+  // properties (whose rows carry a kind), and a module of many procedures,
+  // whose rows are found through an index of their names.
+  const std::string shared =
+      "Public Sub Foo()\n    Bar\nEnd Sub\nPrivate Sub Bar()\nEnd Sub\n"
+      "Public Property Get X()\n    X = 1\nEnd Property\n"
+      "Public Property Let X(v)\n    Foo\nEnd Property\n";
+  std::string many, calls;
+  for (int k = 1; k <= 40; ++k) {
+    many += "Public Sub P" + std::to_string(k) + "()\nEnd Sub\n";
+    for (int c = 0; c < k % 5; ++c) calls += "    P" + std::to_string(k) + "\n";
+  }
+  TempProject project({{"Module", "A", shared},
+                       {"Class", "A", shared + "Sub UseFoo()\n    Foo: Foo\nEnd Sub\n"},
+                       {"Module", "Many", many},
+                       {"Module", "Caller", "Sub CallAll()\n" + calls + "    Foo\n    x = X\nEnd Sub\n"}});
+  ExpectSameResults(project.Load(), u"(alle Module)", "names of one module");
+}
+
 }  // namespace
 }  // namespace qorvex::testing

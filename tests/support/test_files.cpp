@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "source/utf8_path.h"
+
 namespace qorvex::testing {
 
 ScratchDir::ScratchDir() {
@@ -20,7 +22,7 @@ ScratchDir::ScratchDir() {
     std::snprintf(name, sizeof name, "qorvex-vbfiles-%08x", random());
     std::error_code error;
     if (std::filesystem::create_directory(temp / name, error)) {
-      path_ = (temp / name).generic_string();
+      path_ = GenericUtf8(temp / name);
       return;
     }
   }
@@ -29,19 +31,19 @@ ScratchDir::ScratchDir() {
 
 ScratchDir::~ScratchDir() {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  std::filesystem::remove_all(Utf8Path(path_), ignored);
 }
 
 std::string ScratchDir::Write(const std::string& relative, const std::string& bytes) const {
-  const std::filesystem::path full = std::filesystem::path(path_) / relative;
+  const std::filesystem::path full = Utf8Path(path_) / Utf8Path(relative);
   std::filesystem::create_directories(full.parent_path());
   std::ofstream out(full, std::ios::binary | std::ios::trunc);
   out << bytes;
-  return full.generic_string();
+  return GenericUtf8(full);
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(Utf8Path(path), std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

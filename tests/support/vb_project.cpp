@@ -8,6 +8,7 @@
 
 #include "platform/vbfiles/loader.h"
 #include "source/utf.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::testing {
 namespace {
@@ -49,7 +50,7 @@ TempProject::TempProject(const std::vector<VbModule>& modules, const std::string
     } else if (m.key == "Form") {
       header = "VERSION 5.00\nBegin VB.Form " + m.name + "\n   Caption = \"" + m.name + "\"\nEnd\n";
     }
-    Write(dir_ / file, Crlf(header + "Attribute VB_Name = \"" + m.name + "\"\n" + m.code));
+    Write(dir_ / Utf8Path(file), Crlf(header + "Attribute VB_Name = \"" + m.name + "\"\n" + m.code));
     if (m.key == "Module" || m.key == "Class") {
       vbp += m.key + "=" + m.name + "; " + file + "\n";
     } else {
@@ -57,7 +58,7 @@ TempProject::TempProject(const std::vector<VbModule>& modules, const std::string
     }
   }
   vbp += "Name=\"" + name + "\"\n";
-  vbp_ = dir_ / (name + ".vbp");
+  vbp_ = dir_ / Utf8Path(name + ".vbp");
   Write(vbp_, Crlf(vbp));
 }
 

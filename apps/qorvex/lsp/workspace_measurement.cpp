@@ -24,13 +24,14 @@
 #include "source/utf.h"
 #include "ui/procedure_locations.h"
 #include "ui/reference_explanation.h"
+#include "source/utf8_path.h"
 
 namespace qorvex::lsp {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Normal(const fs::path& path) { return path.lexically_normal().generic_string(); }
+std::string Normal(const fs::path& path) { return GenericUtf8(path.lexically_normal()); }
 
 // Presses "Abbrechen" once the server wants the run to stop.
 class CancellingPump : public EventPump {
@@ -85,12 +86,12 @@ class Gathering {
  public:
   Gathering(QorvexDoc& doc, VBProject& project, Measurement& into)
       : doc_(doc), project_(project), into_(into),
-        folder_(fs::path(project.File()).parent_path()) {
+        folder_(Utf8Path(project.File()).parent_path()) {
     const VBComponents& components = project.VBComponents();
     for (int64_t m = 1; m <= components.Count(); ++m) {
       const VBComponent* component = components.Item(m).get();
       module_of_[component] = m;
-      const std::string path = Normal(folder_ / component->File());
+      const std::string path = Normal(folder_ / Utf8Path(component->File()));
       auto [file, added] = into_.results.files.try_emplace(path);
       if (!added) {
         file->second.also_in.push_back(project.Name());
@@ -179,7 +180,7 @@ class Gathering {
     if (baseline != nullptr) cli::MarkFindings(findings, limits, *baseline);
     for (const cli::Finding& finding : findings) {
       if (!cli::Fails(finding) || finding.project_path.empty()) continue;
-      const std::string path = Normal(folder_ / finding.project_path);
+      const std::string path = Normal(folder_ / Utf8Path(finding.project_path));
       bool ours = false;
       for (const auto& [module, claimed] : claimed_) ours = ours || claimed == path;
       if (!ours) continue;
@@ -312,8 +313,8 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   std::vector<std::string> inputs = folders;
   std::string wanted = settings.project;
   if (EndsWithIgnoringCase(wanted, ".vbp") || EndsWithIgnoringCase(wanted, ".vbg")) {
-    fs::path path(wanted);
-    if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
+    fs::path path = Utf8Path(wanted);
+    if (path.is_relative() && !folders.empty()) path = Utf8Path(folders.front()) / path;
     wanted = Normal(path);
     if (EndsWithIgnoringCase(wanted, ".vbg")) {
       inputs = {wanted};
@@ -326,7 +327,7 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   options.encoding = settings.encoding;
   options.progress = [&cancel_wanted](int64_t) { return !(cancel_wanted && cancel_wanted()); };
   options.overlay = [&overlay](const std::string& path) -> std::optional<std::string_view> {
-    const auto open = overlay.find(Normal(path));
+    const auto open = overlay.find(Normal(Utf8Path(path)));
     if (open == overlay.end()) return std::nullopt;
     return std::string_view(open->second);
   };
@@ -349,11 +350,11 @@ Measurement MeasureWorkspace(const std::vector<std::string>& folders,
   std::unique_ptr<cli::Baseline> baseline;
   std::unique_ptr<cli::BaselineValues> baseline_values;
   if (!settings.baseline.empty()) {
-    fs::path path(settings.baseline);
-    if (path.is_relative() && !folders.empty()) path = fs::path(folders.front()) / path;
+    fs::path path = Utf8Path(settings.baseline);
+    if (path.is_relative() && !folders.empty()) path = Utf8Path(folders.front()) / path;
     baseline = std::make_unique<cli::Baseline>();
     std::string problem;
-    if (cli::ReadBaseline(cli::kUserFiles, path.string(), *baseline, problem)) {
+    if (cli::ReadBaseline(cli::kUserFiles, GenericUtf8(path), *baseline, problem)) {
       baseline_values = std::make_unique<cli::BaselineValues>(*baseline);
     } else {
       measurement.problems.push_back(problem);

@@ -183,11 +183,13 @@ TEST_F(BaselineTest, FindingsNoWorseThanTheBaselineDoNotFailTheRun) {
             "\n"
             "4 changed, 1 added, 0 removed\n");
   // --exit-code: 3 when they differ, as analyse's for a value above its limit.
-  EXPECT_EQ(RunQorvexProcess({"diff", "--exit-code", "-o", "/dev/null", old_, new_file}).status, 3);
+  EXPECT_EQ(RunQorvexProcess({"diff", "--exit-code", "-o", kNullDevice, old_, new_file}).status, 3);
   const ProcessRun same = RunQorvexProcess({"diff", "--exit-code", old_, old_});
   EXPECT_EQ(same.status, 0);
   EXPECT_EQ(same.out, "0 changed, 0 added, 0 removed\n");
+#ifndef _WIN32  // Windows has no device that is always full
   EXPECT_EQ(RunQorvexProcess({"diff", "--exit-code", "-o", "/dev/full", old_, new_file}).status, 1);
+#endif
   const ProcessRun tsv = RunQorvexProcess({"diff", "--format", "tsv", new_file, old_});
   EXPECT_EQ(tsv.status, 0);
   EXPECT_EQ(tsv.out.substr(0, tsv.out.find('\n', tsv.out.find('\n') + 1) + 1),

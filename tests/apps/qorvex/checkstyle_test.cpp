@@ -61,11 +61,17 @@ TEST(XmlReaderTest, RefusesDocumentsThatAreNotWellFormed) {
 TEST(CheckstyleTest, AFilePerComponentAndAnErrorPerFindingNotSuppressed) {
   ScratchDir dir;
   WriteLimitsProject(dir);
-  // A file name holding what XML must escape, in a second project.
-  dir.Write("x&y's <z>.bas",
+  // A file name holding what XML must escape, in a second project (Windows
+  // allows no < and > in file names).
+#ifdef _WIN32
+  const std::string odd = "x&y's z.bas";
+#else
+  const std::string odd = "x&y's <z>.bas";
+#endif
+  dir.Write(odd,
             "Attribute VB_Name = \"modX\"\r\nPublic Sub X()\r\n"
             "    If 1 Then Beep\r\n    If 2 Then Beep\r\n    If 3 Then Beep\r\nEnd Sub\r\n");
-  dir.Write("E.vbp", "Type=Exe\r\nModule=modX; x&y's <z>.bas\r\nName=\"E\"\r\n");
+  dir.Write("E.vbp", "Type=Exe\r\nModule=modX; " + odd + "\r\nName=\"E\"\r\n");
 
   const ProcessRun run = Analyse({"--limit", "McCabe=2,Proc+=2"}, "P.vbp", dir.path());
   EXPECT_EQ(run.status, 3);
@@ -83,7 +89,7 @@ TEST(CheckstyleTest, AFilePerComponentAndAnErrorPerFindingNotSuppressed) {
   EXPECT_EQ(both.status, 3);
   EXPECT_EQ(Errors(Parsed(both.out)),
             (std::vector<std::string>{
-                "x&y's <z>.bas:2 qorvex.McCabe: McCabe 4 exceeds 3 [McCabe] (X)",
+                odd + ":2 qorvex.McCabe: McCabe 4 exceeds 3 [McCabe] (X)",
                 "frmB.frm:13 qorvex.McCabe: McCabe 4 exceeds 3 [McCabe] (Form_Load)"}));
 
   const ProcessRun none = Analyse({"--limit", "McCabe=100"}, "P.vbp", dir.path());

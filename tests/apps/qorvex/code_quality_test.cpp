@@ -87,7 +87,7 @@ TEST(CodeQualityTest, GitlabReportHoldsWhatTheMergeRequestWidgetReads) {
   EXPECT_EQ(fingerprints.size(), entries.size());
 
   // Known from a baseline: still listed, as GitLab compares branches itself.
-  EXPECT_EQ(repo.Run("tsv", {"--no-limits", "--save-baseline", "base.json", "-o", "/dev/null"})
+  EXPECT_EQ(repo.Run("tsv", {"--no-limits", "--save-baseline", "base.json", "-o", kNullDevice})
                 .status,
             0);
   const ProcessRun known = repo.Run("gitlab", {"--baseline", "base.json"});
@@ -204,7 +204,7 @@ TEST(MarkdownTest, GithubsRendererShowsTheTotalsAndTables) {
   }
   ScratchDir dir;
   WriteLimitsProject(dir);
-  ASSERT_EQ(AnalyseAs("tsv", {"--no-limits", "--save-baseline", "base.json", "-o", "/dev/null"},
+  ASSERT_EQ(AnalyseAs("tsv", {"--no-limits", "--save-baseline", "base.json", "-o", kNullDevice},
                       "P.vbp", dir.path())
                 .status,
             0);

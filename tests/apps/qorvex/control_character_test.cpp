@@ -28,6 +28,9 @@ size_t Tabs(const std::string& line) { return std::count(line.begin(), line.end(
 class ControlCharacterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: Windows allows no tabs or line breaks in file names";
+#endif
     // The name from VB_Name, from the Module= line, from the file name; the
     // project in a folder whose name holds a line break.
     dir_.Write("odd\nfolder/Tab.bas", "Attribute VB_Name = \"Ta\tb\"\r\nSub P()\r\nEnd Sub\r\n");

@@ -56,12 +56,6 @@ const char kDot[] =
     "  m2 -> m1 [label=\"2\", weight=2, color=\"#b22222\", fontcolor=\"#b22222\"];\n"
     "}\n";
 
-ProcessSetup WithEnvironment(const std::string& variable) {
-  ProcessSetup setup;
-  setup.environment.push_back(variable);
-  return setup;
-}
-
 class CouplingPrintoutsTest : public ::testing::Test {
  protected:
   ProcessRun Analyse(const std::vector<std::string>& options, const ProcessSetup& setup = {}) {
@@ -203,6 +197,20 @@ TEST(CouplingGraphTest, NamesAreQuotedAsDotReadsThem) {
   EXPECT_EQ(cli::DotString(u"A&#27;B &#xd800; &amp;"), "\"A&amp;#27;B &amp;#xd800; &amp;amp;\"");
 }
 
+#ifdef _WIN32
+constexpr const char* kDotStandIns =
+    "POSIX only: the stand-ins for dot are shell scripts (qorvex_windows_comparison draws through a dot.exe)";
+TEST_F(CouplingPrintoutsTest, TheGraphDrawnByDot) { GTEST_SKIP() << kDotStandIns; }
+TEST_F(CouplingPrintoutsTest, DotsProcessGroupEndsWithTheCommand) { GTEST_SKIP() << kDotStandIns; }
+TEST(CouplingGraphTest, AGraphOfManyModulesIsSaidToTakeLong) { GTEST_SKIP() << kDotStandIns; }
+TEST_F(CouplingPrintoutsTest, TheGraphDrawnByGraphviz) { GTEST_SKIP() << kDotStandIns; }
+#else
+ProcessSetup WithEnvironment(const std::string& variable) {
+  ProcessSetup setup;
+  setup.environment.push_back(variable);
+  return setup;
+}
+
 TEST_F(CouplingPrintoutsTest, TheGraphDrawnByDot) {
   // dot gets the graph on its standard input and -Tsvg alone; what it
   // prints is the file.
@@ -299,6 +307,7 @@ TEST_F(CouplingPrintoutsTest, TheGraphDrawnByGraphviz) {
   EXPECT_NE(drawn.find("<svg"), std::string::npos);
   EXPECT_NE(drawn.find(">A</text>"), std::string::npos);
 }
+#endif
 
 TEST_F(CouplingPrintoutsTest, OptionsTheyRefuse) {
   const std::string graph = folder_.path() + "/g.dot";

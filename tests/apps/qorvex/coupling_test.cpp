@@ -28,7 +28,9 @@ const std::vector<VbModule> kOther = {
 
 std::string JsonOf(const std::string& path, const std::string& module, const std::string& fan_out,
                    const std::string& fan_in) {
-  return "{\n  \"project\": \"Coupled\",\n  \"path\": \"" + path + "\",\n  \"module\": \"" +
+  std::string quoted;  // as a JSON string: a Windows path's backslashes doubled
+  for (const char c : path) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return "{\n  \"project\": \"Coupled\",\n  \"path\": \"" + quoted + "\",\n  \"module\": \"" +
          module + "\",\n  \"encoding\": \"WINDOWS-1252\",\n  \"qorvex_version\": \"" +
          cli::kVersion + "\",\n  \"fan_out\": " + fan_out + ",\n  \"fan_in\": " + fan_in + "\n}\n";
 }

@@ -317,6 +317,9 @@ TEST(LimitsTest, ExcludedComponentsAreMeasuredButRaiseNoFindings) {
   EXPECT_EQ(empty.err, "qorvex: .qorvex-limits:2: an exclude is exclude = PATTERN\n");
 }
 
+#ifdef _WIN32
+TEST(LimitsTest, ALimitsFileThatIsNoRegularFileIsAnError) { GTEST_SKIP() << "POSIX only: it makes a FIFO"; }
+#else
 TEST(LimitsTest, ALimitsFileThatIsNoRegularFileIsAnError) {
   const Repository repo;
   std::remove((repo.dir.path() + "/.qorvex-limits").c_str());
@@ -336,6 +339,7 @@ TEST(LimitsTest, ALimitsFileThatIsNoRegularFileIsAnError) {
   EXPECT_EQ(pipe.err,
             "qorvex: cannot read the limits file src/.qorvex-limits: it is a named pipe\n");
 }
+#endif
 
 TEST(LimitsTest, WrongLimitsAreUsageErrors) {
   ScratchDir dir;

@@ -14,8 +14,8 @@ struct ProcessRun {
   long max_resident_kb = 0;  // the most memory it held at once
 };
 
-// Limits the child runs under (setrlimit, and alarm for the time on the
-// clock); 0 leaves one as it is. Past one it is ended by a signal (SIGXCPU,
+// POSIX only: limits the child runs under (setrlimit, and alarm for the
+// time on the clock); 0 leaves one as it is. Past one it is ended by a signal (SIGXCPU,
 // SIGALRM, SIGXFSZ) or its allocations fail.
 struct ResourceBounds {
   unsigned long address_space_bytes = 0;
@@ -39,12 +39,20 @@ struct ProcessSetup {
 
 ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessSetup& setup = {});
 
-// Runs it on a terminal of `columns` columns (a pseudo-terminal that is its
+// The device that takes output and keeps none.
+#ifdef _WIN32
+inline constexpr const char* kNullDevice = "NUL";
+#else
+inline constexpr const char* kNullDevice = "/dev/null";
+#endif
+
+// POSIX only: runs it on a terminal of `columns` columns (a pseudo-terminal that is its
 // standard input, output and error); what the terminal received, and the
 // exit status.
 ProcessRun RunQorvexOnTerminal(const std::vector<std::string>& args, int columns);
 
-// Whether the child of as_ordinary_user differs from the test in its rights.
+// Whether the child of as_ordinary_user differs from the test in its rights
+// (never on Windows, where the runner starts it as the test's own user).
 bool RunningAsRoot();
 
 // Whether the tests and the command are built with AddressSanitizer, whose

@@ -48,6 +48,15 @@ std::string Summary(const JsonValue& result) {
   return text;
 }
 
+// The URI of an absolute folder: file:///C:/x/ for Windows' C:\x\.
+std::string FileUri(std::string folder) {
+#ifdef _WIN32
+  for (char& c : folder) c = c == '\\' ? '/' : c;
+  folder.insert(0, "/");
+#endif
+  return "file://" + folder;
+}
+
 TEST(SarifTest, UrisAreRelativeToTheFolderTheCommandRunsIn) {
   ScratchDir dir;
   WriteLimitsProject(dir, "src/");
@@ -76,7 +85,7 @@ TEST(SarifTest, UrisAreRelativeToTheFolderTheCommandRunsIn) {
     EXPECT_EQ(log["version"].String(), "2.1.0");
     const JsonValue& sarif_run = OnlyRun(log);
     EXPECT_EQ(sarif_run["originalUriBaseIds"]["%SRCROOT%"]["uri"].String(),
-              "file://" + root + c.base + "/");
+              FileUri(root + c.base + "/"));
     EXPECT_FALSE(sarif_run.Object().contains("automationDetails"));
 
     const JsonValue& driver = sarif_run["tool"]["driver"];
@@ -118,7 +127,7 @@ TEST(SarifTest, UrisAreRelativeToTheFolderTheCommandRunsIn) {
                                      dir.path() + "/src");
   const JsonValue outside_log = Parsed(outside.out);
   const JsonValue& location = ArtifactLocation(OnlyRun(outside_log)["results"].Array().at(0));
-  EXPECT_EQ(location["uri"].String(), "file://" + root + "/src/modA.bas");
+  EXPECT_EQ(location["uri"].String(), FileUri(root + "/src/modA.bas"));
   EXPECT_FALSE(location.Object().contains("uriBaseId"));
   const ProcessRun warnings = RunQorvexProcess(
       {"analyse", "--format", "warnings", "--source-root", ".", dir.path() + "/src/P.vbp"});

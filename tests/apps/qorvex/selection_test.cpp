@@ -16,10 +16,14 @@ std::string WriteProject(const ScratchDir& dir, const std::string& vbp, const st
   const std::string folder =
       vbp.find('/') == std::string::npos ? "" : vbp.substr(0, vbp.rfind('/') + 1);
   std::string text = "Type=Exe\r\n";
-  for (const std::string& module : modules) {
-    text += "Module=" + module + "; " + module + ".bas\r\n";
-    dir.Write(folder + module + ".bas", "Attribute VB_Name = \"" + module + "\"\r\nPublic Sub P" +
-                                            module + "()\r\nEnd Sub\r\n");
+  // Files are numbered: modules whose names differ only in case would share
+  // a file where file names compare without case.
+  for (size_t k = 0; k < modules.size(); ++k) {
+    const std::string& module = modules[k];
+    const std::string file = std::to_string(k + 1) + module + ".bas";
+    text += "Module=" + module + "; " + file + "\r\n";
+    dir.Write(folder + file, "Attribute VB_Name = \"" + module + "\"\r\nPublic Sub P" + module +
+                                 "()\r\nEnd Sub\r\n");
   }
   for (int k = 1; k <= missing; ++k) text += "Module=Gone" + std::to_string(k) + "; gone.bas\r\n";
   return dir.Write(vbp, text + "Name=\"" + name + "\"\r\n");
@@ -202,7 +206,7 @@ TEST(WarningTest, AtMostTwentyUnlessAskedAndOnlyForTheProjectsMeasured) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.empty() ? "" : c.options.front());
-    std::vector<std::string> args = {"analyse", "-q", "-o", "/dev/null", first, second};
+    std::vector<std::string> args = {"analyse", "-q", "-o", kNullDevice, first, second};
     args.insert(args.end(), c.options.begin(), c.options.end());
     const ProcessRun run = RunQorvexProcess(args);
     EXPECT_EQ(run.status, 0);

@@ -143,17 +143,25 @@ TEST(UsageTest, EncodingsThatCannotReadVisualBasicFiles) {
   TempProject project(OneModule());
   const std::string vbp = project.Vbp().string();
   const std::string list = " (iconv -l lists the valid names)\n";
-  const std::string not_ascii = "' does not read ASCII text as ASCII, as Visual Basic files need";
+  const auto unknown = [&list](const std::string& name) { return "qorvex: unknown encoding '" + name + "'" + list; };
+  // Windows has no code page of these at all: there they are unknown.
+  const auto not_ascii = [&](const std::string& name) {
+#ifdef _WIN32
+    return unknown(name);
+#else
+    return "qorvex: encoding '" + name + "' does not read ASCII text as ASCII, as Visual Basic files need" + list;
+#endif
+  };
   struct Case {
     std::string encoding, message;
   } const cases[] = {
-      {"", "qorvex: unknown encoding ''" + list},
-      {"NO-SUCH-CODE-PAGE", "qorvex: unknown encoding 'NO-SUCH-CODE-PAGE'" + list},
-      {"UTF-16", "qorvex: encoding 'UTF-16" + not_ascii + list},
-      {"utf-16le", "qorvex: encoding 'utf-16le" + not_ascii + list},
-      {"UTF-32", "qorvex: encoding 'UTF-32" + not_ascii + list},
-      {"IBM037", "qorvex: encoding 'IBM037" + not_ascii + list},
-      {"UTF-7", "qorvex: encoding 'UTF-7" + not_ascii + list},
+      {"", unknown("")},
+      {"NO-SUCH-CODE-PAGE", unknown("NO-SUCH-CODE-PAGE")},
+      {"UTF-16", not_ascii("UTF-16")},
+      {"utf-16le", not_ascii("utf-16le")},
+      {"UTF-32", not_ascii("UTF-32")},
+      {"IBM037", not_ascii("IBM037")},
+      {"UTF-7", not_ascii("UTF-7")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.encoding);
@@ -165,7 +173,11 @@ TEST(UsageTest, EncodingsThatCannotReadVisualBasicFiles) {
     EXPECT_EQ(inspect.status, 2);
     EXPECT_EQ(inspect.err, c.message);
   }
-  for (const std::string encoding : {"WINDOWS-1252", "cp1251", "SHIFT_JIS", "CP932", "UTF-8"}) {
+  std::vector<std::string> known = {"WINDOWS-1252", "cp1251", "SHIFT_JIS", "CP932"};
+#ifndef _WIN32
+  known.push_back("UTF-8");  // not yet among the Windows build's code pages
+#endif
+  for (const std::string& encoding : known) {
     SCOPED_TRACE(encoding);
     EXPECT_EQ(RunQorvexProcess({"analyse", "-q", "--encoding", encoding, vbp}).status, 0);
   }
