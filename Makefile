@@ -11,13 +11,15 @@ CLI_PACKAGES = cmake ninja-build g++ libmimalloc-dev
 # monospace font for its code windows and offscreen tests, and Xvfb for
 # screenshots of a real window on a machine without a display, openbox as
 # the window manager the frames of the host's windows are tested under,
-# and libxcb1-dev for the frame hints the host sets on X11. Neovim's
+# libxcb1-dev for the frame hints the host sets on X11, and x11-utils
+# (xwininfo, xprop) for the test of where openbox places the first window.
+# Neovim's
 # built-in client is the real client the language server's tests run. The
 # tests also run the real pre-commit and read action.yml with PyYAML;
 # Chromium, driven by a Python script, is the real reader of the html page;
 # cmark-gfm, GitHub's own Markdown renderer, that of the markdown format.
 DEBIAN_PACKAGES = $(CLI_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
-  qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth openbox libxcb1-dev neovim pre-commit python3-yaml \
+  qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth openbox libxcb1-dev x11-utils neovim pre-commit python3-yaml \
   chromium python3 cmark-gfm
 # `make deb`: dpkg-shlibdeps (dpkg-dev) finds the packages' dependencies;
 # tools/check_packages.sh installs them and has lintian check them.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -76,7 +77,11 @@ HostWindow::HostWindow(HostWindowOptions options, QWidget* parent)
     UpdateTitle();
   });
   statusBar()->showMessage(QStringLiteral("Bereit"));
-  resize(1200, 800);
+  // The first window fits the screen it opens on, also where a scale
+  // factor makes that screen small; a saved layout brings its own size.
+  QSize first(1200, 800);
+  if (const QScreen* on = screen()) first = first.boundedTo(on->availableGeometry().size() * 0.9);
+  resize(first);
   resizeDocks({explorer_dock_}, {320}, Qt::Horizontal);
   resizeDocks({messages_dock_}, {140}, Qt::Vertical);
   messages_dock_->hide();  // until there is something to report

@@ -33,7 +33,9 @@ void DockToolWindow::SetVisible(bool visible) {
     // Docked below or above: its height; left or right: its width.
     const bool below_or_above = (main_window->dockWidgetArea(dock_) &
                                  (Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea)) != 0;
-    const QSize hint = dock_->widget()->sizeHint();
+    // At most half the main window, so that the code keeps its share on a
+    // small screen.
+    const QSize hint = dock_->widget()->sizeHint().boundedTo(main_window->size() / 2);
     main_window->resizeDocks({dock_.data()}, {below_or_above ? hint.height() : hint.width()},
                              below_or_above ? Qt::Vertical : Qt::Horizontal);
   }

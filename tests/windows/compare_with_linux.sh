@@ -4,7 +4,8 @@
 # Runs the Linux qorvex and qorvex.exe under Wine on the same inputs, from
 # the same folder, and compares standard output, standard error, the exit
 # status and the files written, byte for byte: the example project, the
-# loader's fixtures, projects in CP1251, CP932 and GBK, Windows paths, a
+# loader's fixtures, projects in CP1251, CP932 and GBK, Windows paths, the
+# files written and read in a folder named beyond ASCII, a
 # generated project of a million lines, and every code page the Windows
 # build knows.
 set -uo pipefail
@@ -91,6 +92,43 @@ for system in linux windows; do
   mv "$scratch/log-$system" "$out/log"
 done
 compare "-o replaces a file; the graph drawn by dot" "$scratch/out-linux" "$scratch/out-windows"
+
+# A project in a folder named beyond ASCII, and each output that writes or
+# reads a file there: -o, a baseline saved and read, the limits file found
+# above the project, the graph, SARIF's absolute source root. Both systems
+# run in the same folder, one after the other.
+for system in linux windows; do
+  run=$scratch/run
+  rm -rf "$run"
+  mkdir -p "$run/Ü 数/结果 Ö"
+  cp -r examples/Haushaltsbuch/. "$run/Ü 数/"
+  program=("$linux")
+  [ "$system" = windows ] && program=("$wine_run" "$wine_prefix" "$windows")
+  vbp="Ü 数/Haushaltsbuch.vbp"
+  out="Ü 数/结果 Ö"
+  (
+    cd "$run" || exit 1
+    "${program[@]}" analyse -q --no-timing -o "$out/Ergebnis.txt" "$vbp"
+    echo "text $?"
+    "${program[@]}" analyse -q --no-timing --save-baseline "$out/Basis 数.json" -o "$out/erste.json" \
+      --format json "$vbp"
+    echo "baseline saved $?"
+    "${program[@]}" analyse -q --no-timing --baseline "$out/Basis 数.json" --limit McCabe=5 "$vbp"
+    echo "baseline read $?"
+    "${program[@]}" diff "$out/Basis 数.json" "$out/Basis 数.json"
+    echo "diff $?"
+    "${program[@]}" analyse -q --no-timing --format sarif -o "$out/Befunde.sarif" "$vbp"
+    echo "sarif $?"
+    "${program[@]}" analyse -q --coupling-graph "$out/Graph 图.svg" "$vbp"
+    echo "graph $?"
+  ) >"$scratch/log-$system" 2>&1
+  rm -rf "$scratch/unicode-$system"
+  mv "$run/$out" "$scratch/unicode-$system"
+  sed -i 's|file:///Z:/|file:///|g' "$scratch/unicode-$system/Befunde.sarif"
+  mv "$scratch/log-$system" "$scratch/unicode-$system/log"
+done
+rm -rf "$scratch/run"
+compare "outputs in a folder named beyond ASCII" "$scratch/unicode-linux" "$scratch/unicode-windows"
 
 # Every code page of the Windows build reads every byte and every pair of
 # bytes as iconv does on Linux.

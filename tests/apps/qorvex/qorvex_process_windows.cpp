@@ -83,10 +83,19 @@ ProcessRun RunQorvexProcess(const std::vector<std::string>& args, const ProcessS
     startup.hStdOutput = out.h;
     startup.hStdError = err.h;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                        CREATE_UNICODE_ENVIRONMENT, environment.data(),
-                        setup.working_folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
-      throw std::runtime_error("CreateProcessW failed: " + system::ErrorText(GetLastError()));
+    // Wine, on a busy machine, now and then fails a start with "Internal
+    // error"; a start that fails thrice is the test's failure.
+    for (int attempt = 1;; ++attempt) {
+      if (CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE,
+                         CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                         setup.working_folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+        break;
+      }
+      const DWORD error = GetLastError();
+      if (error != ERROR_INTERNAL_ERROR || attempt == 3) {
+        throw std::runtime_error("CreateProcessW failed: " + system::ErrorText(error));
+      }
+      Sleep(100);
     }
     Handle child{process.hProcess};
     CloseHandle(process.hThread);
