@@ -28,11 +28,11 @@ void ReferenceRecorder::Clear() {
   interned_.Clear();
   names_.clear();
   name_views_.clear();
-  id_at_.clear();
   last_text_ = nullptr;
   last_size_ = 0;
   wide_lines_.clear();
   appended_names_.clear();
+  kept_names_.clear();
 }
 
 uint32_t ReferenceRecorder::InternId(std::u16string_view name) {
@@ -41,7 +41,6 @@ uint32_t ReferenceRecorder::InternId(std::u16string_view name) {
   const auto id = static_cast<uint32_t>(name_views_.size());
   const std::u16string_view kept = names_.emplace_back(name);
   name_views_.push_back(kept);
-  id_at_.emplace(kept.data(), id);
   interned_.Insert(kept, hash, id);
   return id;
 }
@@ -55,13 +54,7 @@ std::u16string_view ReferenceRecorder::Intern(std::u16string_view name) {
   return kept;
 }
 
-uint32_t ReferenceRecorder::NameId(std::u16string_view interned) {
-  const auto found = id_at_.find(interned.data());
-  if (found != id_at_.end() && name_views_[found->second].size() == interned.size()) {
-    return found->second;
-  }
-  return InternId(interned);  // a name that did not come from Intern
-}
+uint32_t ReferenceRecorder::NameId(std::u16string_view interned) { return InternId(interned); }
 
 void ReferenceRecorder::Store(uint32_t procedure, uint32_t name, int64_t line,
                               int16_t target_module, uint8_t flags) {
@@ -101,18 +94,19 @@ std::pair<size_t, size_t> RecordedReferences::OfProcedure(int32_t procedure) con
 void ReferenceRecorder::Append(const ReferenceRecorder& from, size_t first_procedure,
                                size_t procedures, size_t first_reference, size_t references) {
   const auto offset = static_cast<int64_t>(procedures_.size()) - static_cast<int64_t>(first_procedure);
-  const size_t begin = procedures_.size();
   procedures_.insert(procedures_.end(), from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure),
                      from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure + procedures));
-  for (size_t k = begin; k < procedures_.size(); ++k) {
-    procedures_[k].name = name_views_[InternId(procedures_[k].name)];
-  }
+  // The names stay where `from` keeps them (Keep keeps them): each gets an
+  // id here when its first note comes, without looking it up.
   std::vector<uint32_t>& ids = appended_names_[&from];
   ids.resize(from.name_views_.size(), kNoName);
   for (size_t k = first_reference; k < first_reference + references; ++k) {
     const Stored& stored = from.references_[k];
     uint32_t& id = ids[stored.name];
-    if (id == kNoName) id = InternId(from.name_views_[stored.name]);
+    if (id == kNoName) {
+      id = static_cast<uint32_t>(name_views_.size());
+      name_views_.push_back(from.name_views_[stored.name]);
+    }
     const auto procedure = static_cast<uint32_t>(static_cast<int64_t>(stored.procedure) + offset);
     if (stored.line == kWideLine) {
       Store(procedure, id, from.wide_lines_.at(k), stored.target_module, stored.flags);
@@ -124,6 +118,7 @@ void ReferenceRecorder::Append(const ReferenceRecorder& from, size_t first_proce
 
 void ReferenceRecorder::Keep(std::unique_ptr<ReferenceRecorder> from) {
   appended_names_.erase(from.get());
+  kept_names_.push_back(std::move(from->names_));
 }
 
 void ReferenceRecorder::BeginProcedure(int16_t module, std::u16string_view name, int16_t kind,

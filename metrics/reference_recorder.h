@@ -145,10 +145,11 @@ class ReferenceRecorder {
   // Appends the procedures [first_procedure, first_procedure + procedures)
   // of `from` with their references [first_reference, first_reference +
   // references): the notes of a module measured on another thread. Their
-  // names are copied, so that `from` may go.
+  // names stay where `from` keeps them: `from` is to be handed to Keep.
   void Append(const ReferenceRecorder& from, size_t first_procedure, size_t procedures,
               size_t first_reference, size_t references);
-  // `from`, whose notes are all appended, is done with.
+  // `from`, whose notes are all appended, is done with: its names are kept
+  // until Clear, the rest goes.
   void Keep(std::unique_ptr<ReferenceRecorder> from);
 
   size_t ProcedureCount() const { return procedures_.size(); }
@@ -196,15 +197,17 @@ class ReferenceRecorder {
   std::deque<std::u16string> names_;  // a deque keeps its strings in place
   std::vector<std::u16string_view> name_views_;  // by id
   NameHashMap<uint32_t> interned_;  // id by name
-  // The id of each interned name by where its text lies, and the last one
-  // asked for: the scans intern a name, then note its references.
-  std::unordered_map<const char16_t*, uint32_t> id_at_;
+  // The name interned last, which the notes that follow name: the scans
+  // intern a name, then note its references.
   const char16_t* last_text_ = nullptr;
   size_t last_size_ = 0;
   uint32_t last_id_ = 0;
   std::unordered_map<size_t, int64_t> wide_lines_;  // lines too far from their header
   // Per recorder appended from, its name ids as ids of this one.
   std::unordered_map<const ReferenceRecorder*, std::vector<uint32_t>> appended_names_;
+  // The names of recorders appended from; a deque of them, since growing
+  // it moves none.
+  std::deque<std::deque<std::u16string>> kept_names_;
 };
 
 // Inline: a run with the recorder on notes every reference here.

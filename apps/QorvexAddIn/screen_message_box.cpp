@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/window_frame_hints.h"
 #include "source/utf.h"
 
 namespace qorvex::add_in {
@@ -54,6 +55,8 @@ bool ScreenMessageBox::OnScreen() {
   qInstallMessageHandler(previous);
   const QString platform = QGuiApplication::platformName();
   if (platform == u"offscreen" || platform == u"minimal") application_.reset();
+  // Framed as the host frames its message boxes.
+  if (application_ != nullptr) qt::FrameMessageBoxes();
   return application_ != nullptr;
 }
 

@@ -151,6 +151,7 @@ void PrintRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables
     printout.limits_files = &report.limits.files;
   }
   printout.summary = &report.summary;
+  printout.threads = options.jobs > 0 ? options.jobs : system::UsableCores();
   printout.all_tables = options.table == nullptr;
   printout.tsv_project_line = printout.all_tables || options.all_projects;
   for (const TableChoice& choice : kTableChoices) {

@@ -70,9 +70,10 @@ std::string WarningMessage(const Finding& finding) {
   return message;
 }
 
-std::string FindingsText(const std::vector<Finding>& findings,
-                         const std::vector<std::string>& limits_files) {
-  std::string out = "\nFindings\n";
+void WriteFindingsText(const std::vector<Finding>& findings,
+                       const std::vector<std::string>& limits_files, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += "\nFindings\n";
   for (size_t k = 0; k < limits_files.size(); ++k) {
     out += (k == 0 ? "Limits of " : ", ") + VisibleUtf8(std::string_view(limits_files[k]));
     if (k + 1 == limits_files.size()) out += "\n";
@@ -84,6 +85,7 @@ std::string FindingsText(const std::vector<Finding>& findings,
            ": " + where + ": " +
            Exceeds(finding) + (finding.suppressed ? " (suppressed)" : "") + MarkText(finding) +
            "\n";
+    sink.Written();
   }
   const size_t suppressed = SuppressedCount(findings);
   out += std::to_string(findings.size()) + (findings.size() == 1 ? " finding" : " findings") +
@@ -93,12 +95,13 @@ std::string FindingsText(const std::vector<Finding>& findings,
            std::to_string(MarkCount(findings, BaselineMark::kWorse)) + " worse, " +
            std::to_string(MarkCount(findings, BaselineMark::kKnown)) + " known";
   }
-  return out + "\n";
+  out += "\n";
 }
 
-std::string FindingsJson(const std::vector<Finding>& findings,
-                         const std::vector<std::string>& limits_files) {
-  std::string out = ",\n  \"limits_files\": [";
+void WriteFindingsJson(const std::vector<Finding>& findings,
+                       const std::vector<std::string>& limits_files, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += ",\n  \"limits_files\": [";
   for (size_t k = 0; k < limits_files.size(); ++k) {
     out += (k == 0 ? "" : ", ") + JsonString(FromUtf8(limits_files[k]));
   }
@@ -111,8 +114,9 @@ std::string FindingsJson(const std::vector<Finding>& findings,
            ", \"value\": " + std::to_string(f.value) + ", \"limit\": " + std::to_string(f.limit) +
            ", \"file\": " + JsonString(FromUtf8(f.file)) + ", \"line\": " + std::to_string(f.line) +
            ", \"suppressed\": " + (f.suppressed ? "true" : "false") + MarkJson(f) + "}";
+    sink.Written();
   }
-  return out + (findings.empty() ? "]" : "\n  ]");
+  out += findings.empty() ? "]" : "\n  ]";
 }
 
 std::string FormatWarnings(const FindingsDocument& document, std::vector<std::string>&) {

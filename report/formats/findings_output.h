@@ -13,13 +13,13 @@ namespace qorvex::cli {
 
 // The text output's list after the tables: the limits files read, a line
 // per finding, suppressed ones marked, and their count.
-std::string FindingsText(const std::vector<Finding>& findings,
-                         const std::vector<std::string>& limits_files);
+void WriteFindingsText(const std::vector<Finding>& findings,
+                       const std::vector<std::string>& limits_files, TextSink& sink);
 
 // The json members "limits_files" and "findings", preceded by a comma and
 // line end.
-std::string FindingsJson(const std::vector<Finding>& findings,
-                         const std::vector<std::string>& limits_files);
+void WriteFindingsJson(const std::vector<Finding>& findings,
+                       const std::vector<std::string>& limits_files, TextSink& sink);
 
 // What a finding's warning says: `McCabe 14 exceeds 10 [McCabe] (Proc)`.
 std::string WarningMessage(const Finding& finding);

@@ -2,6 +2,7 @@
 // so that several projects' pages join into one by their data alone.
 #include "report/formats/html_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "report/formats/html_assets.h"
 #include "report/tables/header_sort_ranks.h"
 #include "report/text/json_text.h"
+#include "report/text/parallel_parts.h"
 #include "report/text/sha256.h"
 #include "source/lower_case.h"
 #include "source/utf.h"
@@ -63,27 +65,28 @@ std::string KindsJson(const Printout& printout) {
   return out + "]";
 }
 
-// Per printed table, per column, the rows' ranks for a header click.
+// Per printed table, per column, the rows' ranks for a header click; the
+// columns on the printout's threads.
 void WriteRanks(const Printout& printout, TextSink& sink) {
-  std::string& out = sink.Text();
-  out += '[';
+  sink << "[";
   for (size_t t = 0; t < printout.tables.size(); ++t) {
     const ListView& table = *printout.tables[t].table;
-    out += t == 0 ? "[" : ",[";
-    for (int64_t c = 1; c <= table.ColumnCount(); ++c) {
-      if (c > 1) out += ',';
-      out += '[';
-      const std::vector<int32_t> ranks = HeaderSortRanks(table, c);
-      for (size_t k = 0; k < ranks.size(); ++k) {
-        if (k > 0) out += ',';
-        AppendNumber(out, ranks[k]);
-      }
-      out += ']';
-      sink.Written();
-    }
-    out += ']';
+    sink << (t == 0 ? "[" : ",[");
+    WriteParts(static_cast<size_t>(table.ColumnCount()), printout.threads, sink,
+               [&table](size_t part, std::string& out) {
+                 if (part > 0) out += ',';
+                 out += '[';
+                 const std::vector<int32_t> ranks =
+                     HeaderSortRanks(table, static_cast<int64_t>(part) + 1);
+                 for (size_t k = 0; k < ranks.size(); ++k) {
+                   if (k > 0) out += ',';
+                   AppendNumber(out, ranks[k]);
+                 }
+                 out += ']';
+               });
+    sink << "]";
   }
-  out += ']';
+  sink << "]";
 }
 
 std::optional<int64_t> LimitedValue(std::u16string_view cell, const ColumnLimit& limit) {
@@ -181,10 +184,26 @@ void WriteMatrix(const MatrixPrintout& matrix, TextSink& sink) {
   out += "]}";
 }
 
+// A code unit lower-cased, ASCII without the call.
+char16_t Lowered(char16_t c) {
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+  return LowerCodeUnit(c);
+}
+
+// Where `name`, lower-cased, stands first in `line` lower-cased: what
+// LowerCase(line).find(name) gives, without making the line's copy.
+size_t FindLowered(std::u16string_view line, std::u16string_view name) {
+  if (name.size() > line.size()) return std::u16string_view::npos;
+  for (size_t at = 0; at + name.size() <= line.size(); ++at) {
+    size_t m = 0;
+    while (m < name.size() && Lowered(line[at + m]) == name[m]) ++m;
+    if (m == name.size()) return at;
+  }
+  return std::u16string_view::npos;
+}
+
 // The name as the code line spells it; the registered name is lower-cased.
-// `lowered` is scratch room for the line in lower case.
-std::u16string_view SpelledName(const ReferencesPrintout& printout, const RecordedReference& reference,
-                                std::u16string& lowered) {
+std::u16string_view SpelledName(const ReferencesPrintout& printout, const RecordedReference& reference) {
   const std::u16string_view name = reference.name;
   if (reference.module < 1 || static_cast<size_t>(reference.module) > printout.components.size()) {
     return name;
@@ -192,9 +211,8 @@ std::u16string_view SpelledName(const ReferencesPrintout& printout, const Record
   const CodeModule& code = printout.components[static_cast<size_t>(reference.module - 1)]->CodeModule();
   if (reference.line < 1 || reference.line > code.CountOfLines()) return name;
   const std::u16string_view line = code.Line(reference.line);
-  LowerCaseInto(line, lowered);
-  const size_t at = lowered.find(name);
-  return at == std::u16string::npos ? name : line.substr(at, name.size());
+  const size_t at = FindLowered(line, name);
+  return at == std::u16string_view::npos ? name : line.substr(at, name.size());
 }
 
 // The kinds of reference as the desktop host's views name them, in the order
@@ -228,13 +246,12 @@ int64_t FileLine(const ReferencesPrintout& printout, int64_t module, int64_t lin
 // kind names, the module declaring the name an index into the matrix's
 // modules (-1 for a parameter), so that a large project's lists stay small.
 void WriteReferenceList(const ReferencesPrintout& printout,
-                        const std::vector<RecordedReference>& references, std::string& out,
-                        std::u16string& scratch) {
+                        const std::vector<RecordedReference>& references, std::string& out) {
   out += '[';
   for (size_t k = 0; k < references.size(); ++k) {
     const RecordedReference& r = references[k];
     out += k > 0 ? ",[" : "[";
-    AppendJsonString(out, SpelledName(printout, r, scratch));
+    AppendJsonString(out, SpelledName(printout, r));
     out += ',';
     AppendNumber(out, FileLine(printout, r.module, r.line));
     out += ',';
@@ -246,36 +263,44 @@ void WriteReferenceList(const ReferencesPrintout& printout,
   out += ']';
 }
 
-// Per procedure row, its calls, reads and writes; null where the run noted
-// no procedure for the row.
-void WriteWhy(const Printout& printout, TextSink& sink) {
-  std::string& out = sink.Text();
-  out += '[';
-  const ReferencesPrintout& references = *printout.references;
-  std::u16string scratch;
-  for (size_t r = 0; r < printout.row_procedures.size(); ++r) {
-    if (r > 0) out += ',';
-    const int32_t procedure = printout.row_procedures[r];
-    if (procedure < 0) {
-      out += "null";
-      continue;
-    }
-    const FlowExplanation flow = ExplainFlow(references.references, *references.procedures, procedure);
-    const RecordedProcedure& recorded = (*references.procedures)[static_cast<size_t>(procedure)];
-    out += "{\"calls\":";
-    WriteReferenceList(references, flow.calls, out, scratch);
-    out += ",\"reads\":";
-    WriteReferenceList(references, flow.reads, out, scratch);
-    out += ",\"writes\":";
-    WriteReferenceList(references, flow.writes, out, scratch);
-    out += ",\"result\":";
-    AppendNumber(out, flow.function_result
-                          ? FileLine(references, recorded.module, recorded.header_line)
-                          : 0);
-    out += '}';
-    sink.Written();
+// Procedure row `r` of the "Warum?" lists, after a comma but for the first.
+void WriteWhyRow(const Printout& printout, size_t r, std::string& out) {
+  if (r > 0) out += ',';
+  const int32_t procedure = printout.row_procedures[r];
+  if (procedure < 0) {
+    out += "null";
+    return;
   }
-  out += ']';
+  const ReferencesPrintout& references = *printout.references;
+  const FlowExplanation flow = ExplainFlow(references.references, *references.procedures, procedure);
+  const RecordedProcedure& recorded = (*references.procedures)[static_cast<size_t>(procedure)];
+  out += "{\"calls\":";
+  WriteReferenceList(references, flow.calls, out);
+  out += ",\"reads\":";
+  WriteReferenceList(references, flow.reads, out);
+  out += ",\"writes\":";
+  WriteReferenceList(references, flow.writes, out);
+  out += ",\"result\":";
+  AppendNumber(out, flow.function_result
+                        ? FileLine(references, recorded.module, recorded.header_line)
+                        : 0);
+  out += '}';
+}
+
+// The rows of one part of the "Warum?" lists.
+constexpr size_t kWhyRowsPerPart = 64;
+
+// Per procedure row, its calls, reads and writes; null where the run noted
+// no procedure for the row. Parts of rows on the printout's threads.
+void WriteWhy(const Printout& printout, TextSink& sink) {
+  sink << "[";
+  const size_t rows = printout.row_procedures.size();
+  WriteParts((rows + kWhyRowsPerPart - 1) / kWhyRowsPerPart, printout.threads, sink,
+             [&printout, rows](size_t part, std::string& out) {
+               const size_t end = std::min(rows, (part + 1) * kWhyRowsPerPart);
+               for (size_t r = part * kWhyRowsPerPart; r < end; ++r) WriteWhyRow(printout, r, out);
+             });
+  sink << "]";
 }
 
 // One project's data: the json format's object with the page's additions.

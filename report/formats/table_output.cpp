@@ -47,7 +47,7 @@ void FormatText(const Printout& printout, TextSink& sink) {
     PaddedWriter lines(measured, sink);
     walk(lines);
   }
-  if (printout.findings != nullptr) out += FindingsText(*printout.findings, *printout.limits_files);
+  if (printout.findings != nullptr) WriteFindingsText(*printout.findings, *printout.limits_files, sink);
 }
 
 void WriteJsonObject(const Printout& printout, TextSink& sink) {
@@ -93,7 +93,7 @@ void WriteJsonObject(const Printout& printout, TextSink& sink) {
     out += "\n    }";
   }
   out += tables.empty() ? "]" : "\n  ]";
-  if (printout.findings != nullptr) out += FindingsJson(*printout.findings, *printout.limits_files);
+  if (printout.findings != nullptr) WriteFindingsJson(*printout.findings, *printout.limits_files, sink);
   if (printout.summary != nullptr) out += SummaryJson(*printout.summary);
   out += "\n}";
 }

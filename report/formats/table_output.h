@@ -56,6 +56,8 @@ struct Printout : PrintoutHeading {
   const MatrixPrintout* matrix = nullptr;
   const ReferencesPrintout* references = nullptr;
   std::vector<int32_t> row_procedures;
+  // How many threads may make the parts of a large printout (html).
+  int threads = 1;
 };
 
 void FormatTsv(const Printout& printout, TextSink& sink);

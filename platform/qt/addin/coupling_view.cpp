@@ -89,11 +89,15 @@ CouplingView::CouplingView(QWidget* parent)
   size->setBuddy(zoom_);
   top->addWidget(size);
   top->addWidget(zoom_);
+  // One short line, so that the matrix keeps the height; the tooltip says
+  // it in full.
   auto* axes = new QLabel(
-      QStringLiteral("Zeile: verwendet \u2192 Spalte: wird verwendet; eine Zelle z\u00e4hlt die "
-                     "Verweise des Codes der Zeile auf Namen der Spalte."),
+      QStringLiteral("Zeile verwendet \u2192 Spalte wird verwendet; eine Zelle z\u00e4hlt Verweise."),
       this);
-  axes->setWordWrap(true);
+  axes->setToolTip(
+      QStringLiteral("Zeile: verwendet \u2192 Spalte: wird verwendet; eine Zelle z\u00e4hlt die "
+                     "Verweise des Codes der Zeile auf Namen der Spalte."));
+  axes->setMinimumWidth(1);
 
   matrix_->setModel(model_);
   matrix_->setItemDelegate(new CycleFrames(matrix_));
@@ -120,7 +124,7 @@ CouplingView::CouplingView(QWidget* parent)
   // Each part keeps a few lines however small the dock; below that the
   // dock scrolls the view.
   const int line = fontMetrics().height() + 6;
-  list_->setMinimumHeight(3 * line);
+  list_->setMinimumHeight(2 * line);
   cycle_list_->setMinimumHeight(line);
   // One line, so that its part of the split keeps its height.
   cycles_->setMinimumWidth(1);

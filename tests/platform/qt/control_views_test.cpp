@@ -319,13 +319,16 @@ TEST(ControlViewsTest, TheServicesAreQtsCursorMessageBoxesRepaintingAndEvents) {
   runtime.repaint->LockWindowUpdate(nullptr);
   EXPECT_TRUE(other.widget.updatesEnabled());
 
-  // Pending events run at a poll, at most once an interval.
+  // Pending events run at a poll, at most once an interval. The timers
+  // belong to a context that ends with the test, so the one left pending
+  // never runs into a later test's events.
   int ran = 0;
-  QTimer::singleShot(0, [&] { ++ran; });
-  QTimer::singleShot(0, [&] { ++ran; });
+  QObject timers;
+  QTimer::singleShot(0, &timers, [&] { ++ran; });
+  QTimer::singleShot(0, &timers, [&] { ++ran; });
   runtime.events->DoEvents();
   EXPECT_EQ(ran, 2);
-  QTimer::singleShot(0, [&] { ++ran; });
+  QTimer::singleShot(0, &timers, [&] { ++ran; });
   runtime.events->DoEvents();  // too soon
   EXPECT_EQ(ran, 2);
   desktop.Windows().Unregister(control);
