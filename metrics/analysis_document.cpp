@@ -18,6 +18,12 @@ const ListView& AnalysisDocument::ListViewResult(int64_t index) const {
   return list_views_[static_cast<size_t>(index - 1)];
 }
 
+void AnalysisDocument::WaitForReleases() {
+  released_names_.Wait();
+  released_workers_.Wait();
+  for (ListView& table : list_views_) table.WaitForClearedRows();
+}
+
 void AnalysisDocument::SetLiteralScans(bool literal) {
   literal_scans_ = literal;
   scanner_ = MakeReferenceScanner(literal, registry, couplingMatrix, ProcStats);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -121,6 +122,11 @@ class AnalysisDocument : public Control {
   RecordedReferences References() const;
   const std::vector<RecordedProcedure>& RecordedProcedures() const;
 
+  // Returns once what emptied tables and the last registry held is freed
+  // (that goes on on threads of its own): before the process ends without
+  // tearing the document down, so that no thread is still freeing then.
+  void WaitForReleases();
+
  protected:
   // Lets pending events run (DoEvents).
   void DoEvents() { runtime_.events->DoEvents(); }
@@ -146,6 +152,19 @@ class AnalysisDocument : public Control {
   // after another: with one job, and when a thread failed or a fan-in would
   // exceed its limit, so that the failure is found where it happens.
   bool MeasuredInParallel(VBComponents& components);
+  // Step 1 on several threads, each module's names collected on its own and
+  // appended in module order to the registry, `total` counting their
+  // procedures; true when done or stopped. False leaves the registry as it
+  // was, for the modules to be registered one after another.
+  bool RegisteredInParallel(VBComponents& components, int32_t& total);
+  // Step 1 on this thread, with its events after every member; returns
+  // early when the run stops.
+  void RegisterOneAfterAnother(VBComponents& components, int32_t& total);
+  // Runs work(0..threads-1) on threads of their own while this one lets
+  // events run and calls `progress` every poll interval; a stop the events
+  // ask for sets `stop`. False when no thread could be started.
+  bool WorkWhilePolling(int64_t threads, const std::function<void(int64_t)>& work,
+                        std::atomic<bool>& stop, const std::function<void()>& progress);
   void CompleteRun(VBComponents& components);
   void CompleteLiterally(VBComponents& components, CompletionProgress& progress);
   void EndRun();
@@ -160,7 +179,8 @@ class AnalysisDocument : public Control {
   // fan-out; it holds the indexes and the memory that make the run fast.
   std::unique_ptr<ReferenceScanner> scanner_;
   std::unique_ptr<ReferenceRecorder> recorder_;  // null unless references are recorded
-  BackgroundRelease released_names_;  // the last run's registry entries
+  BackgroundRelease released_names_;    // the last run's registry entries
+  BackgroundRelease released_workers_;  // the workers of a run on several threads
   bool literal_scans_ = false;
   int64_t jobs_ = 1;
   std::function<void(int64_t)> place_;

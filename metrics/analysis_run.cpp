@@ -118,6 +118,7 @@ void AnalysisDocument::C_Analyse_Click() {
     FailRun(OverflowText(error));
   }
   run_project_.reset();
+  released_workers_.Wait();
   running_ = false;
 }
 
@@ -162,21 +163,8 @@ bool AnalysisDocument::Run() {
   // measures nothing and shows an empty bar.
   form.ProgressBar1.SetMax(static_cast<float>(std::max<int64_t>(n, 1)));
   int32_t total = 0;
-  const auto poll = [this] {
-    DoEvents();
-    return StopRequested();
-  };
-  for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
-    std::shared_ptr<VBComponent> comp = components.Item(i);
-    const int64_t selected = ComboModul.ListIndex();
-    const VbBool count_it = ToVbBool(selected == 0 || selected == i);
-    current_module_ = comp->Name();
-    total = CheckedAdd<int32_t>(total,
-                                registry.RegisterModuleNames(*comp, ModuleIndex(i), count_it, poll),
-                                "procedure total");
-    form.ProgressBar1.SetValue(static_cast<float>(i));
-    if (StopRequested()) return false;
-  }
+  if (!RegisteredInParallel(components, total)) RegisterOneAfterAnother(components, total);
+  if (StopRequested()) return false;
   registry.PublicProcCount = static_cast<int64_t>(registry.ProcNames.size());
   registry.PublicGlobalCount = static_cast<int64_t>(registry.GlobalNames.size());
 
@@ -203,6 +191,24 @@ bool AnalysisDocument::Run() {
 
   CompleteRun(components);
   return true;
+}
+
+void AnalysisDocument::RegisterOneAfterAnother(VBComponents& components, int32_t& total) {
+  const auto poll = [this] {
+    DoEvents();
+    return StopRequested();
+  };
+  for (int64_t i = 1, count = components.Count(); i <= count; ++i) {
+    std::shared_ptr<VBComponent> comp = components.Item(i);
+    const int64_t selected = ComboModul.ListIndex();
+    const VbBool count_it = ToVbBool(selected == 0 || selected == i);
+    current_module_ = comp->Name();
+    total = CheckedAdd<int32_t>(total,
+                                registry.RegisterModuleNames(*comp, ModuleIndex(i), count_it, poll),
+                                "procedure total");
+    frmAnalyse_->ProgressBar1.SetValue(static_cast<float>(i));
+    if (StopRequested()) return;
+  }
 }
 
 void AnalysisDocument::CompleteRun(VBComponents& components) {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "metrics/parallel_chunks.h"
+#include "source/parallel_chunks.h"
 #include "source/checked_int.h"
 #include "source/decimal.h"
 #include "source/lower_case.h"

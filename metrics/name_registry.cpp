@@ -39,8 +39,9 @@ std::shared_ptr<ProcNamesType> NewRegistryEntry(const std::u16string& name, int1
   return entry;
 }
 
-int32_t NameRegistry::RegisterModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt,
-                                          const std::function<bool()>& poll) {
+int32_t NameRegistry::CollectModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt,
+                                         RegistryList& procs, RegistryList& globals,
+                                         const std::function<bool()>& poll) {
   if (comp.Type() == kResFile || comp.Type() == kRelatedDocument) return 0;
   int32_t count = 0;
   const CodeModule& code = comp.CodeModule();
@@ -56,9 +57,9 @@ int32_t NameRegistry::RegisterModuleNames(VBComponent& comp, int16_t currentmodu
           }
         }
       }
-      if (m.Scope != kScopePrivate) ProcNames.push_back(NewRegistryEntry(m.Name, currentmodule));
+      if (m.Scope != kScopePrivate) procs.push_back(NewRegistryEntry(m.Name, currentmodule));
     } else if (IsRegistryDataMember(m) && m.Scope != kScopePrivate && comp.Type() == kStdModule) {
-      GlobalNames.push_back(NewRegistryEntry(m.Name, currentmodule));
+      globals.push_back(NewRegistryEntry(m.Name, currentmodule));
     }
     if (poll()) break;
   }

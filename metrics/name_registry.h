@@ -49,7 +49,14 @@ struct NameRegistry {
   // counts), otherwise 0. After every member `poll` lets pending events run
   // and answers whether the run stops; then the count so far is returned.
   int32_t RegisterModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt,
-                              const std::function<bool()>& poll);
+                              const std::function<bool()>& poll) {
+    return CollectModuleNames(comp, currentmodule, countIt, ProcNames, GlobalNames, poll);
+  }
+  // The same into the lists given: modules registered on several threads
+  // each into their own, to be appended in module order.
+  static int32_t CollectModuleNames(VBComponent& comp, int16_t currentmodule, VbBool countIt,
+                                    RegistryList& procs, RegistryList& globals,
+                                    const std::function<bool()>& poll);
   // The first ProcNames entry of `PName` (already lower-cased) declared by
   // module `currentmodule`, or null (FindProcNamesType).
   std::shared_ptr<ProcNamesType> Find(int16_t currentmodule, const std::u16string& PName) const;

@@ -12,6 +12,9 @@
 // or a fan-in sum exceeds the limit nothing is taken over, and the run
 // measures the modules again one after another: the failure then happens
 // where it happens on one thread, with the same message.
+//
+// Step 1 goes the same way: each module's public names are collected on
+// their own and appended in module order.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -39,8 +42,9 @@ std::vector<int64_t> LargestFirst(const std::vector<std::shared_ptr<VBComponent>
   for (size_t k = 0; k < comps.size(); ++k) lines[k] = comps[k]->CodeModule().CountOfLines();
   std::vector<int64_t> order(comps.size());
   std::iota(order.begin(), order.end(), int64_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int64_t a, int64_t b) { return lines[static_cast<size_t>(a)] > lines[static_cast<size_t>(b)]; });
+  std::stable_sort(order.begin(), order.end(), [&](int64_t a, int64_t b) {
+    return lines[static_cast<size_t>(a)] > lines[static_cast<size_t>(b)];
+  });
   return order;
 }
 
@@ -57,22 +61,105 @@ void KeepBoundsOf(const ModuleSummary& before, ModuleSummary& s) {
   }
 }
 
-// What the workers still hold (their copies, tables and pages) is freed on
-// threads of their own: one after another it takes a tenth of a large run.
-void FreeInParallel(std::vector<std::unique_ptr<ModuleWorker>>& workers) {
-  std::vector<std::thread> freeing;
-  for (auto& worker : workers) {
-    try {
-      freeing.emplace_back([w = std::move(worker)]() mutable { w.reset(); });
-    } catch (const std::system_error&) {
-      break;  // the rest is freed here
-    }
+}  // namespace
+
+bool AnalysisDocument::WorkWhilePolling(int64_t threads, const std::function<void(int64_t)>& work,
+                                        std::atomic<bool>& stop,
+                                        const std::function<void()>& progress) {
+  std::mutex mutex;
+  std::condition_variable done_cv;
+  int64_t done = 0;  // guarded by mutex
+  auto run = [&](int64_t w) {
+    if (place_) place_(w);
+    work(w);
+    const std::lock_guard<std::mutex> lock(mutex);
+    ++done;
+    done_cv.notify_one();
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<size_t>(threads));
+  try {
+    for (int64_t w = 0; w < threads; ++w) pool.emplace_back(run, w);
+  } catch (const std::system_error&) {
+    // Fewer threads than asked for: those started do everything.
   }
-  for (std::thread& t : freeing) t.join();
-  workers.clear();
+  if (pool.empty()) return false;
+  const auto started = static_cast<int64_t>(pool.size());
+  // Events and the progress bar on this thread while the workers work.
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (done_cv.wait_for(lock, kPollInterval, [&] { return done == started; })) break;
+    }
+    progress();
+    DoEvents();
+    if (StopRequested()) stop = true;
+  }
+  for (std::thread& t : pool) t.join();
+  return true;
 }
 
-}  // namespace
+bool AnalysisDocument::RegisteredInParallel(VBComponents& components, int32_t& total) {
+  const int64_t n = components.Count();
+  const int64_t threads = std::min(jobs_, n);
+  if (threads < 2) return false;
+  std::vector<std::shared_ptr<VBComponent>> comps;
+  comps.reserve(static_cast<size_t>(n));
+  for (int64_t i = 1; i <= n; ++i) comps.push_back(components.Item(i));
+  struct Registered {
+    RegistryList procedures, names;
+    int32_t count = 0;
+  };
+  std::vector<Registered> parts(static_cast<size_t>(n));
+  const int64_t selected = ComboModul.ListIndex();
+  // Modules are taken a few at a time: most are small.
+  constexpr size_t kModulesPerTake = 16;
+  std::atomic<size_t> next{0};
+  std::atomic<bool> stop{false};
+  std::atomic<bool> failed{false};
+  std::atomic<int64_t> registered{0};
+  const std::function<bool()> stopped = [&] { return stop.load(std::memory_order_relaxed); };
+  auto work = [&](int64_t) {
+    try {
+      for (size_t first = next.fetch_add(kModulesPerTake); first < parts.size() && !stop.load();
+           first = next.fetch_add(kModulesPerTake)) {
+        const size_t last = std::min(parts.size(), first + kModulesPerTake);
+        for (size_t k = first; k < last; ++k) {
+          const auto i = static_cast<int64_t>(k) + 1;
+          Registered& part = parts[k];
+          part.count = NameRegistry::CollectModuleNames(*comps[k], static_cast<int16_t>(i),
+                                                        ToVbBool(selected == 0 || selected == i),
+                                                        part.procedures, part.names, stopped);
+        }
+        registered.fetch_add(static_cast<int64_t>(last - first), std::memory_order_relaxed);
+      }
+    } catch (...) {
+      failed = true;
+      stop = true;
+    }
+  };
+  ProgressBar& bar = frmAnalyse_->ProgressBar1;
+  const auto progress = [&] { bar.SetValue(static_cast<float>(std::min(n, registered.load()))); };
+  if (!WorkWhilePolling(threads, work, stop, progress)) return false;
+  // Stopped: the run ends as a cancel.
+  if (StopRequested()) return true;
+  if (failed) return false;
+  // In module order, as one thread registers them; the total fails where it
+  // fails there.
+  for (size_t k = 0; k < parts.size(); ++k) {
+    Registered& part = parts[k];
+    current_module_ = comps[k]->Name();
+    total = CheckedAdd<int32_t>(total, part.count, "procedure total");
+    const auto append = [](RegistryList& to, RegistryList& from) {
+      to.insert(to.end(), std::make_move_iterator(from.begin()),
+                std::make_move_iterator(from.end()));
+    };
+    append(registry.ProcNames, part.procedures);
+    append(registry.GlobalNames, part.names);
+  }
+  bar.SetValue(static_cast<float>(n));
+  return true;
+}
 
 bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   const int64_t n = components.Count();
@@ -89,15 +176,11 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   std::atomic<bool> stop{false};
   std::atomic<bool> failed{false};
   std::atomic<int64_t> measured{0};
-  std::mutex mutex;
-  std::condition_variable done_cv;
-  int64_t done = 0;  // guarded by mutex
 
   const bool record = recorder_ != nullptr;
   scanner_->PrepareSharing();
   auto work = [&](int64_t w) {
     try {
-      if (place_) place_(w);
       auto worker = std::make_unique<ModuleWorker>(registry, *scanner_, n, literal_scans_, record,
                                                    stop, measured);
       for (size_t k = next++; k < order.size() && !stop.load(); k = next++) {
@@ -112,33 +195,13 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
       failed = true;
       stop = true;
     }
-    const std::lock_guard<std::mutex> lock(mutex);
-    ++done;
-    done_cv.notify_one();
   };
-
-  std::vector<std::thread> pool;
-  pool.reserve(static_cast<size_t>(threads));
-  try {
-    for (int64_t w = 0; w < threads; ++w) pool.emplace_back(work, w);
-  } catch (const std::system_error&) {
-    // Fewer threads than asked for: those started measure everything.
-  }
-  if (pool.empty()) return false;
-  const auto started = static_cast<int64_t>(pool.size());
-
-  // Events and the progress bar on this thread while the workers measure.
   ProgressBar& bar = frmAnalyse_->ProgressBar1;
-  for (;;) {
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      if (done_cv.wait_for(lock, kPollInterval, [&] { return done == started; })) break;
-    }
-    bar.SetValue(std::min(bar.Max(), static_cast<float>(measured.load())));
-    DoEvents();
-    if (StopRequested()) stop = true;
+  if (!WorkWhilePolling(threads, work, stop, [&] {
+        bar.SetValue(std::min(bar.Max(), static_cast<float>(measured.load())));
+      })) {
+    return false;
   }
-  for (std::thread& t : pool) t.join();
   // Stopped: the run ends as a cancel, with nothing taken over.
   if (StopRequested()) return true;
   if (failed) return false;
@@ -158,12 +221,14 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     registry.ProcNames[k]->used = static_cast<int16_t>(fan_in[k]);
   }
   scanner_->TakeCounts();
+  std::array<std::vector<ListView::RowsOf>, kResultTableCount> rows;
+  for (auto& table : rows) table.reserve(static_cast<size_t>(n));
   for (int64_t i = 1; i <= n; ++i) {
     const MeasuredModule& part = parts[static_cast<size_t>(i - 1)];
     AnalysisDocument& worker = *workers[static_cast<size_t>(part.worker)];
     for (int64_t t = 1; t <= kResultTableCount; ++t) {
       const auto k = static_cast<size_t>(t - 1);
-      ListViewResult(t).TakeRows(worker.ListViewResult(t), part.first_row[k], part.rows[k]);
+      rows[k].push_back({&worker.ListViewResult(t), part.first_row[k], part.rows[k]});
     }
     const auto take = [](RegistryList& to, RegistryList& from, size_t first, size_t count) {
       const auto begin = from.begin() + static_cast<std::ptrdiff_t>(first);
@@ -178,7 +243,8 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     take(registry.GlobalNames, worker.registry.GlobalNames, part.first_name_entry,
          part.name_entries);
     registry.LocalNameLast = static_cast<int64_t>(registry.GlobalNames.size());
-    if (part.last_parameters >= 0) registry.ParamLast = registry.LocalNameLast + part.last_parameters;
+    if (part.last_parameters >= 0)
+      registry.ParamLast = registry.LocalNameLast + part.last_parameters;
     couplingMatrix.TakeRow(i, worker.couplingMatrix);
     if (recorder_ != nullptr) {
       recorder_->Append(*worker.recorder_, part.first_note_procedure, part.note_procedures,
@@ -192,11 +258,18 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     MergeSummary(TotalStats, ModuleStats);
   }
   current_module_.clear();
+  for (int64_t t = 1; t <= kResultTableCount; ++t) {
+    ListViewResult(t).TakeRows(rows[static_cast<size_t>(t - 1)], jobs_);
+  }
   if (recorder_ != nullptr) {
-    for (auto& worker : workers) recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
+    for (auto& worker : workers)
+      recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
   }
   bar.SetValue(std::min(bar.Max(), static_cast<float>(measured.load())));
-  FreeInParallel(workers);
+  // What the workers still hold (their copies, tables and pages) is freed
+  // side by side while the run completes: one after another it takes a tenth
+  // of a large run.
+  released_workers_.ReleaseEach(workers);
   return true;
 }
 

@@ -38,7 +38,12 @@ QorvexDoc* AnalysisSession::Connect(const std::shared_ptr<VBE>& vbe, ProgressLin
   return connect_->DocInstance.get();
 }
 
+void AnalysisSession::WaitForReleases() {
+  if (connect_ && connect_->DocInstance) connect_->DocInstance->WaitForReleases();
+}
+
 void LeaveToExit(std::unique_ptr<AnalysisSession> session) {
+  session->WaitForReleases();
   static auto* const kept = new std::vector<std::unique_ptr<AnalysisSession>>;
   kept->push_back(std::move(session));
 }

@@ -30,6 +30,9 @@ class AnalysisSession {
   QorvexDoc* Connect(const std::shared_ptr<VBE>& vbe, ProgressLine& progress);
   // Clears the progress line after a run.
   void FinishRun() { pump_->Finish(); }
+  // Returns once the document's memory still being freed on other threads
+  // is freed.
+  void WaitForReleases();
   // Pending events go to `pump` instead of the progress line from now on.
   void UseEventPump(EventPump& pump) { runtime_.events = &pump; }
 

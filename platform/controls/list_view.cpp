@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "source/lower_case.h"
+#include "source/parallel_chunks.h"
 #include "source/text_primitives.h"
 
 namespace qorvex {
@@ -126,19 +127,37 @@ ListItem& ListView::AddRow(std::u16string text) {
 }
 
 void ListView::TakeRows(ListView& from, int64_t first, int64_t count) {
-  if (count <= 0) return;
-  if (&from == this || first < 1 || first - 1 + count > from.RowCount()) {
-    throw ControlError("invalid row index");
+  TakeRows({RowsOf{&from, first, count}}, 1);
+}
+
+void ListView::TakeRows(const std::vector<RowsOf>& parts, int64_t threads) {
+  int64_t count = 0;
+  for (const RowsOf& part : parts) {
+    if (part.count <= 0) continue;
+    if (part.from == this || part.first < 1 ||
+        part.first - 1 + part.count > part.from->RowCount()) {
+      throw ControlError("invalid row index");
+    }
+    count += part.count;
   }
+  if (count == 0) return;
   const int64_t begin = RowCount() + 1;
   Notify(ControlChange::kRowsAboutToBeInserted, begin, begin + count - 1);
-  for (int64_t k = 0; k < count; ++k) {
-    std::unique_ptr<ListItem>& row = from.rows_[static_cast<size_t>(first - 1 + k)];
-    if (from.selected_ == row.get()) from.selected_ = nullptr;
-    row->owner_ = this;
-    row->index_ = begin + k;
-    rows_.push_back(std::move(row));
+  rows_.reserve(rows_.size() + static_cast<size_t>(count));
+  for (const RowsOf& part : parts) {
+    for (int64_t k = 0; k < part.count; ++k) {
+      std::unique_ptr<ListItem>& row = part.from->rows_[static_cast<size_t>(part.first - 1 + k)];
+      if (part.from->selected_ == row.get()) part.from->selected_ = nullptr;
+      rows_.push_back(std::move(row));
+    }
   }
+  ForEachChunk(threads, static_cast<size_t>(count), 8192, [&](size_t from, size_t to, size_t) {
+    for (size_t k = from; k < to; ++k) {
+      ListItem& row = *rows_[static_cast<size_t>(begin - 1) + k];
+      row.owner_ = this;
+      row.index_ = begin + static_cast<int64_t>(k);
+    }
+  });
   Notify(ControlChange::kRowsInserted, begin, begin + count - 1);
 }
 

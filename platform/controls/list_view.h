@@ -83,11 +83,23 @@ class ListView : public Control {
   ListItem& AddRow(std::u16string text);
   // The rows are gone at once; their memory is freed on another thread.
   void ClearRows();
+  // Returns once the memory of the rows cleared last is freed.
+  void WaitForClearedRows() { cleared_rows_.Wait(); }
   // Moves `count` rows of `from` from its row `first` (1-based) on to the end
   // of this list view, with their cells and tags: rows filled elsewhere (on
   // another thread) join the table without being copied. Their places in
   // `from` stay behind empty: `from` is to be cleared, nothing else, after.
   void TakeRows(ListView& from, int64_t first, int64_t count);
+  // Rows of another list view, for the TakeRows of several parts.
+  struct RowsOf {
+    ListView* from;
+    int64_t first, count;
+  };
+  // Takes the parts in their order, as TakeRows one after another would;
+  // the rows learn their new places on up to `threads` threads (telling a
+  // row where it stands costs a read of its memory, which for hundreds of
+  // thousands of rows is most of the time).
+  void TakeRows(const std::vector<RowsOf>& parts, int64_t threads);
   int64_t RowCount() const { return static_cast<int64_t>(rows_.size()); }
   ListItem& Row(int64_t index);  // 1-based
   const ListItem& Row(int64_t index) const;

@@ -1,6 +1,6 @@
 // Work split into chunks that up to N threads take in turn, the calling
-// thread among them. The end of a run (fan-in, fan-out and their cells) has
-// no order of its own between chunks: each writes only what its chunk owns.
+// thread among them: for work whose chunks each write only what they own,
+// so that the order in which they run makes no difference.
 #pragma once
 
 #include <algorithm>
