@@ -211,6 +211,7 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   const auto publics = static_cast<size_t>(registry.PublicProcCount);
   std::vector<int64_t> fan_in(publics, 0);
   for (const auto& worker : workers) {
+    if (worker == nullptr) continue;  // its thread could not be started
     for (size_t k = 0; k < publics; ++k) fan_in[k] += worker->registry.ProcNames[k]->used;
   }
   for (size_t k = 0; k < publics; ++k) {
@@ -262,8 +263,10 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     ListViewResult(t).TakeRows(rows[static_cast<size_t>(t - 1)], jobs_);
   }
   if (recorder_ != nullptr) {
-    for (auto& worker : workers)
-      recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
+    for (auto& worker : workers) {
+      if (worker != nullptr)
+        recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
+    }
   }
   bar.SetValue(std::min(bar.Max(), static_cast<float>(measured.load())));
   // What the workers still hold (their copies, tables and pages) is freed
