@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build under wine64 against the Linux build on the same machine:
-# `qorvex analyse` of a generated project of 1,000,000 code lines, the median
-# wall time of 5 runs each (a first run of each warms the file cache and
-# Wine's server), and their ratio. Usage: bench/windows_benchmark.sh
+# `qorvex analyse` of a generated project of 1,000,000 code lines, on the
+# default number of threads and on one, the median wall time of 5 runs each
+# (a first run of each warms the file cache and Wine's server), and their
+# ratio. Usage: bench/windows_benchmark.sh
 # [LINUX_BUILD [WINDOWS_BUILD]], by default build-bench (make bench) and
 # build-windows (make windows).
 set -euo pipefail
@@ -31,8 +32,16 @@ times() {
   done
 }
 
-linux=$(median $(times "$linux_build/apps/qorvex/qorvex" analyse -q "$work/project/Generated.vbp"))
-windows=$(median $(times wine_run "$windows_build/qorvex.exe" analyse -q "$work/project/Generated.vbp"))
-echo "Linux build:          $linux s"
-echo "Windows build (Wine): $windows s"
-awk -v l="$linux" -v w="$windows" 'BEGIN { printf "ratio:                %.2f\n", w / l }'
+# The default number of threads (one per core), then one thread alone.
+for jobs in default 1; do
+  options=(analyse -q)
+  [ "$jobs" = default ] || options+=(--jobs "$jobs")
+  # The generated project names a resource file it does not write: the
+  # warning about it is the same on every run.
+  linux=$(median $(times "$linux_build/apps/qorvex/qorvex" "${options[@]}" "$work/project/Generated.vbp" 2>/dev/null))
+  windows=$(median $(times wine_run "$windows_build/qorvex.exe" "${options[@]}" "$work/project/Generated.vbp" 2>/dev/null))
+  echo "threads: $jobs"
+  echo "  Linux build:          $linux s"
+  echo "  Windows build (Wine): $windows s"
+  awk -v l="$linux" -v w="$windows" 'BEGIN { printf "  ratio:                %.2f\n", w / l }'
+done

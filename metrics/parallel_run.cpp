@@ -215,6 +215,7 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   // Summed on the run's threads: each entry is a read of every worker's copy.
   ForEachChunk(jobs_, publics, 4096, [&](size_t from, size_t to, size_t) {
     for (const auto& worker : workers) {
+      if (worker == nullptr) continue;  // its thread could not be started
       for (size_t k = from; k < to; ++k) fan_in[k] += worker->registry.ProcNames[k]->used;
     }
     for (size_t k = from; k < to; ++k) {
@@ -269,8 +270,10 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
     ListViewResult(t).TakeRows(rows[static_cast<size_t>(t - 1)], jobs_);
   }
   if (recorder_ != nullptr) {
-    for (auto& worker : workers)
-      recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
+    for (auto& worker : workers) {
+      if (worker != nullptr)
+        recorder_->Keep(std::move(static_cast<AnalysisDocument&>(*worker).recorder_));
+    }
   }
   bar.SetValue(std::min(bar.Max(), static_cast<float>(measured.load())));
   // What the workers still hold (their copies, tables and pages) is freed

@@ -1,8 +1,9 @@
 // The system's code pages through MultiByteToWideChar, byte by byte where
 // it matters, so that an undefined byte costs one U+FFFD and decoding goes
 // on behind it (the call itself would fail the whole text, or replace
-// silently). Names are those iconv gives the same code pages, so that an
-// --encoding that works on Linux works here with the same result.
+// silently); UTF-8 is read by its own rules, as iconv reads it. Names are
+// those iconv gives the same code pages, so that an --encoding that works on
+// Linux works here with the same result.
 #include "platform/system/code_page_converter.h"
 
 #include <windows.h>
@@ -30,6 +31,7 @@ enum class Mending {
   kGbk,            // the user-defined areas read as private use
   kBig5,           // the same, in the rows before and after the standard ones
   kUhc,            // 0x80 alone is undefined; the user-defined rows too
+  kUtf8,           // read here, not by the system: see Utf8Character
 };
 
 struct NamedCodePage {
@@ -59,7 +61,8 @@ constexpr NamedCodePage kCodePages[] = {
     {"CP855", 855, kN},         {"CP857", 857, kN},     {"CP860", 860, kN},
     {"CP861", 861, kN},         {"CP862", 862, kN},     {"CP863", 863, kN},
     {"CP865", 865, kN},         {"CP866", 866, kN},     {"CP949", 949, Mending::kUhc},
-    {"UHC", 949, Mending::kUhc},
+    {"UHC", 949, Mending::kUhc},   {"UTF-8", CP_UTF8, Mending::kUtf8},
+    {"UTF8", CP_UTF8, Mending::kUtf8},
 };
 
 // JIS X 0208's readings of the characters CP932 reads otherwise.
@@ -146,11 +149,62 @@ std::optional<char16_t> MendedPair(Mending mending, unsigned char lead, unsigned
   }
 }
 
+// The length of the well-formed UTF-8 sequence at `bytes` (no overlong
+// forms, no surrogates, nothing above U+10FFFF) and its code point; 0 when
+// there is none, and then the byte is one U+FFFD, as iconv reads it.
+int Utf8Character(const unsigned char* bytes, size_t left, char32_t& code_point) {
+  const unsigned char b = bytes[0];
+  int length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+  if (b < 0x80) {
+    code_point = b;
+    return 1;
+  } else if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+    code_point = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    code_point = b & 0x0F;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    code_point = b & 0x07;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (left < static_cast<size_t>(length)) return 0;
+  for (int k = 1; k < length; ++k) {
+    const unsigned char c = bytes[k];
+    if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return 0;
+    code_point = code_point << 6 | (c & 0x3F);
+  }
+  return length;
+}
+
+void AppendUtf16(std::u16string& out, char32_t code_point) {
+  if (code_point < 0x10000) {
+    out += static_cast<char16_t>(code_point);
+    return;
+  }
+  code_point -= 0x10000;
+  out += static_cast<char16_t>(0xD800 + (code_point >> 10));
+  out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
+}
+
 }  // namespace
 
 CodePageConverter::CodePageConverter(const std::string& name) {
   for (const NamedCodePage& entry : kCodePages) {
     if (!SameIgnoringAsciiCase(name, entry.name)) continue;
+    if (entry.mending == Mending::kUtf8) {
+      auto* state = new State;
+      state->mending = Mending::kUtf8;
+      state_ = state;
+      return;
+    }
     CPINFO info{};
     if (!GetCPInfo(entry.code_page, &info)) return;
     auto* state = new State;
@@ -179,6 +233,21 @@ std::u16string CodePageConverter::Convert(std::string_view bytes) {
   const State& state = *Get(state_);
   std::u16string out;
   out.reserve(bytes.size());
+  if (state.mending == Mending::kUtf8) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0; i < bytes.size();) {
+      char32_t code_point = 0;
+      const int length = Utf8Character(data + i, bytes.size() - i, code_point);
+      if (length == 0) {
+        out += kReplacement;
+        ++i;
+      } else {
+        AppendUtf16(out, code_point);
+        i += static_cast<size_t>(length);
+      }
+    }
+    return out;
+  }
   for (size_t i = 0; i < bytes.size();) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (!state.lead[byte]) {
@@ -206,6 +275,11 @@ std::u16string CodePageConverter::Convert(std::string_view bytes) {
 
 CodePageConverter::ByteResult CodePageConverter::ConvertByte(unsigned char byte, char16_t* unit) {
   const State& state = *Get(state_);
+  if (state.mending == Mending::kUtf8) {
+    if (byte < 0x80) *unit = byte;
+    return byte < 0x80 ? ByteResult::kUnit
+                       : byte >= 0xC2 && byte <= 0xF4 ? ByteResult::kOther : ByteResult::kUndefined;
+  }
   if (state.lead[byte]) return ByteResult::kOther;
   if (state.single[byte] == kReplacement) return ByteResult::kUndefined;
   *unit = state.single[byte];

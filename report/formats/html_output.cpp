@@ -344,7 +344,9 @@ void AppendScriptSafeJson(std::string& out, std::string_view json) {
   size_t done = 0;
   for (size_t at = 0; at < json.size(); ++at) {
     const char c = json[at];
-    if (c != '<' && c != '>' && c != '&') continue;
+    // '&' (0x26), '<' (0x3c) and '>' (0x3e) lie at or below '>': most
+    // characters leave by the first comparison.
+    if (static_cast<unsigned char>(c) > '>' || (c != '<' && c != '>' && c != '&')) continue;
     out.append(json, done, at - done);
     out += c == '<' ? "\\u003c" : c == '>' ? "\\u003e" : "\\u0026";
     done = at + 1;

@@ -70,6 +70,7 @@ check "CP932" analyse -q --no-timing --encoding CP932 "$ours/cp932/Kaikei.vbp"
 check "CP932, inspect" inspect --encoding CP932 "$ours/cp932/Kaikei.vbp"
 check "GBK" analyse -q --no-timing --encoding GBK "$ours/gbk/Caiwu.vbp"
 check "GBK, sarif" analyse -q --no-timing --format sarif --encoding CP936 "$ours/gbk/Caiwu.vbp"
+check "GBK's bytes read as UTF-8" analyse -q --no-timing --format json --encoding UTF-8 "$ours/gbk/Caiwu.vbp"
 check "paths beyond ASCII, backslashes and case" inspect "$ours/paths/Über 数据/Pfade.vbp"
 check "paths, analyse" analyse -q --no-timing "$ours/paths/Über 数据/Pfade.vbp"
 check "a missing input" analyse -q "$ours/nothing here.vbp"
@@ -136,10 +137,14 @@ for code_page in WINDOWS-1250 CP1250 WINDOWS-1251 CP1251 WINDOWS-1252 CP1252 WIN
   CP1253 WINDOWS-1254 CP1254 WINDOWS-1256 CP1256 WINDOWS-1257 CP1257 WINDOWS-874 CP874 \
   CP932 WINDOWS-31J SHIFT_JIS SJIS CP936 GBK CP949 UHC CP950 BIG5 ISO-8859-1 LATIN1 ISO-8859-2 \
   ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-8859-6 ISO-8859-9 ISO-8859-13 ISO-8859-15 KOI8-R \
-  CP437 CP737 CP775 CP850 CP852 CP855 CP857 CP860 CP861 CP862 CP863 CP865 CP866 cp1252; do
+  CP437 CP737 CP775 CP850 CP852 CP855 CP857 CP860 CP861 CP862 CP863 CP865 CP866 cp1252 \
+  UTF-8 utf8; do
+  # UTF-8's longer forms too: three and four bytes.
+  long=()
+  [ "$code_page" = UTF-8 ] && long=(--long)
   mkdir -p "$scratch/cp-linux" "$scratch/cp-windows"
-  "$linux_build/tests/windows/code_page_dump" "$code_page" >"$scratch/cp-linux/dump" 2>&1
-  "$wine_run" "$wine_prefix" "$windows_build/tests/windows/code_page_dump.exe" "$code_page" \
+  "$linux_build/tests/windows/code_page_dump" "$code_page" "${long[@]}" >"$scratch/cp-linux/dump" 2>&1
+  "$wine_run" "$wine_prefix" "$windows_build/tests/windows/code_page_dump.exe" "$code_page" "${long[@]}" \
     >"$scratch/cp-windows/dump" 2>&1
   compare "code page $code_page" "$scratch/cp-linux" "$scratch/cp-windows"
   rm -rf "$scratch/cp-linux" "$scratch/cp-windows"

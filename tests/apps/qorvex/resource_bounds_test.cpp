@@ -138,10 +138,13 @@ std::vector<Hostile> HostileInputs() {
   };
 }
 
-// Far above what the command needs (some 100 MB of address space, most of
-// it reserved and never touched), far below what any of the inputs took
-// before it was bounded (the doubling 1.9 GB).
+// Far above what the command needs on two threads (some 100 MB of address
+// space, most of it reserved and never touched), far below what any of the
+// inputs took before it was bounded (the doubling 1.9 GB). Each thread
+// reserves some 40 MB for its stack and heap, so the runs here take a fixed
+// number of threads, not the machine's cores.
 constexpr unsigned long kAddressSpace = 512ul << 20;
+constexpr const char* kJobs = "2";
 // What is resident at most: the command on the example project holds about
 // 10 MB, none of these inputs may add more than a few MB to that. Under
 // AddressSanitizer it holds some 50 MB from the start, and freed memory
@@ -167,7 +170,9 @@ TEST(ResourceBoundsTest, SmallHostileInputsEndAsStatedWithinMemoryAndTime) {
     }
     ASSERT_LE(bytes, 128u << 10);  // a few KB; the known crashes up to 120 KB
     const ProcessRun run =
-        RunQorvexProcess({"analyse", "-q", "--warnings=all", dir.path() + "/" + c.input}, setup);
+        RunQorvexProcess({"analyse", "-q", "--warnings=all", "--jobs", kJobs,
+                          dir.path() + "/" + c.input},
+                         setup);
     EXPECT_EQ(run.status, c.status) << run.err;
     if (c.message.empty()) {
       EXPECT_EQ(run.err, "");
@@ -176,6 +181,26 @@ TEST(ResourceBoundsTest, SmallHostileInputsEndAsStatedWithinMemoryAndTime) {
     }
     EXPECT_LE(run.max_resident_kb, kMaxResidentKb);
   }
+}
+
+// Memory that runs out, here the address space of fifteen threads' stacks
+// and heaps, ends the run with a message and status 1, not with an abort,
+// and leaves the file named by -o as it was.
+TEST(ResourceBoundsTest, MemoryThatRunsOutIsAFailedRunThatSaysSo) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address space is not bounded under AddressSanitizer";
+  ProcessSetup setup;
+  setup.bounds.address_space_bytes = 48ul << 20;
+  ScratchDir dir;
+  dir.Write("M.bas", "Sub S()\r\nEnd Sub\r\n");
+  dir.Write("P.vbp", "Type=Exe\r\n" + Repeated("Module=M.bas\r\n", 30));
+  dir.Write("out.tsv", "kept\n");
+  const ProcessRun run = RunQorvexProcess(
+      {"analyse", "-q", "--jobs", "15", "-o", dir.path() + "/out.tsv", dir.path() + "/P.vbp"},
+      setup);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "qorvex: out of memory\n");
+  EXPECT_EQ(ReadFile(dir.path() + "/out.tsv"), "kept\n");
 }
 
 }  // namespace

@@ -173,11 +173,7 @@ TEST(UsageTest, EncodingsThatCannotReadVisualBasicFiles) {
     EXPECT_EQ(inspect.status, 2);
     EXPECT_EQ(inspect.err, c.message);
   }
-  std::vector<std::string> known = {"WINDOWS-1252", "cp1251", "SHIFT_JIS", "CP932"};
-#ifndef _WIN32
-  known.push_back("UTF-8");  // not yet among the Windows build's code pages
-#endif
-  for (const std::string& encoding : known) {
+  for (const std::string encoding : {"WINDOWS-1252", "cp1251", "SHIFT_JIS", "CP932", "UTF-8"}) {
     SCOPED_TRACE(encoding);
     EXPECT_EQ(RunQorvexProcess({"analyse", "-q", "--encoding", encoding, vbp}).status, 0);
   }
