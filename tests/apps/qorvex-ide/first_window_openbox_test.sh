@@ -1,46 +1,21 @@
 #!/bin/sh
-# The first window of qorvex-ide under a real window manager: openbox on a
-# 1600x1000 Xvfb screen, with the scale factor 2. Once openbox has framed
-# and placed it, the window with its frame lies inside the screen. Skipped
-# (status 77) where Xvfb, openbox or xwininfo/xprop are missing.
+# The first window of qorvex-ide under a real window manager, with the scale
+# factor 2: once openbox has framed and placed it, the window with its frame
+# lies inside the screen. Run through tests/support/under_openbox.sh on a
+# 1600x1000 screen; skipped (status 77) where xwininfo/xprop are missing.
 # Usage: first_window_openbox_test.sh QORVEX_IDE PROJECT
 set -u
 ide=$1
 project=$2
-for tool in Xvfb openbox xwininfo xprop; do
+for tool in xwininfo xprop; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (Debian: xvfb, openbox, x11-utils)"
+    echo "skipped: $tool is not installed (Debian: x11-utils)"
     exit 77
   fi
 done
-scratch=$(mktemp -d)
-pids=""
-cleanup() {
-  for pid in $pids; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids="$!"
-tries=0
-while [ ! -s "$scratch/display" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-if [ ! -s "$scratch/display" ]; then echo "Xvfb did not start"; exit 1; fi
-DISPLAY=":$(cat "$scratch/display")"
-export DISPLAY
-openbox >/dev/null 2>&1 &
-pids="$pids $!"
-# Until openbox manages the screen (it names itself on the root window).
-tries=0
-while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  tries=$((tries + 1))
-  if [ $tries -ge 100 ]; then echo "openbox did not start"; exit 1; fi
-  sleep 0.1
-done
-XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
-  "$ide" "$project" >/dev/null 2>&1 &
-pids="$pids $!"
+QT_SCALE_FACTOR=2 "$ide" "$project" >/dev/null 2>&1 &
+ide_pid=$!
+trap 'kill "$ide_pid" 2>/dev/null; wait 2>/dev/null' EXIT
 
 # The window, once openbox has framed it (it then has frame extents).
 window=""

@@ -2,6 +2,12 @@
 # Runs a program on a real X server (Xvfb) under a real window manager
 # (openbox), each on a display and in folders of its own, and ends with the
 # program's status; 77 (skipped) when Xvfb or openbox is missing.
+# Usage: under_openbox.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGUMENT...]
+screen=1280x800
+if [ "${1-}" = "--screen" ]; then
+  screen=$2
+  shift 2
+fi
 for tool in Xvfb:xvfb openbox:openbox; do
   if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
     echo "skipped: ${tool%%:*} is not installed (Debian: ${tool#*:})"
@@ -9,7 +15,7 @@ for tool in Xvfb:xvfb openbox:openbox; do
   fi
 done
 scratch=$(mktemp -d) || exit 1
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 waited=0
 while [ ! -s "$scratch/display" ] && [ "$waited" -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done
