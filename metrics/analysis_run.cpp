@@ -230,7 +230,7 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
     const ModuleFans fans = CountModuleFans(couplingMatrix, n, threads);
     progress.Advance(n);
     const ModuleNameGroups groups(components);
-    const RowsByModuleName module_rows(modules, groups, 1);
+    const RowsByModuleName module_rows(modules, groups, threads);
     const int64_t fan_in_column = modules.ColumnTitled(u"FanIn");
     const int64_t fan_out_column = modules.ColumnTitled(u"FanOut");
     const bool all_modules = ComboModul.ListIndex() == 0;

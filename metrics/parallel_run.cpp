@@ -27,6 +27,7 @@
 #include "metrics/analysis_document.h"
 #include "metrics/counter_overflow.h"
 #include "metrics/module_worker.h"
+#include "source/parallel_chunks.h"
 
 namespace qorvex {
 namespace {
@@ -210,17 +211,23 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   // the run on one thread finds it there.
   const auto publics = static_cast<size_t>(registry.PublicProcCount);
   std::vector<int64_t> fan_in(publics, 0);
-  for (const auto& worker : workers) {
-    if (worker == nullptr) continue;  // its thread could not be started
-    for (size_t k = 0; k < publics; ++k) fan_in[k] += worker->registry.ProcNames[k]->used;
-  }
-  for (size_t k = 0; k < publics; ++k) {
-    if (fan_in[k] > kCounterLimit) return false;
-  }
+  std::atomic<bool> over_limit{false};
+  // Summed on the run's threads: each entry is a read of every worker's copy.
+  ForEachChunk(jobs_, publics, 4096, [&](size_t from, size_t to, size_t) {
+    for (const auto& worker : workers) {
+      if (worker == nullptr) continue;  // its thread could not be started
+      for (size_t k = from; k < to; ++k) fan_in[k] += worker->registry.ProcNames[k]->used;
+    }
+    for (size_t k = from; k < to; ++k) {
+      if (fan_in[k] > kCounterLimit) over_limit = true;
+    }
+  });
+  if (over_limit) return false;
 
-  for (size_t k = 0; k < publics; ++k) {
-    registry.ProcNames[k]->used = static_cast<int16_t>(fan_in[k]);
-  }
+  ForEachChunk(jobs_, publics, 4096, [&](size_t from, size_t to, size_t) {
+    for (size_t k = from; k < to; ++k)
+      registry.ProcNames[k]->used = static_cast<int16_t>(fan_in[k]);
+  });
   scanner_->TakeCounts();
   std::array<std::vector<ListView::RowsOf>, kResultTableCount> rows;
   for (auto& table : rows) table.reserve(static_cast<size_t>(n));
