@@ -230,21 +230,7 @@ void AnalysisDocument::CompleteRun(VBComponents& components) {
     const ModuleFans fans = CountModuleFans(couplingMatrix, n, threads);
     progress.Advance(n);
     const ModuleNameGroups groups(components);
-    const RowsByModuleName module_rows(modules, groups, threads);
-    const int64_t fan_in_column = modules.ColumnTitled(u"FanIn");
-    const int64_t fan_out_column = modules.ColumnTitled(u"FanOut");
-    const bool all_modules = ComboModul.ListIndex() == 0;
-    for (int64_t i = 1; i <= n; ++i) {
-      const std::span<const int64_t> rows = module_rows.Rows(groups.GroupOf(i));
-      if (!rows.empty()) {
-        ListItem& row = modules.Row(rows.front());
-        const auto k = static_cast<size_t>(i);
-        if (fan_in_column != 0) {
-          row.SetCell(fan_in_column, all_modules ? Decimal(fans.fan_in[k]) : u"???");
-        }
-        if (fan_out_column != 0) row.SetCell(fan_out_column, Decimal(fans.fan_out[k]));
-      }
-    }
+    SetModuleFans(modules, groups, fans, ComboModul.ListIndex() == 0, threads);
     progress.Advance(n);
     SetProcedureFanIn(procedures, procedures.ColumnTitled(u"FanIn"), groups, registry.ProcNames,
                       threads, [&](int64_t entries) { progress.Advance(entries); });

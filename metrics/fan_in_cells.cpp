@@ -5,10 +5,10 @@
 #include <atomic>
 #include <string>
 
-#include "source/parallel_chunks.h"
 #include "source/checked_int.h"
 #include "source/decimal.h"
 #include "source/lower_case.h"
+#include "source/parallel_chunks.h"
 
 namespace qorvex {
 namespace {
@@ -100,6 +100,38 @@ ModuleFans CountModuleFans(const CouplingMatrix& matrix, int64_t n, int64_t thre
     fans.fan_in[j] = CheckedCast<int16_t>(sum, "module fan-in");
   }
   return fans;
+}
+
+void SetModuleFans(ListView& modules, const ModuleNameGroups& groups, const ModuleFans& fans,
+                   bool all_modules, int64_t threads) {
+  const RowsByModuleName rows(modules, groups, threads);
+  const int64_t fan_in_column = modules.ColumnTitled(u"FanIn");
+  const int64_t fan_out_column = modules.ColumnTitled(u"FanOut");
+  // The last module of each name is the one whose counts stay.
+  std::vector<int64_t> last_module(static_cast<size_t>(groups.Groups()), 0);
+  for (int64_t i = 1; i <= groups.Modules(); ++i) {
+    last_module[static_cast<size_t>(groups.GroupOf(i))] = i;
+  }
+  std::vector<std::u16string> values(ChunkWorkers(threads));
+  ForEachChunk(threads, last_module.size(), 1024, [&](size_t from, size_t to, size_t worker) {
+    std::u16string& value = values[worker];
+    for (size_t g = from; g < to; ++g) {
+      const std::span<const int64_t> group_rows = rows.Rows(static_cast<int32_t>(g));
+      const auto i = static_cast<size_t>(last_module[g]);
+      if (group_rows.empty() || i == 0) continue;
+      ListItem& row = modules.Row(group_rows.front());
+      if (fan_in_column != 0) {
+        value = all_modules ? u"" : u"???";
+        if (all_modules) AppendDecimal(value, fans.fan_in[i]);
+        row.SetCell(fan_in_column, value);
+      }
+      if (fan_out_column != 0) {
+        value.clear();
+        AppendDecimal(value, fans.fan_out[i]);
+        row.SetCell(fan_out_column, value);
+      }
+    }
+  });
 }
 
 void SetProcedureFanIn(ListView& table, int64_t column, const ModuleNameGroups& groups,

@@ -59,6 +59,13 @@ struct ModuleFans {
 };
 ModuleFans CountModuleFans(const CouplingMatrix& matrix, int64_t n, int64_t threads);
 
+// Sets the FanIn and FanOut cells of the first row of each module's name in
+// the module table, as one pass over the modules in their order would: of
+// modules of the same name, the last one's counts stay. FanIn reads "???"
+// unless `all_modules` were measured.
+void SetModuleFans(ListView& modules, const ModuleNameGroups& groups, const ModuleFans& fans,
+                   bool all_modules, int64_t threads);
+
 // Sets column `column` (1-based; 0 sets nothing) of the first row of each
 // entry's module and lower-cased name to the entry's `used`, as one pass
 // over the entries in their order would: of entries with the same row, the

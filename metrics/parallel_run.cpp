@@ -32,6 +32,15 @@
 namespace qorvex {
 namespace {
 
+// The components in their order, taken out of the collection once, so that
+// the workers read a plain vector.
+std::vector<std::shared_ptr<VBComponent>> ComponentsOf(VBComponents& components) {
+  std::vector<std::shared_ptr<VBComponent>> comps;
+  comps.reserve(static_cast<size_t>(components.Count()));
+  for (int64_t i = 1; i <= components.Count(); ++i) comps.push_back(components.Item(i));
+  return comps;
+}
+
 // How often the run's thread lets events run and moves the progress bar
 // while the workers measure.
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
@@ -104,9 +113,7 @@ bool AnalysisDocument::RegisteredInParallel(VBComponents& components, int32_t& t
   const int64_t n = components.Count();
   const int64_t threads = std::min(jobs_, n);
   if (threads < 2) return false;
-  std::vector<std::shared_ptr<VBComponent>> comps;
-  comps.reserve(static_cast<size_t>(n));
-  for (int64_t i = 1; i <= n; ++i) comps.push_back(components.Item(i));
+  const std::vector<std::shared_ptr<VBComponent>> comps = ComponentsOf(components);
   struct Registered {
     RegistryList procedures, names;
     int32_t count = 0;
@@ -166,9 +173,7 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   const int64_t n = components.Count();
   const int64_t threads = std::min(jobs_, n);
   if (threads < 2) return false;
-  std::vector<std::shared_ptr<VBComponent>> comps;
-  comps.reserve(static_cast<size_t>(n));
-  for (int64_t i = 1; i <= n; ++i) comps.push_back(components.Item(i));
+  const std::vector<std::shared_ptr<VBComponent>> comps = ComponentsOf(components);
   const std::vector<int64_t> order = LargestFirst(comps);
 
   std::vector<MeasuredModule> parts(static_cast<size_t>(n));

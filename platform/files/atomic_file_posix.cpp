@@ -109,16 +109,6 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error) {
-  return WriteFileAtomically(
-      path,
-      [text](const WritePiece& write) {
-        write(text);
-        return true;
-      },
-      error);
-}
-
 bool WriteFileAtomically(const std::string& path, const MakeText& make, std::string& error) {
   std::string target;
   if (!FollowLinks(path, target, error)) return false;

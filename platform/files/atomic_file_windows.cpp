@@ -93,16 +93,6 @@ std::string UniqueSuffix() {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error) {
-  return WriteFileAtomically(
-      path,
-      [text](const WritePiece& write) {
-        write(text);
-        return true;
-      },
-      error);
-}
-
 bool WriteFileAtomically(const std::string& path, const MakeText& make, std::string& error) {
   const DWORD attributes = GetFileAttributesW(NativePath(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -241,7 +241,9 @@ TEST(ScanEquivalenceTest, ModulesAndProceduresOfOneName) {
   // The fan-in cells go to the first row of a module's name and procedure:
   // a module and a class both named A, with procedures of the same names,
   // properties (whose rows carry a kind), and a module of many procedures,
-  // whose rows are found through an index of their names.
+  // whose rows are found through an index of their names. The class refers
+  // to more modules than the module does: the module row of the name shows
+  // the counts of the last module of that name.
   const std::string shared =
       "Public Sub Foo()\n    Bar\nEnd Sub\nPrivate Sub Bar()\nEnd Sub\n"
       "Public Property Get X()\n    X = 1\nEnd Property\n"
@@ -252,7 +254,7 @@ TEST(ScanEquivalenceTest, ModulesAndProceduresOfOneName) {
     for (int c = 0; c < k % 5; ++c) calls += "    P" + std::to_string(k) + "\n";
   }
   TempProject project({{"Module", "A", shared},
-                       {"Class", "A", shared + "Sub UseFoo()\n    Foo: Foo\nEnd Sub\n"},
+                       {"Class", "A", shared + "Sub UseFoo()\n    Foo: Foo: P1: CallAll\nEnd Sub\n"},
                        {"Module", "Many", many},
                        {"Module", "Caller", "Sub CallAll()\n" + calls + "    Foo\n    x = X\nEnd Sub\n"}});
   ExpectSameResults(project.Load(), u"(alle Module)", "names of one module");
