@@ -1,6 +1,7 @@
 // Marking findings by the baseline.
 #include "report/gating/baseline_compare.h"
 
+#include "report/gating/finding_fingerprint.h"
 #include "source/utf.h"
 
 namespace qorvex::cli {
@@ -11,17 +12,6 @@ const ColumnLimit* LimitNamed(const std::vector<ColumnLimit>& limits, const std:
     if (limit.name == name) return &limit;
   }
   return nullptr;
-}
-
-// The key of the finding's row as the run's baseline would have it: the
-// finding carries its row's names and which row of that key it is.
-std::u16string KeyOf(const Finding& finding) {
-  BaselineEntry entry;
-  entry.module = ToUtf8(finding.module);
-  entry.procedure = ToUtf8(finding.procedure_name);
-  entry.kind = finding.kind;
-  entry.occurrence = finding.occurrence;
-  return EntryKey(ToUtf8(finding.project), entry);
 }
 
 }  // namespace
@@ -36,7 +26,7 @@ void MarkFindings(std::vector<Finding>& findings, const std::vector<ColumnLimit>
     finding.mark = BaselineMark::kNew;
     const ColumnLimit* const limit = LimitNamed(limits, finding.rule);
     if (limit == nullptr) continue;
-    const std::optional<int64_t>* const value = baseline.Value(KeyOf(finding), BaselineColumn(*limit));
+    const std::optional<int64_t>* const value = baseline.Value(FindingKey(finding), BaselineColumn(*limit));
     if (value == nullptr || !*value || **value <= limit->max) continue;
     finding.baseline_value = **value;
     finding.mark = finding.value > **value ? BaselineMark::kWorse : BaselineMark::kKnown;

@@ -23,12 +23,10 @@ struct Finding {
   int64_t row = 0;           // the row of its table
   BaselineMark mark = BaselineMark::kNone;
   int64_t baseline_value = 0;  // the baseline's value, for a worse or known one
-  // What the baseline keys its row by, besides module and procedure: the
-  // project's name, the procedure's kind ("Proc", "Get", "Let", "Set"; empty
-  // for a module) and its name without the kind, and which row of that key it is.
+  // What the baseline keys its row by, besides module and procedure (whose
+  // name gives the kind, FindingKey): the project's name and which row of
+  // that key it is.
   std::u16string project;
-  std::string kind;
-  std::u16string procedure_name;
   int64_t occurrence = 1;
 };
 

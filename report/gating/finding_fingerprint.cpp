@@ -7,14 +7,21 @@
 
 namespace qorvex::cli {
 
-std::string FindingFingerprint(const Finding& finding) {
+std::u16string FindingKey(const Finding& finding) {
   BaselineEntry entry;
   entry.module = ToUtf8(finding.module);
-  entry.procedure = ToUtf8(finding.procedure_name);
-  entry.kind = finding.kind;
+  // A module's finding has neither procedure nor kind.
+  if (!finding.procedure.empty()) {
+    auto [name, kind] = ProcedureAndKind(finding.procedure);
+    entry.procedure = ToUtf8(name);
+    entry.kind = std::move(kind);
+  }
   entry.occurrence = finding.occurrence;
-  const std::u16string key = EntryKey(ToUtf8(finding.project), entry);
-  return Sha256Hex(ToUtf8(key) + '\0' + finding.rule);
+  return EntryKey(ToUtf8(finding.project), entry);
+}
+
+std::string FindingFingerprint(const Finding& finding) {
+  return Sha256Hex(ToUtf8(FindingKey(finding)) + '\0' + finding.rule);
 }
 
 }  // namespace qorvex::cli

@@ -15,6 +15,10 @@ namespace qorvex::cli {
 // takes a new version.
 inline constexpr char kFingerprintName[] = "qorvex/v1";
 
+// The baseline's key (EntryKey) of the finding's row: its project, module,
+// procedure name and kind ("Wert(Get)" is Wert and Get) and occurrence.
+std::u16string FindingKey(const Finding& finding);
+
 // 64 hexadecimal digits; names compared without regard to case, as the
 // baseline compares them.
 std::string FindingFingerprint(const Finding& finding);

@@ -175,7 +175,6 @@ Finding LocatedFinding(const ListView& table, VBProject& project, const ColumnLi
     return finding;
   }
   finding.procedure = row.Cell(2);
-  std::tie(finding.procedure_name, finding.kind) = ProcedureAndKind(row.Cell(2));
   const ProcedureLocation at = locations.Of(row);
   if (at.component != nullptr) {
     const CodeModule& code = at.component->CodeModule();

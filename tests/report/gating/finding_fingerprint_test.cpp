@@ -26,8 +26,6 @@ Finding Sample() {
   f.project = u"Haushaltsbuch";
   f.module = u"modFormat";
   f.procedure = u"Wert(Get)";
-  f.procedure_name = u"Wert";
-  f.kind = "Get";
   f.value = 14;
   f.limit = 10;
   f.file = "modFormat.bas";
@@ -51,7 +49,7 @@ TEST(FindingFingerprintTest, KeptWhereTheCodeMovesChangedWhereTheKeyDoes) {
   // Names compare without regard to case, as the baseline's.
   Finding upper = Sample();
   upper.module = u"MODFORMAT";
-  upper.procedure_name = u"WERT";
+  upper.procedure = u"WERT(Get)";
   EXPECT_EQ(FindingFingerprint(upper), base);
 
   // Each part of the key on its own.
@@ -61,14 +59,15 @@ TEST(FindingFingerprintTest, KeptWhereTheCodeMovesChangedWhereTheKeyDoes) {
   } kChanges[] = {
       {"project", [](Finding& f) { f.project = u"Other"; }},
       {"module", [](Finding& f) { f.module = u"modDatei"; }},
-      {"procedure", [](Finding& f) { f.procedure_name = u"Wert2"; }},
-      {"kind", [](Finding& f) { f.kind = "Let"; }},
+      {"procedure", [](Finding& f) { f.procedure = u"Wert2(Get)"; }},
+      {"kind", [](Finding& f) { f.procedure = u"Wert(Let)"; }},
+      {"module's finding", [](Finding& f) { f.procedure = u""; }},
       {"occurrence", [](Finding& f) { f.occurrence = 2; }},
       {"rule", [](Finding& f) { f.rule = "LOC"; }},
       // No field may run into the next: "ab" + "c" is not "a" + "bc".
       {"boundary", [](Finding& f) {
          f.module = u"modFormatWert";
-         f.procedure_name = u"";
+         f.procedure = u"(Get)";
        }},
   };
   for (const auto& c : kChanges) {
