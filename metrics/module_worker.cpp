@@ -43,12 +43,6 @@ void ModuleWorker::Measure(VBComponent& comp, int16_t index, MeasuredModule& par
   }
   part.first_procedure_entry = registry.ProcNames.size();
   part.first_name_entry = registry.GlobalNames.size();
-  const ReferenceRecorder* notes = Recorder();
-  if (notes != nullptr) {
-    part.first_note_procedure = notes->ProcedureCount();
-    part.first_note = notes->ReferenceCount();
-  }
-
   Analyse_Module(comp, index);
 
   for (int64_t t = 1; t <= kResultTableCount; ++t) {
@@ -57,10 +51,6 @@ void ModuleWorker::Measure(VBComponent& comp, int16_t index, MeasuredModule& par
   }
   part.procedure_entries = registry.ProcNames.size() - part.first_procedure_entry;
   part.name_entries = registry.GlobalNames.size() - part.first_name_entry;
-  if (notes != nullptr) {
-    part.note_procedures = notes->ProcedureCount() - part.first_note_procedure;
-    part.notes = notes->ReferenceCount() - part.first_note;
-  }
   part.last_parameters = ModuleStats.Procs[0] + ModuleStats.Procs[1] > 0
                              ? registry.ParamLast - registry.LocalNameLast
                              : -1;

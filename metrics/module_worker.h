@@ -25,10 +25,8 @@ struct MeasuredModule {
   size_t procedure_entries = 0;
   size_t first_name_entry = 0;  // 0-based in GlobalNames: its module-level names
   size_t name_entries = 0;
-  size_t first_note_procedure = 0;  // in the worker's recorder
-  size_t note_procedures = 0;
-  size_t first_note = 0;
-  size_t notes = 0;
+  // Its notes, taken out of the worker's recorder once it is measured.
+  ReferenceRecorder::Notes notes;
   // Parameters of its last measured procedure, or -1 when it measured none.
   int64_t last_parameters = -1;
   ModuleSummary summary;

@@ -191,8 +191,10 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
                                                    stop, measured);
       for (size_t k = next++; k < order.size() && !stop.load(); k = next++) {
         const auto i = order[k];
-        worker->Measure(*comps[static_cast<size_t>(i)], static_cast<int16_t>(i + 1),
-                        parts[static_cast<size_t>(i)], w);
+        MeasuredModule& part = parts[static_cast<size_t>(i)];
+        worker->Measure(*comps[static_cast<size_t>(i)], static_cast<int16_t>(i + 1), part, w);
+        // Each module's notes apart, so that the merge frees them one by one.
+        if (record) part.notes = static_cast<AnalysisDocument&>(*worker).recorder_->TakeNotes();
         if (worker->CancelRequested != kVbFalse) break;
       }
       worker->Finish();
@@ -236,8 +238,13 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
   scanner_->TakeCounts();
   std::array<std::vector<ListView::RowsOf>, kResultTableCount> rows;
   for (auto& table : rows) table.reserve(static_cast<size_t>(n));
+  if (recorder_ != nullptr) {
+    size_t notes = 0;
+    for (const MeasuredModule& part : parts) notes += part.notes.references.size();
+    recorder_->Reserve(notes);
+  }
   for (int64_t i = 1; i <= n; ++i) {
-    const MeasuredModule& part = parts[static_cast<size_t>(i - 1)];
+    MeasuredModule& part = parts[static_cast<size_t>(i - 1)];
     AnalysisDocument& worker = *workers[static_cast<size_t>(part.worker)];
     for (int64_t t = 1; t <= kResultTableCount; ++t) {
       const auto k = static_cast<size_t>(t - 1);
@@ -260,8 +267,7 @@ bool AnalysisDocument::MeasuredInParallel(VBComponents& components) {
       registry.ParamLast = registry.LocalNameLast + part.last_parameters;
     couplingMatrix.TakeRow(i, worker.couplingMatrix);
     if (recorder_ != nullptr) {
-      recorder_->Append(*worker.recorder_, part.first_note_procedure, part.note_procedures,
-                        part.first_note, part.notes);
+      recorder_->Append(*worker.recorder_, std::move(part.notes));
     }
     // Where the run on one thread adds the module to the totals.
     current_module_ = comps[static_cast<size_t>(i - 1)]->Name();

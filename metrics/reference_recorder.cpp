@@ -91,25 +91,31 @@ std::pair<size_t, size_t> RecordedReferences::OfProcedure(int32_t procedure) con
   return {static_cast<size_t>(first - stored.begin()), static_cast<size_t>(last - stored.begin())};
 }
 
-void ReferenceRecorder::Append(const ReferenceRecorder& from, size_t first_procedure,
-                               size_t procedures, size_t first_reference, size_t references) {
-  const auto offset = static_cast<int64_t>(procedures_.size()) - static_cast<int64_t>(first_procedure);
-  procedures_.insert(procedures_.end(), from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure),
-                     from.procedures_.begin() + static_cast<std::ptrdiff_t>(first_procedure + procedures));
+ReferenceRecorder::Notes ReferenceRecorder::TakeNotes() {
+  Notes notes{std::move(references_), std::move(procedures_), std::move(wide_lines_)};
+  references_.clear();
+  procedures_.clear();
+  wide_lines_.clear();
+  return notes;
+}
+
+void ReferenceRecorder::Append(const ReferenceRecorder& from, Notes notes) {
+  const size_t offset = procedures_.size();
+  procedures_.insert(procedures_.end(), notes.procedures.begin(), notes.procedures.end());
   // The names stay where `from` keeps them (Keep keeps them): each gets an
   // id here when its first note comes, without looking it up.
   std::vector<uint32_t>& ids = appended_names_[&from];
   ids.resize(from.name_views_.size(), kNoName);
-  for (size_t k = first_reference; k < first_reference + references; ++k) {
-    const Stored& stored = from.references_[k];
+  for (size_t k = 0; k < notes.references.size(); ++k) {
+    const Stored& stored = notes.references[k];
     uint32_t& id = ids[stored.name];
     if (id == kNoName) {
       id = static_cast<uint32_t>(name_views_.size());
       name_views_.push_back(from.name_views_[stored.name]);
     }
-    const auto procedure = static_cast<uint32_t>(static_cast<int64_t>(stored.procedure) + offset);
+    const auto procedure = static_cast<uint32_t>(stored.procedure + offset);
     if (stored.line == kWideLine) {
-      Store(procedure, id, from.wide_lines_.at(k), stored.target_module, stored.flags);
+      Store(procedure, id, notes.wide_lines.at(k), stored.target_module, stored.flags);
     } else {
       references_.push_back({procedure, id, stored.line, stored.target_module, stored.flags});
     }

@@ -142,12 +142,24 @@ class ReferenceRecorder {
   // counted: the references are put in the order of their positions.
   void EndProcedure(const ProcMetrics& counted);
 
-  // Appends the procedures [first_procedure, first_procedure + procedures)
-  // of `from` with their references [first_reference, first_reference +
-  // references): the notes of a module measured on another thread. Their
-  // names stay where `from` keeps them: `from` is to be handed to Keep.
-  void Append(const ReferenceRecorder& from, size_t first_procedure, size_t procedures,
-              size_t first_reference, size_t references);
+  struct Stored;
+  // The procedures and references noted since the last TakeNotes, without
+  // their names, which stay in the recorder.
+  struct Notes {
+    std::vector<Stored> references;
+    std::vector<RecordedProcedure> procedures;
+    std::unordered_map<size_t, int64_t> wide_lines;
+  };
+  // Takes the notes out: a module measured on another thread hands its own
+  // over, so that each is freed as soon as it is appended.
+  Notes TakeNotes();
+  // Appends `notes`, taken from `from`, and frees them: the notes of a
+  // module measured on another thread. Their names stay where `from` keeps
+  // them: `from` is to be handed to Keep.
+  void Append(const ReferenceRecorder& from, Notes notes);
+  // Room for `references` more, so that appending them never copies those
+  // appended before.
+  void Reserve(size_t references) { references_.reserve(references_.size() + references); }
   // `from`, whose notes are all appended, is done with: its names are kept
   // until Clear, the rest goes.
   void Keep(std::unique_ptr<ReferenceRecorder> from);
@@ -161,6 +173,7 @@ class ReferenceRecorder {
  private:
   friend class RecordedReferences;
 
+ public:
   // A reference as it is kept, 16 bytes: the procedure's module is the
   // module, the name an index into names_, the line counted from the
   // procedure's header line (kWideLine: in wide_lines_).
@@ -171,6 +184,8 @@ class ReferenceRecorder {
     int16_t target_module;
     uint8_t flags;  // kind, scope, couples, counts_flow
   };
+
+ private:
   static constexpr uint32_t kWideLine = UINT32_MAX;
   static constexpr uint32_t kNoName = UINT32_MAX;  // in appended_names_: not interned yet
   // A reference of the procedure being measured, until it is done.

@@ -61,6 +61,9 @@ struct ProjectReport {
   std::vector<Finding> findings;
   RunSummary summary;
   BaselineProject values;  // for --save-baseline
+  // When the output is this project's alone: the --save-baseline file,
+  // written from the tables while it is made, in place of `values`.
+  std::function<void(TextSink&)> save;
   // Per limit, the rows of its largest values, for a format that lists them.
   std::vector<std::vector<Finding>> largest;
 };
@@ -223,12 +226,18 @@ size_t LargestCount(const AnalyseOptions& options) {
 
 // The findings, the summary and the values of the run just ended.
 void ReportRun(QorvexDoc& doc, const AnalyseOptions& options, const PrintedTables& tables,
-               ProjectReport& report) {
+               bool streamed, ProjectReport& report) {
   VBProject& project = SelectedProject(doc);
   const ListView& procedures = doc.ListViewResult(kProcedureTable);
   const ListView& modules = doc.ListViewResult(kModuleTable);
   const ReportOptions& wanted = options.report;
-  if (wanted.save_baseline) report.values = BaselineOfTables(project.Name(), procedures, modules);
+  if (wanted.save_baseline && streamed) {
+    report.save = [name = project.Name(), &procedures, &modules](TextSink& sink) {
+      WriteBaselineOfTables(name, procedures, modules, sink);
+    };
+  } else if (wanted.save_baseline) {
+    report.values = BaselineOfTables(project.Name(), procedures, modules);
+  }
   if (const auto& limits = report.limits.limits) {
     report.findings = FindingsOfRun(doc, project, *limits, report.limits.excludes);
     if (wanted.baseline_values) {
@@ -343,7 +352,7 @@ int MeasureProject(AnalysisSession& session, QorvexDoc& doc, const AnalyseOption
     }
   }
   const auto tables = std::make_shared<const PrintedTables>(doc, options.report);
-  ReportRun(doc, options, *tables, report);
+  ReportRun(doc, options, *tables, streamed, report);
   report.summary.warnings = WarningsAbout(load_messages, SelectedProject(doc).File());
   if (options.report.timing) report.summary.seconds = SecondsSince(start);
   report.heading = heading;
@@ -365,10 +374,10 @@ std::string AbsoluteFolder(const std::string& given) {
   return GenericUtf8(folder);  // "C:/x" on Windows, which a file: URI takes as it is
 }
 
-// The findings of all projects for a format of findings alone; warnings it
-// has about them go to standard error.
-std::string PrintFindings(const AnalyseOptions& options, const std::vector<ProjectReport>& reports,
-                          const RunSummary& total) {
+// The findings of all projects for a format of findings alone.
+FindingsDocument DocumentOfFindings(const AnalyseOptions& options,
+                                    const std::vector<ProjectReport>& reports,
+                                    const RunSummary& total) {
   FindingsDocument document;
   for (const ProjectReport& report : reports) {
     ProjectFindings project;
@@ -388,14 +397,12 @@ std::string PrintFindings(const AnalyseOptions& options, const std::vector<Proje
   document.total = total;
   document.homepage = kHomepage;
   document.worst_count = LargestCount(options);
-  std::vector<std::string> warnings;
-  std::string text = options.format->write_findings(document, warnings);
-  for (const std::string& warning : warnings) PrintError("warning: " + warning);
-  return text;
+  return document;
 }
 
 // Writes the values of the projects measured to the --save-baseline file.
 int SaveBaseline(const std::string& file, std::vector<ProjectReport>& reports) {
+  if (reports.size() == 1 && reports[0].save) return WriteOutput(file, reports[0].save);
   Baseline baseline;
   for (ProjectReport& report : reports) baseline.push_back(std::move(report.values));
   return WriteOutput(file, [&baseline](TextSink& sink) { WriteBaselineJson(baseline, sink); });
@@ -448,7 +455,7 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
   }
   const bool findings = options.format->write_findings != nullptr && PrintsTables(options);
   const std::function<void(TextSink&)>& print = reports[0].print;
-  std::string text = findings                ? PrintFindings(options, reports, total)
+  std::string text = findings                ? std::string()
                      : options.all_projects ? options.format->join(std::move(printed))
                      : print                ? std::string()
                                             : std::move(printed[0]);
@@ -463,7 +470,11 @@ int Measure(AnalysisSession& session, QorvexDoc& doc, const AnalyseOptions& opti
   int status = kExitOk;
   if (PrintsToOutput(options)) {
     status = WriteOutput(options.output, [&](TextSink& sink) {
-      if (!findings && print) {
+      if (findings) {
+        // Warnings about the findings go to standard error before any of them.
+        const auto warn = [](const std::string& warning) { PrintError("warning: " + warning); };
+        options.format->write_findings(DocumentOfFindings(options, reports, total), warn, sink);
+      } else if (print) {
         print(sink);
       } else {
         sink.Pass(text);

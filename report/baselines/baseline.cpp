@@ -1,9 +1,12 @@
 // Baselines from the tables, to a file and back.
 #include "report/baselines/baseline.h"
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "metrics/result_tables.h"
 #include "report/cells/cell_values.h"
@@ -259,32 +262,103 @@ std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_
   return {std::u16string(row_name), std::string(kPlainKind)};
 }
 
+namespace {
+
+// The entry of procedure row `r`; its values only `with_values`.
+BaselineEntry ProcedureEntry(const ListView& procedures, int64_t r, bool with_values) {
+  const ListItem& row = procedures.Row(r);
+  BaselineEntry entry;
+  entry.module = ToUtf8(row.Cell(1));
+  auto [name, kind] = ProcedureAndKind(row.Cell(2));
+  entry.kind = std::move(kind);
+  entry.procedure = ToUtf8(name);
+  if (with_values) entry.values = RowValues(procedures, row);
+  entry.row = r;
+  return entry;
+}
+
+// The entry of module row `r`; none for the total row.
+std::optional<BaselineEntry> ModuleEntry(const ListView& modules, int64_t r, bool with_values) {
+  const ListItem& row = modules.Row(r);
+  if (row.Cell(1) == kTotalRowName) return std::nullopt;
+  BaselineEntry entry;
+  entry.module = ToUtf8(row.Cell(1));
+  if (with_values) entry.values = RowValues(modules, row);
+  entry.row = r;
+  return entry;
+}
+
+// The entries `entry_of(r, with_values)` makes of rows 1 to `rows`, as
+// WriteEntries writes them and numbered as NumberRepeats numbers them, made
+// one at a time. Instead of every row's key only its hash is kept: rows
+// whose hash no other row has cannot repeat, and only the others are
+// counted by their keys.
+template <class EntryOf>
+void WriteEntriesOfRows(const std::string& project, int64_t rows, EntryOf entry_of,
+                        TextSink& sink) {
+  std::vector<size_t> hashes;
+  for (int64_t r = 1; r <= rows; ++r) {
+    if (const std::optional<BaselineEntry> entry = entry_of(r, false)) {
+      hashes.push_back(std::hash<std::u16string>{}(EntryKey(project, *entry)));
+    }
+  }
+  std::vector<size_t> sorted = hashes;
+  std::sort(sorted.begin(), sorted.end());
+  std::unordered_set<size_t> shared;
+  for (size_t k = 1; k < sorted.size(); ++k) {
+    if (sorted[k] == sorted[k - 1]) shared.insert(sorted[k]);
+  }
+  sorted = std::vector<size_t>();
+  std::map<std::u16string, int64_t> seen;
+  std::string& out = sink.Text();
+  size_t k = 0;
+  for (int64_t r = 1; r <= rows; ++r) {
+    std::optional<BaselineEntry> entry = entry_of(r, true);
+    if (!entry) continue;
+    if (shared.contains(hashes[k])) entry->occurrence = ++seen[EntryKey(project, *entry)];
+    out += k++ == 0 ? "[\n        " : ",\n        ";
+    out += EntryJson(*entry);
+    sink.Written();
+  }
+  out += k == 0 ? "[]" : "\n      ]";
+}
+
+}  // namespace
+
 BaselineProject BaselineOfTables(const std::u16string& project, const ListView& procedures,
                                  const ListView& modules) {
   BaselineProject baseline{ToUtf8(project), {}, {}};
   for (int64_t r = 1; r <= procedures.RowCount(); ++r) {
-    const ListItem& row = procedures.Row(r);
-    BaselineEntry entry;
-    entry.module = ToUtf8(row.Cell(1));
-    auto [name, kind] = ProcedureAndKind(row.Cell(2));
-    entry.kind = std::move(kind);
-    entry.procedure = ToUtf8(name);
-    entry.values = RowValues(procedures, row);
-    entry.row = r;
-    baseline.procedures.push_back(std::move(entry));
+    baseline.procedures.push_back(ProcedureEntry(procedures, r, true));
   }
   for (int64_t r = 1; r <= modules.RowCount(); ++r) {
-    const ListItem& row = modules.Row(r);
-    if (row.Cell(1) == kTotalRowName) continue;
-    BaselineEntry entry;
-    entry.module = ToUtf8(row.Cell(1));
-    entry.values = RowValues(modules, row);
-    entry.row = r;
-    baseline.modules.push_back(std::move(entry));
+    if (std::optional<BaselineEntry> entry = ModuleEntry(modules, r, true)) {
+      baseline.modules.push_back(std::move(*entry));
+    }
   }
   NumberRepeats(baseline.project, baseline.procedures);
   NumberRepeats(baseline.project, baseline.modules);
   return baseline;
+}
+
+void WriteBaselineOfTables(const std::u16string& project, const ListView& procedures,
+                           const ListView& modules, TextSink& sink) {
+  const std::string name = ToUtf8(project);
+  sink << std::string("{\n  \"") + kFormatMember + "\": " + std::to_string(kFormatVersion) +
+              ",\n  \"projects\": [\n";
+  sink << "    {\n      \"project\": " + Json(name) + ",\n      \"procedures\": ";
+  WriteEntriesOfRows(
+      name, procedures.RowCount(),
+      [&procedures](int64_t r, bool with_values) -> std::optional<BaselineEntry> {
+        return ProcedureEntry(procedures, r, with_values);
+      },
+      sink);
+  sink << ",\n      \"modules\": ";
+  WriteEntriesOfRows(
+      name, modules.RowCount(),
+      [&modules](int64_t r, bool with_values) { return ModuleEntry(modules, r, with_values); },
+      sink);
+  sink << "\n    }\n  ]\n}\n";
 }
 
 void WriteBaselineJson(const Baseline& baseline, TextSink& sink) {

@@ -48,6 +48,11 @@ using Baseline = std::vector<BaselineProject>;
 BaselineProject BaselineOfTables(const std::u16string& project, const ListView& procedures,
                                  const ListView& modules);
 
+// The same values written as the baseline file of that one project
+// (BaselineJson), made row by row while they are written.
+void WriteBaselineOfTables(const std::u16string& project, const ListView& procedures,
+                           const ListView& modules, TextSink& sink);
+
 // The procedure and kind a procedure row's name stands for: "Wert(Get)" is
 // Wert and Get, "Main" is Main and Proc.
 std::pair<std::u16string, std::string> ProcedureAndKind(std::u16string_view row_name);

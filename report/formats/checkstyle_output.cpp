@@ -71,7 +71,7 @@ std::string XmlAttribute(std::string_view given) {
   return out;
 }
 
-std::string FormatCheckstyle(const FindingsDocument& document, std::vector<std::string>&) {
+void FormatCheckstyle(const FindingsDocument& document, const FindingsWarn&, TextSink& sink) {
   const std::vector<SharedFinding> findings = DistinctFindings(document, Fails);
   // Files in the order their first finding comes in.
   std::vector<std::string> files;
@@ -80,15 +80,15 @@ std::string FormatCheckstyle(const FindingsDocument& document, std::vector<std::
       files.push_back(shared.finding->file);
     }
   }
-  std::string out(kDocumentHead);
+  sink << kDocumentHead;
   for (const std::string& file : files) {
-    out += "  <file name=\"" + XmlAttribute(file) + "\">\n";
+    sink << "  <file name=\"" + XmlAttribute(file) + "\">\n";
     for (const SharedFinding& shared : findings) {
-      if (shared.finding->file == file) out += Error(shared);
+      if (shared.finding->file == file) sink << Error(shared);
     }
-    out += "  </file>\n";
+    sink << "  </file>\n";
   }
-  return out += kDocumentTail;
+  sink << kDocumentTail;
 }
 
 }  // namespace qorvex::cli

@@ -13,7 +13,7 @@ namespace qorvex::cli {
 // A <file> per component with findings neither suppressed nor known from the
 // baseline, an <error> per finding, the files named as the `warnings` format
 // names them; a finding of a component several projects share once.
-std::string FormatCheckstyle(const FindingsDocument& document, std::vector<std::string>& warnings);
+void FormatCheckstyle(const FindingsDocument& document, const FindingsWarn& warn, TextSink& sink);
 
 // `text` as an XML attribute value: & < > " ' as entities, the control
 // characters XML allows as numeric references, the others as U+FFFD.

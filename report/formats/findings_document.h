@@ -4,6 +4,7 @@
 // log holds one run however many projects there are.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "report/gating/finding.h"
 #include "report/tables/run_summary.h"
 #include "report/text/printout_heading.h"
+#include "report/text/text_sink.h"
 
 namespace qorvex::cli {
 
@@ -41,6 +43,10 @@ struct FindingsDocument {
   // it has none. SARIF's informationUri and the rules' helpUri point there.
   std::string homepage;
 };
+
+// Where a format of findings says what the command is to warn about; it
+// does so before it writes anything.
+using FindingsWarn = std::function<void(const std::string& warning)>;
 
 // A finding and every project it was found in.
 struct SharedFinding {

@@ -119,14 +119,14 @@ void WriteFindingsJson(const std::vector<Finding>& findings,
   out += findings.empty() ? "]" : "\n  ]";
 }
 
-std::string FormatWarnings(const FindingsDocument& document, std::vector<std::string>&) {
-  std::string out;
+void FormatWarnings(const FindingsDocument& document, const FindingsWarn&, TextSink& sink) {
   for (const SharedFinding& shared : DistinctFindings(document, Fails)) {
     const Finding& finding = *shared.finding;
-    out += VisibleUtf8(std::string_view(finding.file)) + ":" + std::to_string(finding.line) +
-           ":1: warning: " + VisibleUtf8(std::string_view(SharedMessage(shared))) + "\n";
+    sink.Text() += VisibleUtf8(std::string_view(finding.file)) + ":" +
+                   std::to_string(finding.line) + ":1: warning: " +
+                   VisibleUtf8(std::string_view(SharedMessage(shared))) + "\n";
+    sink.Written();
   }
-  return out;
 }
 
 }  // namespace qorvex::cli

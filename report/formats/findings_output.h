@@ -28,6 +28,6 @@ std::string WarningMessage(const Finding& finding);
 // from the baseline, as compilers print them:
 // `FILE:LINE:1: warning: McCabe 14 exceeds 10 [McCabe] (Proc)`; one of a
 // component several projects share once, naming them.
-std::string FormatWarnings(const FindingsDocument& document, std::vector<std::string>& warnings);
+void FormatWarnings(const FindingsDocument& document, const FindingsWarn& warn, TextSink& sink);
 
 }  // namespace qorvex::cli

@@ -15,8 +15,8 @@ std::string Json(const std::string& utf8) { return JsonString(FromUtf8(utf8)); }
 
 }  // namespace
 
-std::string FormatGitlab(const FindingsDocument& document, std::vector<std::string>&) {
-  std::vector<std::string> entries;
+void FormatGitlab(const FindingsDocument& document, const FindingsWarn&, TextSink& sink) {
+  JsonLinesWriter entries(sink, "  ");
   std::unordered_set<std::string> fingerprints;
   for (const SharedFinding& shared : DistinctFindings(document, NotSuppressed)) {
     const Finding& finding = *shared.finding;
@@ -28,13 +28,14 @@ std::string FormatGitlab(const FindingsDocument& document, std::vector<std::stri
     while (!fingerprints.insert(fingerprint).second) {
       fingerprint = Sha256Hex(fingerprint + '\0' + path);
     }
-    entries.push_back("{\"description\": " + Json(SharedMessage(shared)) +
+    entries.Item() += ("{\"description\": " + Json(SharedMessage(shared)) +
                       ", \"check_name\": " + Json(finding.rule) + ", \"fingerprint\": \"" +
                       fingerprint + "\", \"severity\": \"" + (Fails(finding) ? "major" : "minor") +
                       "\", \"location\": {\"path\": " + Json(path) +
                       ", \"lines\": {\"begin\": " + std::to_string(finding.line) + "}}}");
   }
-  return JsonArrayLines(entries, "  ") + "\n";
+  entries.End();
+  sink << "\n";
 }
 
 }  // namespace qorvex::cli

@@ -13,6 +13,6 @@ namespace qorvex::cli {
 // location: {path, lines: {begin}}}, one per finding no comment exempts
 // (known ones too: GitLab compares the branches itself), paths from the
 // source root. A finding that fails the run is "major", a known one "minor".
-std::string FormatGitlab(const FindingsDocument& document, std::vector<std::string>& warnings);
+void FormatGitlab(const FindingsDocument& document, const FindingsWarn& warn, TextSink& sink);
 
 }  // namespace qorvex::cli

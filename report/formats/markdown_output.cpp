@@ -78,8 +78,9 @@ std::vector<std::pair<const Finding*, const ProjectFindings*>> Ordered(
   return findings;
 }
 
-std::string FindingsTable(const FindingsDocument& document, bool several) {
-  std::string out = "\n";
+void WriteFindingsTable(const FindingsDocument& document, bool several, TextSink& sink) {
+  std::string& out = sink.Text();
+  out += "\n";
   out += several ? Row({"Project", "Finding", "Where", "File", "State"})
                  : Row({"Finding", "Where", "File", "State"});
   out += several ? "|---|---|---|---|---|\n" : "|---|---|---|---|\n";
@@ -92,8 +93,8 @@ std::string FindingsTable(const FindingsDocument& document, bool several) {
     cells.push_back(FileLine(*finding, *project));
     cells.push_back(State(*finding));
     out += Row(cells);
+    sink.Written();
   }
-  return out;
 }
 
 // The largest values of one limit over all projects.
@@ -147,17 +148,16 @@ std::string MarkdownCell(const std::string& text) {
   return out;
 }
 
-std::string FormatMarkdown(const FindingsDocument& document, std::vector<std::string>&) {
+void FormatMarkdown(const FindingsDocument& document, const FindingsWarn&, TextSink& sink) {
   const std::vector<DocumentRule> rules = RulesOfDocument(document);
   bool any_limits = false;
   for (const ProjectFindings& project : document.projects) {
     any_limits = any_limits || project.limits != nullptr;
   }
   const bool several = document.projects.size() > 1;
-  std::string out = "## Qorvex\n\n" + Totals(document, any_limits);
-  if (document.total.findings > 0) out += FindingsTable(document, several);
-  for (const DocumentRule& rule : rules) out += WorstTable(document, rule, several);
-  return out;
+  sink << "## Qorvex\n\n" + Totals(document, any_limits);
+  if (document.total.findings > 0) WriteFindingsTable(document, several, sink);
+  for (const DocumentRule& rule : rules) sink << WorstTable(document, rule, several);
 }
 
 }  // namespace qorvex::cli

@@ -14,7 +14,7 @@ namespace qorvex::cli {
 // ones first, each with what the baseline says; then per limit the rows of
 // the largest values (as many as --top says, 10 without), values above the
 // limit in bold. With several projects each row names its project.
-std::string FormatMarkdown(const FindingsDocument& document, std::vector<std::string>& warnings);
+void FormatMarkdown(const FindingsDocument& document, const FindingsWarn& warn, TextSink& sink);
 
 // `text` as the text of a Markdown table cell: the characters Markdown
 // would read as markup escaped, control characters as U+FFFD.

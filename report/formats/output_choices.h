@@ -44,10 +44,10 @@ struct OutputFormat {
   // has its summary in each project's printout (json) or none at all.
   std::string (*write_summary)(const RunSummary& summary);
   // A format of findings alone writes them for all projects at once, in
-  // place of `write` and `join`, adding what the command is to warn about
-  // to `warnings`; none for the formats of tables.
-  std::string (*write_findings)(const FindingsDocument& document,
-                                std::vector<std::string>& warnings);
+  // place of `write` and `join`, passing what the command is to warn about
+  // to `warn` before it writes; none for the formats of tables.
+  void (*write_findings)(const FindingsDocument& document, const FindingsWarn& warn,
+                         TextSink& sink);
   // Names files from the source root (--source-root), as the services that
   // read it resolve them from the repository's root.
   bool from_source_root;

@@ -99,29 +99,25 @@ std::string FolderUri(const std::string& folder) {
 
 }  // namespace
 
-std::string FormatSarif(const FindingsDocument& document, std::vector<std::string>& warnings) {
+void FormatSarif(const FindingsDocument& document, const FindingsWarn& warn, TextSink& sink) {
   const std::vector<DocumentRule> run_rules = RulesOfDocument(document);
   std::vector<std::string> rules;
   for (const DocumentRule& rule : run_rules) rules.push_back(Rule(rule, document.homepage));
-  std::vector<std::string> results;
+  size_t results = 0;
   for (const ProjectFindings& project : document.projects) {
-    if (project.findings == nullptr) continue;
-    for (const Finding& finding : *project.findings) {
-      size_t index = 0;
-      while (index < run_rules.size() && run_rules[index].limit->name != finding.rule) ++index;
-      results.push_back(Result(document, project, finding, index));
-    }
+    if (project.findings != nullptr) results += project.findings->size();
   }
-  if (results.size() > kSarifUploadResults) {
-    warnings.push_back("the SARIF log holds " + std::to_string(results.size()) +
-                       " results, more than the " + std::to_string(kSarifUploadResults) +
-                       " code scanning takes from one run; with --baseline only the new and "
-                       "worse ones fail the build, and a baseline renewed on the main branch "
-                       "keeps the known ones out of sight");
+  if (results > kSarifUploadResults) {
+    warn("the SARIF log holds " + std::to_string(results) + " results, more than the " +
+         std::to_string(kSarifUploadResults) +
+         " code scanning takes from one run; with --baseline only the new and "
+         "worse ones fail the build, and a baseline renewed on the main branch "
+         "keeps the known ones out of sight");
   }
   std::string driver = "{\"name\": \"Qorvex\", \"version\": " + Json(kVersion);
   if (!document.homepage.empty()) driver += ", \"informationUri\": " + Json(document.homepage);
-  std::string out =
+  std::string& out = sink.Text();
+  out +=
       "{\n"
       "  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n"
       "  \"version\": \"2.1.0\",\n"
@@ -134,9 +130,18 @@ std::string FormatSarif(const FindingsDocument& document, std::vector<std::strin
   if (document.projects.size() > 1) out += "      \"automationDetails\": {\"id\": \"qorvex/\"},\n";
   out += "      \"originalUriBaseIds\": {\"" + std::string(kSourceRoot) +
          "\": {\"uri\": " + Json(FolderUri(document.source_root)) + "}},\n";
-  out += "      \"results\": " + JsonArrayLines(results, "        ") + "\n";
-  out += "    }\n  ]\n}\n";
-  return out;
+  out += "      \"results\": ";
+  JsonLinesWriter lines(sink, "        ");
+  for (const ProjectFindings& project : document.projects) {
+    if (project.findings == nullptr) continue;
+    for (const Finding& finding : *project.findings) {
+      size_t index = 0;
+      while (index < run_rules.size() && run_rules[index].limit->name != finding.rule) ++index;
+      lines.Item() += Result(document, project, finding, index);
+    }
+  }
+  lines.End();
+  sink << "\n    }\n  ]\n}\n";
 }
 
 }  // namespace qorvex::cli

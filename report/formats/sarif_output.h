@@ -12,8 +12,8 @@ namespace qorvex::cli {
 // One run, however many projects: a rule per limit given, with its help, a
 // result per finding with its fingerprint, suppressed ones marked as
 // suppressed in the source. URIs are relative to the source root. What
-// passes a limit of code scanning's upload is added to `warnings`.
-std::string FormatSarif(const FindingsDocument& document, std::vector<std::string>& warnings);
+// passes a limit of code scanning's upload is passed to `warn`.
+void FormatSarif(const FindingsDocument& document, const FindingsWarn& warn, TextSink& sink);
 
 // What code scanning takes from one run at most.
 inline constexpr size_t kSarifUploadResults = 25000;

@@ -38,15 +38,16 @@ std::string Issue(const FindingsDocument& document, const SharedFinding& shared)
 
 }  // namespace
 
-std::string FormatSonar(const FindingsDocument& document, std::vector<std::string>&) {
+void FormatSonar(const FindingsDocument& document, const FindingsWarn&, TextSink& sink) {
   std::vector<std::string> rules;
   for (const DocumentRule& rule : RulesOfDocument(document)) rules.push_back(Rule(*rule.limit));
-  std::vector<std::string> issues;
+  sink << "{\n  \"rules\": " + JsonArrayLines(rules, "    ") + ",\n  \"issues\": ";
+  JsonLinesWriter issues(sink, "    ");
   for (const SharedFinding& shared : DistinctFindings(document, NotSuppressed)) {
-    issues.push_back(Issue(document, shared));
+    issues.Item() += Issue(document, shared);
   }
-  return "{\n  \"rules\": " + JsonArrayLines(rules, "    ") +
-         ",\n  \"issues\": " + JsonArrayLines(issues, "    ") + "\n}\n";
+  issues.End();
+  sink << "\n}\n";
 }
 
 }  // namespace qorvex::cli

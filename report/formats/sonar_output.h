@@ -12,6 +12,6 @@ namespace qorvex::cli {
 // {"rules": [...], "issues": [...]}: a rule per column limited, of engine
 // "qorvex", with its clean code attribute and a MAINTAINABILITY impact; an
 // issue per finding no comment exempts, its file from the source root.
-std::string FormatSonar(const FindingsDocument& document, std::vector<std::string>& warnings);
+void FormatSonar(const FindingsDocument& document, const FindingsWarn& warn, TextSink& sink);
 
 }  // namespace qorvex::cli

@@ -60,4 +60,22 @@ std::string JsonArrayLines(const std::vector<std::string>& items, const std::str
   return out + "\n" + indent.substr(2) + "]";
 }
 
+std::string& JsonLinesWriter::Item() {
+  sink_.Written();
+  std::string& out = sink_.Text();
+  out += count_++ == 0 ? "[\n" : ",\n";
+  out += indent_;
+  return out;
+}
+
+void JsonLinesWriter::End() {
+  std::string& out = sink_.Text();
+  if (count_ == 0) {
+    out += "[]";
+  } else {
+    out.append("\n").append(indent_.substr(2)).append("]");
+  }
+  sink_.Written();
+}
+
 }  // namespace qorvex::cli

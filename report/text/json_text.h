@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/text/printout_heading.h"
+#include "report/text/text_sink.h"
 
 namespace qorvex::cli {
 
@@ -32,5 +33,21 @@ std::string JsonHeading(const PrintoutHeading& heading);
 // `items` as a json array, each on a line of its own indented by `indent`,
 // the closing bracket two blanks less; "[]" when there are none.
 std::string JsonArrayLines(const std::vector<std::string>& items, const std::string& indent);
+
+// The same array written item by item into a sink, so that a long one is
+// never held whole: Item before each item's text, End after the last.
+class JsonLinesWriter {
+ public:
+  JsonLinesWriter(TextSink& sink, std::string_view indent) : sink_(sink), indent_(indent) {}
+  // The text between the previous item (or the opening) and this one.
+  std::string& Item();
+  // The closing bracket, "[]" when no item came.
+  void End();
+
+ private:
+  TextSink& sink_;
+  std::string_view indent_;
+  size_t count_ = 0;
+};
 
 }  // namespace qorvex::cli
