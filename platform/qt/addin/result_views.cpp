@@ -161,6 +161,12 @@ void ResultViews::Bind(QorvexDoc& doc, QorvexDocView& view) {
   // last unloaded.
   for (QDockWidget* dock : open_at_start_) dock->show();
   open_at_start_.clear();
+  // Showing them brings each to the front of its tabs: those in front when
+  // Qorvex was unloaded come first again.
+  for (const QPointer<QDockWidget>& dock : in_front_) {
+    if (dock && dock->isVisibleTo(&window_)) dock->raise();
+  }
+  in_front_.clear();
   Refresh();
 }
 
@@ -170,8 +176,21 @@ void ResultViews::Unbind() {
   module_map_->Bind(nullptr, nullptr);
   coupling_->Show({}, {});
   why_->ShowNothing({});
-  // Those open now come back when Qorvex is loaded again.
+  // Those open now come back when Qorvex is loaded again, and the tab in
+  // front of each of their groups, theirs or another dock's, with them.
   open_at_start_.clear();
+  in_front_.clear();
+  for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
+    if (!dock->isVisibleTo(&window_)) continue;
+    QList<QDockWidget*> group = window_.tabifiedDockWidgets(dock);
+    group.append(dock);
+    for (QDockWidget* tab : group) {
+      if (tab->isVisible() && !tab->visibleRegion().isEmpty() &&
+          !in_front_.contains(tab)) {
+        in_front_.append(tab);
+      }
+    }
+  }
   for (QDockWidget* dock : {coupling_dock_, distribution_dock_, module_map_dock_, why_dock_}) {
     if (dock->isVisibleTo(&window_)) open_at_start_.push_back(dock);
     dock->hide();

@@ -86,6 +86,8 @@ class ResultViews : public QObject {
   // it was last unloaded.
   std::set<QDockWidget*> unplaced_;
   std::vector<QDockWidget*> open_at_start_;
+  // The tabs in front of those docks' groups when Qorvex was unloaded.
+  QList<QPointer<QDockWidget>> in_front_;
   bool refresh_pending_ = false;
   QLabel* filter_notice_ = nullptr;  // the status bar's
 };

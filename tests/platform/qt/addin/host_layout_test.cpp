@@ -27,6 +27,17 @@ class HostLayoutTest : public IdeTest {
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
   }
 
+  // The title of the tab in front of the dock tabs that hold `title`.
+  static std::string TabInFront(const QMainWindow& window, const QString& title) {
+    for (const QTabBar* tabs : window.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+      if (!tabs->isVisible()) continue;
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == title) return tabs->tabText(tabs->currentIndex()).toStdString();
+      }
+    }
+    return {};
+  }
+
   void Run(const IdeSession& session) const {
     Click(AnalyseButton(session));
     EXPECT_TRUE(QTest::qWaitFor([&] { return session.Views().Coupling().Model().rowCount() > 0; }));
@@ -127,6 +138,30 @@ TEST_F(HostLayoutTest, TheViewsOpenWhenQorvexWasUnloadedComeBackWhenItIsLoadedAg
     EXPECT_FALSE(views.DistributionDock().isVisible());
     EXPECT_FALSE(views.WhyDock().isVisible());
     LoadQorvex(*session, false);
+  }
+}
+
+// The tab in front of each group that holds one of Qorvex's views is in
+// front again after Qorvex is unloaded and loaded again, whichever it was.
+TEST_F(HostLayoutTest, TheTabInFrontComesBackWhenQorvexIsLoadedAgain) {
+  for (const QString front : {"Kopplung", "Projekt-Explorer", "Modulkarte"}) {
+    SCOPED_TRACE(front.toStdString());
+    std::unique_ptr<IdeSession> session = Start({ExampleProject()});
+    HostWindow& window = session->Window();
+    MenuEntry(*session, "Modulkarte").trigger();
+    MenuEntry(*session, "Kopplung").trigger();
+    QDockWidget& raised = *window.findChild<QDockWidget*>(
+        front == "Kopplung"     ? "QorvexCoupling"
+        : front == "Modulkarte" ? "QorvexModuleMap"
+                                : "ProjectExplorer");
+    raised.raise();
+    QTest::qWait(50);
+    ASSERT_EQ(TabInFront(window, "Kopplung"), front.toStdString());
+    LoadQorvex(*session, false);
+    LoadQorvex(*session, true);
+    QTest::qWait(50);
+    EXPECT_TRUE(session->Views().CouplingDock().isVisibleTo(&window));
+    EXPECT_EQ(TabInFront(window, "Kopplung"), front.toStdString());
   }
 }
 
