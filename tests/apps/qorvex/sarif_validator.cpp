@@ -33,12 +33,20 @@ std::string Described(const JsonValue& result) {
 }  // namespace
 
 SarifValidator::SarifValidator() {
+#ifdef _WIN32
+  // The validator npm installs is a program of the build machine, which the
+  // Windows build's tests, run under Wine, cannot start; there the logs are
+  // checked by being equal byte for byte to the Linux build's, which it
+  // validates.
+  why_not_ = "the SARIF validator runs on the build machine, not under Windows";
+#else
   const char* const given = std::getenv("QORVEX_SARIF_MULTITOOL");
   tool_ = given != nullptr && *given != '\0' ? given : QORVEX_SOURCE_DIR "/.tools/sarif-multitool";
   if (access(tool_.c_str(), X_OK) != 0) {
     why_not_ = "no SARIF validator at " + tool_ +
                " (tools/install_sarif_validator.sh installs @microsoft/sarif-multitool from npm)";
   }
+#endif
 }
 
 std::string SarifValidator::Errors(const std::string& path) const {
